@@ -1,9 +1,11 @@
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/ledger_common.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -96,6 +98,39 @@ void addItemTable(QGridLayout* grid, const LedgerAioItemModel& m, QWidget* paren
     }
 }
 
+// The item table of a large card: the cells 1 apart on the border colour (thin lines between rows
+// and columns) in a box with curved corners, the head row on the table-header colour, every cell
+// centred but `leftColumn`; the columns take `ratio` of the width.
+QFrame* boxedTable(QGridLayout* grid, const QList<int>& ratio, QWidget* parent, int leftColumn = -1) {
+    auto* box = new QFrame(parent);
+    box->setObjectName(QStringLiteral("itemTable"));
+    // The header tint and the lines laid over the page colour, so that neither shows the box through.
+    const QColor page = QApplication::palette().color(QPalette::Window);
+    const auto over = [&page](const QColor& c) {
+        const double a = c.alphaF();
+        return QColor::fromRgbF(c.redF() * a + page.redF() * (1 - a), c.greenF() * a + page.greenF() * (1 - a),
+                                c.blueF() * a + page.blueF() * (1 - a));
+    };
+    box->setStyleSheet(
+        QStringLiteral("#itemTable { background: %1; border: 1px solid %1; border-radius: 6px; }"
+                       "#itemTable QLabel { background: %2; padding: 4px; }"
+                       "#itemTable QLabel[head=\"true\"] { background: %3; }")
+            .arg(over(QColor(128, 128, 128, 90)).name(), page.name(), over(ThemeHelper::getTableHeaderColor()).name()));
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    for (int c = 0; c < ratio.size(); ++c) grid->setColumnStretch(c, ratio.at(c));
+    for (int i = 0; i < grid->count(); ++i) {
+        auto* cell = qobject_cast<QLabel*>(grid->itemAt(i)->widget());
+        if (!cell) continue;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(i, &row, &column, &rows, &columns);
+        cell->setAlignment(column == leftColumn && row > 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        cell->setProperty("head", row == 0);
+    }
+    box->setLayout(grid);
+    return box;
+}
+
 QLabel* total(const LedgerAioItemModel& m, QWidget* parent) {
     auto* t =
         text(QStringLiteral("Total: ") + money(m.amount.value_or(0)), parent, QStringLiteral("font-weight: 600;"));
@@ -170,7 +205,7 @@ SaleWidget::SaleWidget(const LedgerAioItemModel& m, const QString& label, const 
     column->addWidget(heading(m, label, color, this));
     auto* grid = new QGridLayout;
     addItemTable(grid, m, this, true);
-    column->addLayout(grid);
+    column->addWidget(boxedTable(grid, {1, 2, 7, 2, 2, 2, 2}, this));
     auto* sum = total(m, this);
     sum->setAlignment(Qt::AlignCenter);
     column->addWidget(sum);
@@ -270,7 +305,7 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
         for (int c = 0; c < cells.size(); ++c) grid->addWidget(text(cells.at(c), this), row, c);
         ++row;
     }
-    column->addLayout(grid);
+    column->addWidget(boxedTable(grid, {1, 2, 7, 2, 2, 2}, this, 2));
     auto* sum = total(m, this);
     sum->setAlignment(Qt::AlignCenter);
     column->addWidget(sum);

@@ -18,6 +18,7 @@
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -335,14 +336,30 @@ QWidget* entryCard(LedgerController* c, const TransactionModel& t, int windowWid
 }
 
 QWidget* totalsBox(LedgerController* c) {
+    // Two equal columns with lines between the rows and the columns: the cells stand 1 apart on a
+    // box filled with the line colour.
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("ledgerTotals"));
-    box->setFrameShape(QFrame::Box);
+    box->setStyleSheet(
+        QStringLiteral("#ledgerTotals { background: %1; } #ledgerTotalsCell { background: %2; }")
+            .arg(ThemeHelper::getCommenBorderColor().name(), QApplication::palette().color(QPalette::Window).name()));
     auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(1, 1, 1, 1);
+    grid->setSpacing(1);
+    grid->setColumnStretch(0, 1);
+    grid->setColumnStretch(1, 1);
     const AccountModel a = c->accountModel.value();
-    const auto add = [grid](int r, const QString& label, QWidget* value) {
-        grid->addWidget(new CustomText(label, {.align = Qt::AlignCenter}), r, 0);
-        grid->addWidget(value, r, 1);
+    const auto cell = [](QWidget* content) {
+        auto* w = new QFrame;
+        w->setObjectName(QStringLiteral("ledgerTotalsCell"));
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(6, 6, 6, 6);
+        l->addWidget(content);
+        return w;
+    };
+    const auto add = [grid, cell](int r, const QString& label, QWidget* value) {
+        grid->addWidget(cell(new CustomText(label, {.align = Qt::AlignCenter})), r, 0);
+        grid->addWidget(cell(value), r, 1);
     };
     add(0, QStringLiteral("Total Credit Value"),
         new CustomText(money(c->totalCreditValue()), {.align = Qt::AlignCenter}));

@@ -25,7 +25,8 @@ ExpensePurchaseReturnsView::ExpensePurchaseReturnsView(QWidget* parent, bool top
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // No new button: a return starts from its expense purchase.
-    const purchases_kit::PurchaseListTexts texts{QStringLiteral("Expense Purchase Returns"), QString()};
+    const purchases_kit::PurchaseListTexts texts{
+        .title = QStringLiteral("Expense Purchase Returns"), .newButton = QString(), .refreshIconOnly = true};
     auto* switcher =
         new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
                              [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });

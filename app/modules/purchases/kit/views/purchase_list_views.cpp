@@ -272,14 +272,29 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    addRefreshAndFilter(
-        bar, false,
-        [c] {
-            if (c) c->getList();
-        },
-        [c] {
-            if (c) c->openFilterMenuHandler();
-        });
+    if (texts.refreshIconOnly) {
+        auto* refresh = new RefreshButton(
+            [c] {
+                if (c) c->getList();
+            },
+            false);
+        refresh->setObjectName(QStringLiteral("refreshButton"));
+        bar->addWidget(refresh);
+        bar->addWidget(listFilterButton(
+            [c] {
+                if (c) c->openFilterMenuHandler();
+            },
+            false));
+    } else {
+        addRefreshAndFilter(
+            bar, false,
+            [c] {
+                if (c) c->getList();
+            },
+            [c] {
+                if (c) c->openFilterMenuHandler();
+            });
+    }
     addExportButtons(
         bar,
         [c] {

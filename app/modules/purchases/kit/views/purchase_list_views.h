@@ -48,9 +48,10 @@ private:
 };
 
 struct PurchaseListTexts {
-    QString title;       // "Purchases", "Purchase Returns"
-    QString newButton;   // "New Purchase"; empty: none
-    QString addTooltip;  // the small layout's add button
+    QString title;                 // "Purchases", "Purchase Returns"
+    QString newButton;             // "New Purchase"; empty: none
+    QString addTooltip;            // the small layout's add button
+    bool refreshIconOnly = false;  // the large bar's refresh without its "Refresh" caption
 };
 
 class PurchaseListLargeView : public QWidget {

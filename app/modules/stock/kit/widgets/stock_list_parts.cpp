@@ -55,7 +55,7 @@ QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o) {
                                   .iconColor = QColor(Qt::white),
                                   .onTap = o.add,
                                   .title = o.addTitle,
-                                  .icon = IconKind::add,
+                                  .icon = o.addIcon,
                                   .gap = 6});
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);

@@ -6,6 +6,7 @@
 
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/back_control.h"
+#include "app/widgets/widget_style.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,7 @@ struct ListBarOptions {
     QStringList excelTotals;        // the Excel file's summed columns
     QString addTitle;
     std::function<void()> add;
+    IconKind addIcon = IconKind::add;
 };
 
 // The bar: `back` (the caller's back control), the title, "refresh", then with a grid "pdf",
@@ -63,7 +65,8 @@ QVBoxLayout* voucherListColumn(QWidget* view, const QString& title, List* list) 
                                               .add =
                                                   [self] {
                                                       if (self) self->openForm();
-                                                  }}));
+                                                  },
+                                              .addIcon = IconKind::addCircle}));
     return column;
 }
 

@@ -73,14 +73,14 @@ AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* paren
     const FormLinesArea area =
         formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(
-        0, lineTableHeader(QStringLiteral("journalLinesHeader"),
-                           {{QStringLiteral("S.No"), 1},
-                            {QStringLiteral("C/D"), 2},
-                            {QStringLiteral("Account"), 3},
-                            {QStringLiteral("Amount (") + voucherCurrencyName() + QStringLiteral(".)"), 2},
-                            {QStringLiteral("Narration"), 3},
-                            {QStringLiteral("⚙"), 1}}));
+    m_rows->insertWidget(0, vouchers_kit::linesHeadWithIcon(
+                                QStringLiteral("journalLinesHeader"),
+                                {{QStringLiteral("S.No"), 1},
+                                 {QStringLiteral("C/D"), 1},
+                                 {QStringLiteral("Account"), 3},
+                                 {QStringLiteral("Amount (") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                                 {QStringLiteral("Narration"), 3}},
+                                1));
     root->addWidget(area.scroll, 1);
 
     auto* footer = new QWidget;
@@ -170,7 +170,7 @@ void AddJournalLargeView::rebuildRows() {
                                                 accountFocus->requestFocus();
                                             });
         bindListFocus(side, &focus(VoucherForm::kTypeFocus));
-        h->addWidget(side, 2);
+        h->addWidget(side, 1);
         auto* account = CustomerDropDownSearch(
             PickerBinding{&text(VoucherForm::kAccountKey), accountFocus, &focus(VoucherForm::kAmountFocus)},
             [guard, i](const AccountModel& a) {

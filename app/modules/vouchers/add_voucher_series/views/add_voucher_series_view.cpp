@@ -62,9 +62,22 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
     const VoucherSeriesModel s = controller->series.value();
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
-    auto place = [compact](QGridLayout* grid, const QList<QWidget*>& cells, int perRow) {
-        for (int i = 0; i < cells.size(); ++i)
-            compact ? grid->addWidget(cells[i], i, 0) : grid->addWidget(cells[i], i / perRow, i % perRow);
+    // On a wide page the first `firstRow` cells stand in one row and the rest in a second one (with
+    // `firstRow` 0: `perRow` a row); on a compact one every cell has its own row.
+    auto place = [compact](QGridLayout* grid, const QList<QWidget*>& cells, int perRow, int firstRow = 0) {
+        if (compact) {
+            for (int i = 0; i < cells.size(); ++i) grid->addWidget(cells[i], i, 0);
+            return;
+        }
+        if (firstRow > 0) {
+            auto* top = new QHBoxLayout;
+            auto* rest = new QHBoxLayout;
+            for (int i = 0; i < cells.size(); ++i) (i < firstRow ? top : rest)->addWidget(cells[i], 1);
+            grid->addLayout(top, 0, 0);
+            grid->addLayout(rest, 1, 0);
+            return;
+        }
+        for (int i = 0; i < cells.size(); ++i) grid->addWidget(cells[i], i / perRow, i % perRow);
     };
     auto* info = new QWidget;
     auto* grid = new QGridLayout(info);
@@ -103,7 +116,7 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
            new FormChildWithTitle(QStringLiteral("Separator *"),
                                   text(&controller->separatorController, &controller->separatorFocusNode,
                                        QStringLiteral("-"), "seriesSeparator", true))},
-          3);
+          3, 3);
     column->addWidget(
         new ContainerWrapper(info, {.title = QStringLiteral("Voucher Series Information"),
                                     .subtitle = QStringLiteral("Please Fill Voucher Series Information, Required *")}));

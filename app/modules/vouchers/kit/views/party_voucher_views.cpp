@@ -63,13 +63,13 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
     const FormLinesArea area =
         formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0,
-                         lineTableHeader(QStringLiteral("voucherLinesHeader"),
-                                         {{QStringLiteral("S.No"), 1},
-                                          {QStringLiteral("Account"), 4},
-                                          {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
-                                          {QStringLiteral("Narration"), 4},
-                                          {QStringLiteral("⚙"), 1}}));
+    m_rows->insertWidget(
+        0, linesHeadWithIcon(QStringLiteral("voucherLinesHeader"),
+                             {{QStringLiteral("S.No"), 1},
+                              {QStringLiteral("Account"), 4},
+                              {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                              {QStringLiteral("Narration"), 4}},
+                             1));
     root->addWidget(area.scroll, 1);
 
     auto* footer = new QWidget;

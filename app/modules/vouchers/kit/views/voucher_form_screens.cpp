@@ -1,5 +1,6 @@
 #include "app/modules/vouchers/kit/views/voucher_form_screens.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
@@ -63,8 +64,9 @@ QHBoxLayout* voucherHeadRow(QWidget* host, VoucherForm* c, const VoucherHeadOpti
         voucherTitled(options.numberTitle,
                       voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, options.numberReadOnly)),
         2);
-    auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
+    auto* newAccount = new QPushButton(QStringLiteral("New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
+    newAccount->setIcon(makeIcon(IconKind::userAdd, inkColor(), 18));
     newAccount->setMinimumHeight(34);
     QObject::connect(newAccount, &QPushButton::clicked, host, [] { accounts_kit::addAccountDialog(QString()); });
     first->addWidget(voucherTitled(QString(), newAccount), 1);

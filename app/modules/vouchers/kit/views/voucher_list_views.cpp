@@ -215,14 +215,19 @@ QWidget* largeView(VoucherListController* controller) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(titleOf(controller->kind().title, false));
     bar->addStretch(1);
-    addRefreshAndFilter(
-        bar, false,
+    // The refresh button is an icon without a caption here; "Filter" keeps its caption.
+    auto* refresh = new RefreshButton(
         [c] {
             if (c) c->getVouchers();
         },
+        false);
+    refresh->setObjectName(QStringLiteral("refreshButton"));
+    bar->addWidget(refresh);
+    bar->addWidget(listFilterButton(
         [c] {
             if (c) c->openFilterMenuHandler();
-        });
+        },
+        false));
     addExportButtons(
         bar,
         [c] {

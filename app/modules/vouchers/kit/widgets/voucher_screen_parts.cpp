@@ -1,6 +1,8 @@
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/widgets/form_pieces.h"
+#include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -77,6 +79,16 @@ QPushButton* entryPlusButton() {
     plus->setObjectName(QStringLiteral("addLineButton"));
     plus->setFixedSize(40, 34);
     return plus;
+}
+
+QWidget* linesHeadWithIcon(const QString& name, const QList<std::pair<QString, int>>& columns, int iconStretch) {
+    QWidget* head = lineTableHeader(name, columns);
+    auto* icon = new QLabel(head);
+    icon->setObjectName(QStringLiteral("linesHeadIcon"));
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(iconPixmap(IconKind::settings, inkColor(), 16, icon->devicePixelRatioF()));
+    static_cast<QHBoxLayout*>(head->layout())->addWidget(icon, iconStretch);
+    return head;
 }
 
 QLabel* smallTotal(const QString& styleSheet) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -48,6 +49,10 @@ SmallBody smallBody(const QString& scrollName = {});
 QFrame* entryCard(const QString& name);
 // The entry card's "+" button ("addLineButton").
 QPushButton* entryPlusButton();
+
+// The head of a large layout's lines table ("<name>"): `columns`, then the buttons' column, with a
+// share of `iconStretch`, under an icon ("linesHeadIcon") in place of a title.
+QWidget* linesHeadWithIcon(const QString& name, const QList<std::pair<QString, int>>& columns, int iconStretch);
 
 // The small layout's total under the body, in `styleSheet`, named "voucherTotal".
 QLabel* smallTotal(const QString& styleSheet);

@@ -25,6 +25,7 @@
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -172,6 +173,14 @@ private Q_SLOTS:
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerMobileView")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerEntryCard")));
+        // The totals box: three rows of two equal cells, lines between them.
+        QWidget* totals = test::shown<QWidget>(window, QStringLiteral("ledgerTotals"));
+        const QList<QWidget*> cells = totals->findChildren<QWidget*>(QStringLiteral("ledgerTotalsCell"));
+        QCOMPARE(cells.size(), 6);
+        QVERIFY2(qAbs(cells.at(0)->width() - cells.at(1)->width()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(cells.at(0)->width()).arg(cells.at(1)->width())));
+        QVERIFY(cells.at(1)->x() > cells.at(0)->geometry().right() &&
+                cells.at(2)->y() > cells.at(0)->geometry().bottom());
         save(window, QStringLiteral("ledger_700x900"));
         window->resize(1366, 768);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerLargescreenView")));
@@ -185,6 +194,17 @@ private Q_SLOTS:
         auto* ac = Registry::instance().find<LedgerAioController>();
         QTRY_VERIFY(ac && !ac->isLoading() && !ac->entries.isEmpty());
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("saleCard")));
+        {
+            // The sale's items in their box: columns 1 : 2 : 7 : 2 : 2 : 2 : 2, the head row marked.
+            QWidget* table = test::shown<QWidget>(window, QStringLiteral("itemTable"));
+            auto* grid = qobject_cast<QGridLayout*>(table->layout());
+            QVERIFY(grid);
+            QList<int> ratio;
+            for (int c = 0; c < grid->columnCount(); ++c) ratio << grid->columnStretch(c);
+            QCOMPARE(ratio, (QList<int>{1, 2, 7, 2, 2, 2, 2}));
+            QVERIFY(grid->itemAtPosition(0, 2)->widget()->property("head").toBool());
+            QVERIFY(!grid->itemAtPosition(1, 2)->widget()->property("head").toBool());
+        }
         save(window, QStringLiteral("ledger_aio_1366x768"));
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("saleCardMobile")));

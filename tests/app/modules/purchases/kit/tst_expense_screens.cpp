@@ -109,6 +109,8 @@ private Q_SLOTS:
         QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchase Returns"));
         // A return starts from its purchase: the list has no new button.
         QVERIFY(!shownChild<QWidget>(window, QStringLiteral("newButton")));
+        // The refresh is an icon without a caption.
+        QVERIFY(shownChild<IconButtonV2>(window, QStringLiteral("refreshButton"))->titleRect().isEmpty());
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
         save(window, QStringLiteral("purchase_returns_list"));
 

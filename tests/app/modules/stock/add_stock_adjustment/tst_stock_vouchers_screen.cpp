@@ -14,6 +14,7 @@
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
@@ -138,6 +139,9 @@ private Q_SLOTS:
 
         const double teaBefore = batchStock("p-tea", "p-tea-line");
         const double jamBefore = batchStock("p-jam", "p-jam-line");
+        // "New Voucher" with its plus-in-circle icon.
+        QCOMPARE(test::shown<IconButtonV2>(window, "newButton")->options().icon, IconKind::addCircle);
+        QCOMPARE(test::shown<IconButtonV2>(window, "newButton")->options().title, QStringLiteral("New Voucher"));
         press(test::shown<QWidget>(window, "newButton"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-journal"));
         auto* form = Registry::instance().findIfRegistered<AddStockJournalController>();
@@ -263,6 +267,7 @@ private Q_SLOTS:
                           Registry::instance().find<StockAdjustmentsController>()->vouchers);
         if (QTest::currentTestFailed()) return;
         save(window, "physical_vouchers");
+        QCOMPARE(test::shown<IconButtonV2>(window, "newButton")->options().icon, IconKind::addCircle);
         press(test::shown<QWidget>(window, "newButton"));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-adjustment"));
         auto* form = Registry::instance().findIfRegistered<AddStockAdjustmentController>();

@@ -148,6 +148,11 @@ class TestVoucherScreens : public QObject {
             toasts.clear();
             QTest::keyClick(entryAmount, Qt::Key_Return, Qt::AltModifier);
             QTRY_COMPARE(toasts.messages(), QStringList{"Please select a payment account"});
+            // "New Account" with its icon, and an icon over the lines' button column.
+            QPushButton* newAccount = test::shown<QPushButton>(window, QStringLiteral("newAccountButton"));
+            QCOMPARE(newAccount->text(), QStringLiteral("New Account"));
+            QVERIFY(!newAccount->icon().isNull());
+            QVERIFY(!test::shown<QLabel>(window, QStringLiteral("linesHeadIcon"))->pixmap().isNull());
             savePng(window, kind + QStringLiteral("_new"));
             app.navigator()->back();
             QTRY_VERIFY(!app.navigator()->names().contains(route));

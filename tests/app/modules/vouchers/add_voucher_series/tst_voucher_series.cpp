@@ -366,6 +366,16 @@ private Q_SLOTS:
         editor->resize(host.size());
         editor->show();
         QTRY_VERIFY(host.findChild<QWidget*>("seriesName") && host.findChild<QWidget*>("seriesName")->isVisible());
+        // Two rows: the name and the type; then the five number fields side by side.
+        {
+            auto top = [&host](const char* name) {
+                QWidget* w = host.findChild<QWidget*>(QString::fromLatin1(name));
+                return w->mapTo(&host, QPoint(0, 0)).y();
+            };
+            QTRY_VERIFY(top("seriesPrefix") > top("seriesName"));
+            for (const char* name : {"seriesSuffix", "seriesStart", "seriesPadding", "seriesSeparator"})
+                QVERIFY2(top(name) == top("seriesPrefix"), name);
+        }
         QVERIFY(grabSettled(&host).save(screenshotDir() + QStringLiteral("/vouchers_add_series_1366x768.png")));
         host.resize(400, 800);
         editor->resize(host.size());

@@ -157,6 +157,8 @@ private Q_SLOTS:
         savePng(window, QStringLiteral("payments"));
         resizeUntilHeld(window, QSize(1366, 768));
         QTRY_VERIFY((g = grid(window)) && shownNumbers(g).size() == 3);
+        // The large bar's refresh is an icon without a caption.
+        QVERIFY(test::shown<IconButtonV2>(window, QStringLiteral("refreshButton"))->titleRect().isEmpty());
 
         // "Add Payment" opens the form; going back without saving reloads the list.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
