@@ -186,6 +186,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 5v14M6 13l6 6 6-6'/>";
         case IconKind::play:
             return "<path d='M8 5l11 7-11 7z'/>";
+        case IconKind::lock:
+            return "<rect x='5' y='11' width='14' height='10' rx='2'/><path d='M8 11V7a4 4 0 0 1 8 0v4'/>";
     }
     return {};
 }

@@ -91,6 +91,7 @@ enum class IconKind {
     arrowUp,
     arrowDown,
     play,
+    lock,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
