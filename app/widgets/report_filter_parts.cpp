@@ -52,19 +52,7 @@ QWidget* reportDateChoice(TextController& from, TextController& to, Rx<QString>&
 }
 
 QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName) {
-    auto* text = new CustomText(QString(), {.isOverflow = false});
-    text->setWordWrap(true);
-    text->setObjectName(objectName);
-    QPointer<CustomText> guard(text);
-    const auto show = [guard, list] {
-        if (!guard) return;
-        QStringList names;
-        for (const MultiSelectItem& i : list->value()) names << i.key.toString();
-        guard->setText(names.join(QStringLiteral("  \u2022  ")));
-    };
-    list->subscribe(text, show);
-    show();
-    return text;
+    return reportChipFlow(list, objectName, 5);
 }
 
 QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap) {

@@ -20,7 +20,7 @@ QString reportPeriodText(const QString& from, const QString& to);
 QWidget* reportDateLine(TextController& from, TextController& to, Rx<QString>& label);
 // "Select Date": a choice writes both dates and refreshes `label`.
 QWidget* reportDateChoice(TextController& from, TextController& to, Rx<QString>& label);
-// The names of the chosen items, following the list.
+// The names of the chosen items as chips 5 apart (see reportChipFlow), following the list.
 QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName);
 // The names of the chosen items as chips ("<objectName>", each chip "<objectName>Chip"), `gap` apart
 // both ways and wrapping, following the list.

@@ -190,6 +190,8 @@ QByteArray glyph(IconKind kind) {
             return "<circle cx='12' cy='12' r='9'/><path d='M12 8v8M8 12h8'/>";
         case IconKind::moreHorizontal:
             return "<circle cx='5' cy='12' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='19' cy='12' r='1'/>";
+        case IconKind::lock:
+            return "<rect x='5' y='11' width='14' height='10' rx='2'/><path d='M8 11V7a4 4 0 0 1 8 0v4'/>";
     }
     return {};
 }

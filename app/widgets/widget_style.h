@@ -93,6 +93,7 @@ enum class IconKind {
     play,
     addCircle,
     moreHorizontal,
+    lock,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

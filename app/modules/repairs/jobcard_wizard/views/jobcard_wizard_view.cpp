@@ -43,7 +43,7 @@ protected:
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(0xFF413DF6));
             p.drawEllipse(QRectF(2.5, 2.5, 25, 25));
-            p.drawPixmap(8, 8, iconPixmap(IconKind::idCard, Qt::white, 14, devicePixelRatioF()));
+            p.drawPixmap(8, 8, iconPixmap(IconKind::lock, Qt::white, 14, devicePixelRatioF()));
         } else {
             p.setPen(QPen(QColor::fromRgba(0xFF9FA2A7), 1.5));
             p.setBrush(Qt::NoBrush);
@@ -111,10 +111,17 @@ QWidget* jobcardWizardView() {
         PageScaffold s = makePageScaffold(QStringLiteral("Jobcard Wizard"), root);
         column->addWidget(s.page);
         auto* body = new QHBoxLayout;
+        body->setContentsMargins(0, 0, 0, 0);
+        body->setSpacing(0);
+        // The step column and the step's pane stand on the card colour (white in the light theme).
+        const QString card =
+            (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb);
         auto* steps = new QWidget;
         steps->setObjectName(QStringLiteral("wizardSteps"));
         steps->setFixedWidth(260);
-        steps->setAutoFillBackground(true);
+        steps->setAttribute(Qt::WA_StyledBackground);
+        steps->setStyleSheet(QStringLiteral("#wizardSteps { background: %1; border-top: 1px solid %2; }")
+                                 .arg(card, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
         auto* sc = new QVBoxLayout(steps);
         sc->setContentsMargins(20, 20, 20, 20);
         for (int i = 0; i < c->stepTitles.size(); ++i)
@@ -126,7 +133,13 @@ QWidget* jobcardWizardView() {
             QStringLiteral("Step ") + QString::number(c->currentStep.value() + 1) + QStringLiteral(" View"),
             {.size = 16, .align = Qt::AlignCenter});
         pane->setObjectName(QStringLiteral("wizardPane"));
-        body->addWidget(pane, 1);
+        pane->setAttribute(Qt::WA_StyledBackground);
+        pane->setStyleSheet(QStringLiteral("#wizardPane { background: %1; }").arg(card));
+        auto* paneHolder = new QWidget;
+        auto* paneMargin = new QVBoxLayout(paneHolder);
+        paneMargin->setContentsMargins(20, 20, 20, 20);
+        paneMargin->addWidget(pane);
+        body->addWidget(paneHolder, 1);
         s.body->addLayout(body, 1);
         return root;
     };

@@ -13,6 +13,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -97,10 +98,15 @@ void watchActionTaps(ListGrid* list, SpareRequestManageController* c) {
         });
 }
 
+// The status tabs: pills that wrap onto further lines (`wrapped`), else one scrolling row of chips.
 QWidget* statusTabs(SpareRequestManageController* c, bool wrapped) {
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("spareStatusTabs"));
-    auto* row = new QHBoxLayout(holder);
+    QLayout* row = nullptr;
+    if (wrapped)
+        row = new FlowLayout(holder, 8);
+    else
+        row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     QPointer<SpareRequestManageController> guard(c);
     for (int i = 0; i < c->statusList.size(); ++i) {
@@ -120,7 +126,8 @@ QWidget* statusTabs(SpareRequestManageController* c, bool wrapped) {
         tab->setObjectName(QStringLiteral("statusTab"));
         row->addWidget(tab);
     }
-    row->addStretch(1);
+    if (wrapped) return holder;
+    static_cast<QHBoxLayout*>(row)->addStretch(1);
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("statusTabsScroll"));
     scroll->setWidget(holder);
@@ -248,14 +255,25 @@ QWidget* card(SpareRequestManageController* c, const SpareRequestModel& r) {
     return box;
 }
 
-QWidget* largeLayout(SpareRequestManageController* c) {
+// The layout's buttons at the end of the page's top bar, for as long as the layout is shown.
+void putBarActions(QHBoxLayout* actions, QWidget* layout, const QList<QWidget*>& buttons) {
+    QList<QPointer<QWidget>> placed;
+    for (QWidget* b : buttons) {
+        actions->addWidget(b);
+        placed << b;
+    }
+    QObject::connect(layout, &QObject::destroyed, [placed] {
+        for (const QPointer<QWidget>& b : placed)
+            if (b) b->deleteLater();
+    });
+}
+
+QWidget* largeLayout(SpareRequestManageController* c, QHBoxLayout* barActions) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SpareRequestManageLargeView"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(16, 8, 16, 8);
     QPointer<SpareRequestManageController> guard(c);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
     auto* refresh = new RefreshButton(
         [guard] {
             if (guard) {
@@ -265,13 +283,11 @@ QWidget* largeLayout(SpareRequestManageController* c) {
         },
         false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
     auto* filter = new FilterButton([guard] {
         if (guard) openFilter(guard);
     });
     filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    column->addLayout(bar);
+    putBarActions(barActions, page, {refresh, filter});
     auto* tabsSlot = new QVBoxLayout;
     column->addLayout(tabsSlot);
     auto* tabsHolder = new QWidget;
@@ -316,14 +332,12 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     return page;
 }
 
-QWidget* smallLayout(SpareRequestManageController* c) {
+QWidget* smallLayout(SpareRequestManageController* c, QHBoxLayout* barActions) {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("SpareRequestManageSmallView"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(10, 8, 10, 8);
     QPointer<SpareRequestManageController> guard(c);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
     auto* refresh = new RefreshButtonMobile([guard] {
         if (guard) {
             auto t = guard->getData();
@@ -331,13 +345,11 @@ QWidget* smallLayout(SpareRequestManageController* c) {
         }
     });
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    bar->addWidget(refresh);
     auto* filter = new FilterButtonMobile([guard] {
         if (guard) openFilter(guard);
     });
     filter->setObjectName(QStringLiteral("filterButton"));
-    bar->addWidget(filter);
-    column->addLayout(bar);
+    putBarActions(barActions, page, {refresh, filter});
     auto* slot = new QVBoxLayout;
     column->addLayout(slot, 1);
     auto* swap = new SwapBody;
@@ -388,9 +400,11 @@ QWidget* spareRequestManageView() {
     PageScaffold frame = makePageScaffold(QStringLiteral("Spare Orders"));
     frame.page->setObjectName(QStringLiteral("SpareRequestManageView"));
     frame.body->setContentsMargins(0, 0, 0, 0);  // the layouts keep their own margins: the window's width chooses
-    frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
-                                               [c]() -> QWidget* { return c ? smallLayout(c) : new QWidget; }),
-                          1);
+    QHBoxLayout* actions = frame.actions;
+    frame.body->addWidget(
+        new ResponsiveWidget([c, actions]() -> QWidget* { return c ? largeLayout(c, actions) : new QWidget; }, {},
+                             [c, actions]() -> QWidget* { return c ? smallLayout(c, actions) : new QWidget; }),
+        1);
     return frame.page;
 }
 

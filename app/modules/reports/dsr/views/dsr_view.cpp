@@ -416,6 +416,9 @@ void openDsrFilter(DsrController* c) {
                 });
             column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
             column->addWidget(dividerLine());
+            reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController,
+                                       {.pickerName = QStringLiteral("dsrPeriodPicker")});
+            column->addWidget(dividerLine());
             column->addWidget(reports_kit::titledUserSearch(
                 QStringLiteral("Staff"), QStringLiteral("filterStaff"),
                 {.controller = &self->staffController, .focusNode = &self->staffFocusNode}, [self](const UserModel& u) {
@@ -424,12 +427,10 @@ void openDsrFilter(DsrController* c) {
             reports_kit::addAddedByRow(column, self,
                                        {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
                                        &self->addedByIdController);
-            column->addWidget(dividerLine());
-            reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController,
-                                       {.pickerName = QStringLiteral("dsrPeriodPicker")});
-            reports_kit::addLocationRows(column, self, &self->selectedLocations);
             reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories,
                                                    &self->selectedPaymentAccounts);
+            column->addWidget(dividerLine());
+            reports_kit::addLocationRows(column, self, &self->selectedLocations);
         }
         column->addStretch(1);
         return closingFilterPanel(

@@ -74,7 +74,6 @@ void addPeriodRows(QVBoxLayout* column, QObject* owner, TextController* from, Te
 
 void addLocationRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* locations) {
     QPointer<QObject> o(owner);
-    column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
     auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
                                      .onTap =
                                          [o, locations] {
@@ -84,7 +83,7 @@ void addLocationRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem
                                      .icon = IconKind::location,
                                      .gap = 4});
     button->setObjectName(QStringLiteral("locationsButton"));
-    column->addWidget(button);
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), button));
     column->addWidget(reportChips(locations, QStringLiteral("locationChips")));
 }
 

@@ -11,6 +11,7 @@
 #include "app/widgets/multi_select.h"
 #include "app/widgets/report_filter_parts.h"
 
+#include <QHBoxLayout>
 #include <QPointer>
 #include <QVBoxLayout>
 
@@ -19,14 +20,19 @@ namespace kemora::reports_kit {
 void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon,
                   std::function<void()> open, RxList<MultiSelectItem>* list) {
     column->addWidget(dividerLine());
-    column->addWidget(new CustomText(title, {.weight = 500}));
     auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
                                      .onTap = std::move(open),
                                      .title = title,
                                      .icon = icon,
                                      .gap = 4});
     button->setObjectName(name);
-    column->addWidget(button, 0, Qt::AlignLeft);
+    // The button keeps its own width under its title.
+    auto* holder = new QWidget;
+    auto* row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(button);
+    row->addStretch(1);
+    column->addWidget(new FormChildWithTitle(title, holder));
     column->addWidget(reportChips(list, name + QStringLiteral("Chips")));
 }
 

@@ -99,7 +99,7 @@ QWidget* balanceSheetLayout(bool small) {
             [self] {
                 if (self) fire(self->printPdf());
             },
-            {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+            {.title = QStringLiteral("Print PDF"), .icon = IconKind::print, .gap = 4, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
     auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(),
                                               [self](bool on) {

@@ -116,9 +116,11 @@ void openDayBookFilter(DayBookController* c) {
             statements_kit::addStatementPeriod(column, self.data(),
                                                new CustomText(QStringLiteral("Date:") + self->dateLabel()),
                                                QStringLiteral("dayBookPeriod"));
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
+            column->addWidget(dividerLine());
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"),
+                                                     statements_kit::locationsButton(self, &self->selectedLocations)));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+            column->addWidget(dividerLine());
         }
         column->addStretch(1);
         return closingFilterPanel(

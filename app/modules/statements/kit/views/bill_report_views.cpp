@@ -8,6 +8,7 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
@@ -174,6 +175,7 @@ QWidget* billReportLarge(const BillReportScreen& s) {
     bar->addWidget(pdf);
     bar->addWidget(excel);
     column->addLayout(bar);
+    column->addWidget(dividerLine());
     column->addWidget(viewSwitch(s, false));
     column->addWidget(grids(s, false), 1);
     return view;

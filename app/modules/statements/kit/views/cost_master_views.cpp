@@ -259,10 +259,10 @@ QWidget* costFormView(CostFormOptions o) {
         auto* description = new CustomInputFormField(
             {.controller = o.description, .hintText = QStringLiteral("Description"), .required = false});
         description->setObjectName(QStringLiteral("descriptionField"));
-        QList<QWidget*> slots{new FormChildWithTitle(o.nameTitle + QStringLiteral(" *"), name),
+        QList<QWidget*> slots{new FormChildWithTitle(o.nameTitle, name, {.isRequired = true}),
                               new FormChildWithTitle(QStringLiteral("Description"), description)};
         if (o.thirdField)
-            slots << new FormChildWithTitle(QStringLiteral("Parent Category *"), o.thirdField());
+            slots << new FormChildWithTitle(QStringLiteral("Parent Category"), o.thirdField(), {.isRequired = true});
         else if (!compact)
             slots << new QWidget;
         for (int i = 0; i < slots.size(); ++i)

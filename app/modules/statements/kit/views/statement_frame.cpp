@@ -10,6 +10,7 @@
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
@@ -66,21 +67,8 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         if (alive) {
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            column->addWidget(locationsButton(alive, selected));
-            auto* chips = new CustomText(QString(), {.isOverflow = false});
-            chips->setWordWrap(true);
-            chips->setObjectName(QStringLiteral("locationChips"));
-            QPointer<CustomText> ch(chips);
-            auto showChips = [alive, selected, ch] {
-                if (!alive || !ch) return;
-                QStringList names;
-                for (const MultiSelectItem& i : selected->value()) names << i.key.toString();
-                ch->setText(names.join(QStringLiteral("  \u2022  ")));
-            };
-            selected->subscribe(chips, showChips);
-            showChips();
-            column->addWidget(chips);
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locationsButton(alive, selected)));
+            column->addWidget(reportChips(selected, QStringLiteral("locationChips")));
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             column->addWidget(divider);

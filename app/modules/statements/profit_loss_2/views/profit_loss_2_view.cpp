@@ -148,7 +148,7 @@ QWidget* profitLossLayout(bool small) {
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
         print = new IconButtonV2(
-            {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printNow, .icon = IconKind::document});
+            {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printNow, .icon = IconKind::print});
         bar->addWidget(print);
         auto* filter = new FilterButtonMobile([self] {
             if (self) self->openFilterMenuHandler();
@@ -158,7 +158,7 @@ QWidget* profitLossLayout(bool small) {
     } else {
         print = new IconButtonTo(
             QColor(Qt::transparent), inkColor(), std::nullopt, printNow,
-            {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+            {.title = QStringLiteral("Print PDF"), .icon = IconKind::print, .gap = 4, .showBorder = true});
         bar->addWidget(print);
         auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
                                          .onTap =
@@ -274,8 +274,8 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             column->addWidget(divider);
-            column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
-            column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"),
+                                                     statements_kit::locationsButton(self, &self->selectedLocations)));
             column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
             auto* end = new QFrame;
             end->setFrameShape(QFrame::HLine);

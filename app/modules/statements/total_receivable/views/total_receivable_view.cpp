@@ -17,6 +17,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -51,22 +52,6 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     return line;
-}
-
-QWidget* chipsOf(RxList<MultiSelectItem>* list, const QString& name) {
-    auto* chips = new CustomText(QString(), {.isOverflow = false});
-    chips->setWordWrap(true);
-    chips->setObjectName(name);
-    QPointer<CustomText> ch(chips);
-    auto show = [list, ch] {
-        if (!ch) return;
-        QStringList names;
-        for (const MultiSelectItem& i : list->value()) names << i.key.toString();
-        ch->setText(names.join(QStringLiteral("  \u2022  ")));
-    };
-    list->subscribe(chips, show);
-    show();
-    return chips;
 }
 
 }  // namespace
@@ -120,11 +105,11 @@ void openReceivableFilter(TotalReceivableController* c) {
                                   .gap = 4});
             categories->setObjectName(QStringLiteral("categoriesButton"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categories));
-            column->addWidget(chipsOf(&self->selectedCategories, QStringLiteral("categoryChips")));
+            column->addWidget(reportChips(&self->selectedCategories, QStringLiteral("categoryChips")));
             column->addWidget(divider());
             column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"),
                                                      statements_kit::locationsButton(self, &self->selectedLocations)));
-            column->addWidget(chipsOf(&self->selectedLocations, QStringLiteral("locationChips")));
+            column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
         }
         column->addStretch(1);
         return closingFilterPanel(

@@ -260,6 +260,18 @@ private Q_SLOTS:
                 QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
                 QTRY_VERIFY(nav->depth() == depth + 1 &&
                             test::shown<QWidget>(window, QStringLiteral("locationsButton")));
+                // "Locations:" over its button, the chosen locations as chips under it.
+                QVERIFY([&] {
+                    for (const QLabel* label : window->findChildren<QLabel*>(QStringLiteral("formTitle")))
+                        if (label->isVisible() && label->text() == QStringLiteral("Locations:")) return true;
+                    return false;
+                }());
+                const QString here = prog.f.state->selectedLocation.value().name.value_or(QString());
+                QTRY_VERIFY([&] {
+                    for (const QLabel* chip : window->findChildren<QLabel*>(QStringLiteral("locationChipsChip")))
+                        if (chip->isVisible() && chip->text() == here) return true;
+                    return false;
+                }());
                 save(window, slug + QStringLiteral("_filter_1366x768"));
                 nav->back();
                 QTRY_COMPARE(nav->depth(), depth);

@@ -370,6 +370,14 @@ private Q_SLOTS:
         auto* pane = shown<QLabel>(nav->currentWidget(), QStringLiteral("wizardPane"));
         QVERIFY(pane);
         QCOMPARE(pane->text(), QStringLiteral("Step 2 View"));
+        // The step column and the pane stand on white cards in the light theme.
+        for (const char* name : {"wizardSteps", "wizardPane"}) {
+            QWidget* card = shown(nav->currentWidget(), QString::fromLatin1(name));
+            QVERIFY2(card, name);
+            QTRY_VERIFY2(card->width() > 20 && card->grab().toImage().pixelColor(
+                                                   card->width() - 5, card->height() - 5) == QColor(Qt::white),
+                         name);
+        }
         save(window, QStringLiteral("wizard"));
         nav->back();
 

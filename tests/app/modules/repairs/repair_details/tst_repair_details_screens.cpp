@@ -328,6 +328,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 4, 10000);
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("spareOrdersGrid")));
         save(window, QStringLiteral("spare_orders"));
+        // Refresh and "Filter" stand at the end of the page's top bar, beside its title.
+        for (const char* name : {"refreshButton", "filterButton"}) {
+            QWidget* button = shown(nav->currentWidget(), QString::fromLatin1(name));
+            QVERIFY2(button, name);
+            QVERIFY2(button->mapTo(window, QPoint(0, 0)).y() < 56, name);
+        }
+        // Up to 1366 wide the status tabs are one scrolling row; wider (below 1950) they wrap as pills.
+        QVERIFY(shown(nav->currentWidget(), QStringLiteral("statusTabsScroll")));
+        resizeUntilHeld(window, {1600, 800});
+        orders->selectStatusTab(0);
+        QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value(), 10000);
+        QTRY_VERIFY(!shown(nav->currentWidget(), QStringLiteral("statusTabsScroll")));
+        QWidget* pills = shown(nav->currentWidget(), QStringLiteral("spareStatusTabs"));
+        QVERIFY(pills);
+        QTRY_COMPARE(pills->findChildren<QWidget*>(QStringLiteral("statusTab")).size(), 9);
+        save(window, QStringLiteral("spare_orders_wide"));
         resizeUntilHeld(window, {900, 700});
         save(window, QStringLiteral("spare_orders"));
         resizeUntilHeld(window, {1366, 768});

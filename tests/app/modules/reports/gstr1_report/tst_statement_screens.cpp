@@ -341,8 +341,17 @@ private Q_SLOTS:
         QTRY_COMPARE(c->selectedLocations.size(), 2);
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("tickSubmit")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("tickSubmit")));
-        auto* chips = test::shown<QLabel>(window, QStringLiteral("locationChips"));
-        QVERIFY(chips && chips->text().contains(secondName));
+        // One chip per ticked location, on the table-header colour.
+        QWidget* chips = nullptr;
+        QTRY_VERIFY((chips = test::shown<QWidget>(window, QStringLiteral("locationChips"))) != nullptr);
+        QStringList chipNames;
+        QTRY_VERIFY([&] {
+            chipNames.clear();
+            for (const QLabel* chip : chips->findChildren<QLabel*>(QStringLiteral("locationChipsChip")))
+                if (chip->isVisible()) chipNames << chip->text();
+            return chipNames.size() == 2;
+        }());
+        QVERIFY(chipNames.contains(secondName));
         save(window, QStringLiteral("balance_sheet_filter_1366x768"));
         FilterButton* apply = test::shown<FilterButton>(window);
         QVERIFY(apply);
