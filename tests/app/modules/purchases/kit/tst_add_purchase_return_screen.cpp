@@ -447,6 +447,27 @@ private Q_SLOTS:
                 !c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
             QCOMPARE(c->cartItems.size(), 0);
         }
+        // Pages of one product: the pager's arrows are icons and turn the page.
+        {
+            const auto pageNumber = [page] {
+                auto* l = shownChild<QLabel>(page, "pageNumber");
+                return l ? l->text() : QString();
+            };
+            const auto arrow = [page](const char* name) { return shownChild<QAbstractButton>(page, name); };
+            c->productSearch.searchPageSize.set(1);
+            c->productSearch.searchPageIndex.set(1);  // the page is drawn again at its new size
+            QTRY_COMPARE(pageNumber(), QStringLiteral("2"));
+            QTRY_VERIFY(arrow("prevPage") && arrow("nextPage"));
+            QVERIFY(!arrow("prevPage")->icon().isNull() && arrow("prevPage")->text().isEmpty());
+            QVERIFY(!arrow("nextPage")->icon().isNull() && arrow("nextPage")->text().isEmpty());
+            QTest::mouseClick(arrow("prevPage"), Qt::LeftButton);
+            QTRY_COMPARE(pageNumber(), QStringLiteral("1"));
+            QTRY_VERIFY(arrow("nextPage"));
+            QTest::mouseClick(arrow("nextPage"), Qt::LeftButton);
+            QTRY_COMPARE(pageNumber(), QStringLiteral("2"));
+            c->productSearch.searchPageSize.set(25);
+            c->productSearch.searchPageIndex.set(0);
+        }
         shownChild<QLineEdit>(page, "searchField")->setFocus();
         shownChild<QLineEdit>(page, "searchField")->selectAll();
         QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
