@@ -208,8 +208,9 @@ void AddProductController::onSkuEdited(const QString& text) {
     const_cast<ProductModel&>(product.value()).sku = text;
 }
 
-void AddProductController::comboSwitchHandler() {
-    snackbarV2(AlertType::info, QStringLiteral("Coming Soon"));
+void AddProductController::comboSwitchHandler(bool on) {
+    if (!on) comboLines.clear();
+    updateProduct([on](ProductModel& p) { p.isCombo = on; });
 }
 
 // ---- variation types -----------------------------------------------------------------------------

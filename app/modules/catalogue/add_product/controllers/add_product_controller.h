@@ -103,8 +103,9 @@ public:
     void setStockManagementMethod(const QString& method);
     void onSelectTaxScheme(const QString& schemeId);
     void onSkuEdited(const QString& text);
-    // "Enable Combo" changes nothing: it answers "Coming Soon".
-    void comboSwitchHandler();
+    // "Enable Combo": the product becomes a combo, its components entered in the combo table; off,
+    // it is none and its components go (a product that is no combo saves none).
+    void comboSwitchHandler(bool on);
 
     void selectVariationItem(const VariationModel& type);
     void addVariationItem();

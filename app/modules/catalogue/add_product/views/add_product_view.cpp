@@ -339,11 +339,8 @@ QWidget* comboBox(AddProductController* c) {
     return borderedBox(switchedTable(
         c, QStringLiteral("Enable Combo"), [](const ProductModel& p) { return p.isCombo.value_or(false); },
         QStringLiteral("comboSwitch"),
-        [self](bool) {
-            if (!self) return;
-            self->comboSwitchHandler();
-            // The switch shows the product's flag again: the change is refused.
-            self->product.refresh();
+        [self](bool on) {
+            if (self) self->comboSwitchHandler(on);
         },
         [c] { return new ComboTable(c); }));
 }

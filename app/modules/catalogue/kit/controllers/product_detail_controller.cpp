@@ -1,6 +1,7 @@
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 
 #include "app/data/api/services/product_services.h"
+#include "app/data/models/purchase_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -373,7 +374,26 @@ QCoro::Task<> ProductDetailController::deleteHandler(QString id) {
 }
 
 void ProductDetailController::labelPrintHandler() {
-    snackbarV2(AlertType::info, QStringLiteral("Coming Soon"));
+    // The barcode panel's print button opens label printing with the product's lines, a label each
+    // (the counts are the user's there), as the purchase screens open it with theirs.
+    const ProductModel& p = product.value();
+    QList<ProductVariationModel> lines = p.variationLines.value_or(QList<ProductVariationModel>());
+    if (lines.isEmpty()) {
+        snackbarV2(AlertType::error, QStringLiteral("Product price details not found"));
+        return;
+    }
+    for (ProductVariationModel& line : lines) line.purchaseQty = 1;
+    purchase_model::ItemLine item;
+    item.product = p;
+    item.variations = lines;
+    PurchaseModel labels;
+    labels.isPurchaseReturn = false;
+    labels.isPaid = false;
+    labels.itemLines = QList<purchase_model::ItemLine>{item};
+    if (Navigator* nav = Navigator::instance()) {
+        auto opening = nav->pushNamed(QStringLiteral("/print-labels"), QVariant(labels.toJson()));
+        Q_UNUSED(opening);
+    }
 }
 
 }  // namespace kemora

@@ -107,6 +107,7 @@ public:
     QCoro::Task<> exportToPdf(bool small = false);
     // Needs "Inventory Management"; asks, deletes, then closes the screen.
     QCoro::Task<> deleteHandler(QString id);
+    // Opens label printing ("/print-labels") with the product's lines, one label each.
     void labelPrintHandler();
     Rx<bool> isDeleted{false};  // the product was deleted: the screen closes
 

@@ -384,7 +384,8 @@ private Q_SLOTS:
         }
     }
 
-    // "Enable Combo" only says "Coming Soon"; a new product shows "Enable Variations", an edit not.
+    // "Enable Combo" makes the product a combo and shows the combo table with its entry row; off
+    // again, it is none and the table goes. A new product shows "Enable Variations", an edit not.
     void comboAndVariationsBoxes() {
         AddProductController* c = openForm({1366, 768});
         QVERIFY(c);
@@ -392,12 +393,17 @@ private Q_SLOTS:
         ToastRecorder toasts;
         auto* combo = test::shown<CustomToggleButtonV2>(host, "comboSwitch");
         QVERIFY(combo);
-        QTest::mouseClick(combo->switchControl(), Qt::LeftButton);
-        QTRY_COMPARE(toasts.messages(), QStringList{"Coming Soon"});
-        QCOMPARE(toasts.toasts.first().type, AlertType::info);
-        QVERIFY(!c->product().isCombo.value_or(false));
-        QTRY_VERIFY(!combo->switchControl()->isChecked());
         QVERIFY(!test::shown<QWidget>(host, "comboTable"));
+        QTest::mouseClick(combo->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(c->product().isCombo.value_or(false));
+        QTRY_VERIFY(test::shown<QWidget>(host, "comboTable") && test::shown<QWidget>(host, "comboEntryRow"));
+        QVERIFY(combo->switchControl()->isChecked());
+        QVERIFY(test::shown<QWidget>(host, "comboProductPicker"));
+        QTest::mouseClick(combo->switchControl(), Qt::LeftButton);
+        QTRY_VERIFY(!c->product().isCombo.value_or(false));
+        QTRY_VERIFY(!test::shown<QWidget>(host, "comboTable"));
+        QVERIFY(c->comboLines.value().isEmpty());
+        QVERIFY(toasts.messages().isEmpty());
         QVERIFY(test::shown<QWidget>(host, "variationsBox"));
         QVERIFY(!test::shown<QWidget>(host, "variationsTable"));
         QTest::mouseClick(test::shown<CustomToggleButtonV2>(host, "variationsSwitch")->switchControl(), Qt::LeftButton);

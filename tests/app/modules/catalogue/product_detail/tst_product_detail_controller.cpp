@@ -1,6 +1,6 @@
 // The product detail controller and the variation price editor against a real HTTP server: the load's
 // query by stock state and locations, the price and discount texts, the grid rows and footers, only
-// the latest load kept, deleting with and without the right, "Coming Soon"; the editor's price group
+// the latest load kept, deleting with and without the right, label printing without lines; the editor's price group
 // list, its refusals, the save body and its order, the permission and one request at a time.
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
@@ -365,12 +365,13 @@ private Q_SLOTS:
         QCOMPARE(c->isDeleted.value(), closed);
     }
 
-    void labelPrintIsInfo() {
+    // A product not loaded (no lines) has nothing to label: said so, nothing opened.
+    void labelPrintWithoutLinesSaysSo() {
         test::ToastRecorder toasts;
         controller()->labelPrintHandler();
         QCOMPARE(toasts.toasts.size(), 1);
-        QCOMPARE(toasts.toasts.first().message, QStringLiteral("Coming Soon"));
-        QCOMPARE(toasts.toasts.first().type, AlertType::info);
+        QCOMPARE(toasts.toasts.first().message, QStringLiteral("Product price details not found"));
+        QCOMPARE(toasts.toasts.first().type, AlertType::error);
     }
 
     // The editor closes and the detail reloads, saved or cancelled: the close action reloads.

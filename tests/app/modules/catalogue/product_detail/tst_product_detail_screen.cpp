@@ -12,6 +12,7 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
@@ -563,7 +564,7 @@ private Q_SLOTS:
     }
 
     // The panels: the barcode strip reads back as the SKU, a switch tap changes nothing, the panel
-    // column by what the product has, the print button's info toast.
+    // column by what the product has, the print button opening label printing.
     void panels() {
         QJsonObject p = detailProduct(799);
         p.insert("isFeatured", true);
@@ -594,9 +595,15 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(host, "comboChip")->text(), QStringLiteral("2.0 x Button"));
         QCOMPARE(host->findChildren<QLabel*>(QStringLiteral("tagChip")).size(), 2);
         QCOMPARE(test::shown<QLabel>(host, "badgeChip")->text(), QStringLiteral("New"));
-        QTest::mouseClick(test::shown<QWidget>(host, "barcodePrintButton"), Qt::LeftButton);
-        QCOMPARE(toasts.messages(), QStringList{"Coming Soon"});
         save(QStringLiteral("panels_1366x768"));
+        // The print button opens label printing with the product's two lines, a label each.
+        QTest::mouseClick(test::shown<QWidget>(host, "barcodePrintButton"), Qt::LeftButton);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/print-labels"));
+        auto* labels = Registry::instance().findIfRegistered<PrintLabelsController>();
+        QVERIFY(labels);
+        QTRY_COMPARE(labels->labelItems.size(), 2);
+        for (const BarcodeItemModel& item : labels->labelItems.value()) QCOMPARE(item.labelCount.value_or(0), 1);
+        QVERIFY(toasts.messages().isEmpty());
     }
 
     // A product without combo lines, tags or variations: the additional info alone.
