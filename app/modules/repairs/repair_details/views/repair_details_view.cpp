@@ -44,8 +44,10 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace kemora::repair_details {
 
@@ -709,6 +711,34 @@ QWidget* layout(RepairDetailsController* c, Kind kind) {
     return page;
 }
 
+// A ring of 20 × 20 in the middle while a picture comes, filled clockwise from the top by the share
+// of its bytes received (empty before the first).
+void paintGalleryProgress(QPainter& p, const QRect& r, double share) {
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRect ring(r.center().x() - 9, r.center().y() - 9, 18, 18);
+    p.setPen(QPen(QColor(255, 255, 255, 60), 2));
+    p.drawEllipse(ring);
+    if (share <= 0) return;
+    p.setPen(QPen(ThemeHelper::primaryColor(), 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(ring, 90 * 16, -int(std::round(share * 360 * 16)));
+}
+
+// A gallery page: its picture fitted inside at 80 % of the page, centred.
+class GalleryPage : public QWidget {
+public:
+    explicit GalleryPage(NetworkImage* image) : m_image(image) { image->setParent(this); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override {
+        const QSize inner(qRound(width() * 0.8), qRound(height() * 0.8));
+        m_image->setFixedSize(inner);  // the picture is drawn contained in its widget
+        m_image->move((width() - inner.width()) / 2, (height() - inner.height()) / 2);
+    }
+
+private:
+    NetworkImage* m_image;
+};
+
 // The gallery: one picture per page, arrows and the arrow keys move between them.
 class Gallery : public QWidget {
 public:
@@ -728,7 +758,8 @@ public:
         for (const QString& f : files) {
             auto* image = new NetworkImage(f, QSize(600, 450), &paintImagePlaceholder);
             image->setObjectName(QStringLiteral("galleryImage"));
-            m_pages->addWidget(image);
+            image->setProgressPlaceholder(&paintGalleryProgress);
+            m_pages->addWidget(new GalleryPage(image));
         }
         auto* next = new RoundedIconButton(
             IconKind::arrowRight,

@@ -74,6 +74,8 @@ public:
         Q_UNUSED(small);
         return title();
     }
+    // The small window's title in the plain app-bar style instead of the report's own.
+    virtual bool plainSmallTitle() const { return false; }
     virtual QString salesType() const { return QStringLiteral("Sales"); }
     virtual QueryParams extraQuery() const { return {}; }
     virtual ResetKind resetKind() const { return ResetKind::restoreToday; }

@@ -166,7 +166,14 @@ QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(small));
     auto* bar = new QHBoxLayout;
-    auto* title = new CustomText(controller->screenTitle(small), {.size = 16, .weight = 600});
+    // Small windows: the in-page filter reports centre their title; the sales ledger uses the plain
+    // app-bar title.
+    const bool plain = small && controller->plainSmallTitle();
+    auto* title = new CustomText(
+        controller->screenTitle(small),
+        {.size = plain ? 15.0 : 16.0,
+         .weight = plain ? 500 : 600,
+         .align = small && screen.filterInPage ? Qt::Alignment(Qt::AlignCenter) : Qt::AlignLeft | Qt::AlignVCenter});
     title->setObjectName(QStringLiteral("reportTitle"));
     bar->addWidget(title, 1);
     if (small && screen.filterInPage) {

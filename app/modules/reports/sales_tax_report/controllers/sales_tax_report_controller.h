@@ -23,6 +23,7 @@ public:
     QString screenTitle(bool small) const override {
         return small ? QStringLiteral("Sale Ledger Report") : QStringLiteral("Sales Ledger Report");
     }
+    bool plainSmallTitle() const override { return true; }
     // The landscape table of the grid as shown, shared as "Sales Tax Reports-<ms>.pdf".
     QCoro::Task<> exportToPdf() override;
 

@@ -990,14 +990,36 @@ private Q_SLOTS:
     void galleryOpensOnItsPicture() {
         HostWindow host;
         QVERIFY(host.open(QStringLiteral("detail")));
+        // The third picture's server never answers: it stays on its way.
+        TestServer slow;
+        slow.on(QStringLiteral("/a3.png"), ScriptedAnswer::silence());
         QStringList files;
-        for (int i = 1; i <= 5; ++i) files << QStringLiteral("https://127.0.0.1:1/a%1.png").arg(i);
+        for (int i = 1; i <= 5; ++i)
+            files << (i == 3 ? slow.baseUrl().toString() + QStringLiteral("/a3.png")
+                             : QStringLiteral("https://127.0.0.1:1/a%1.png").arg(i));
         repair_details::showGalleryView(files, 2);
         QTRY_VERIFY(host.nav()->isDialogOnTop());
         auto* pages = host.nav()->currentWidget()->findChild<QStackedWidget*>(QStringLiteral("galleryPages"));
         QVERIFY(pages);
         QCOMPARE(pages->count(), 5);
         QCOMPARE(pages->currentIndex(), 2);
+        // The picture takes 80 % of its page, centred; while it comes a 20 × 20 ring turns in its middle.
+        QWidget* page = pages->currentWidget();
+        auto* image = page->findChild<QWidget*>(QStringLiteral("galleryImage"));
+        QVERIFY(image);
+        QTRY_VERIFY2(page->width() > 100 && qAbs(image->width() - qRound(page->width() * 0.8)) <= 1 &&
+                         qAbs(image->height() - qRound(page->height() * 0.8)) <= 1,
+                     qPrintable(QStringLiteral("page %1x%2, picture %3x%4")
+                                    .arg(page->width())
+                                    .arg(page->height())
+                                    .arg(image->width())
+                                    .arg(image->height())));
+        QVERIFY((image->geometry().center() - page->rect().center()).manhattanLength() <= 2);
+        QTRY_VERIFY(!slow.requestsTo(QStringLiteral("/a3.png")).isEmpty());
+        const QImage drawn = image->grab().toImage();
+        const QPoint mid = image->rect().center();
+        QVERIFY(drawn.pixelColor(mid + QPoint(9, 0)) != drawn.pixelColor(mid));
+        QCOMPARE(drawn.pixelColor(mid + QPoint(20, 0)), drawn.pixelColor(mid));
         auto* next = host.nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("galleryNext"));
         auto* previous = host.nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("galleryPrevious"));
         QVERIFY(next && previous);

@@ -597,6 +597,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
         QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")),
                      QStringLiteral("Sale Ledger Report"));
+        // The small title in the plain app-bar style.
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->font().weight(), QFont::Medium);
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
         save(window, QStringLiteral("sales_ledger_700x900"));
         window->resize(1366, 768);
@@ -645,6 +647,8 @@ private Q_SLOTS:
         checkSmallGrid(window, QStringLiteral("Gstr2ReportSmallScreenView"), int(lines.size()),
                        QStringLiteral("gstr2_700x900"));
         if (QTest::currentTestFailed()) return;
+        // The small title stands in the middle of its bar.
+        QVERIFY(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->alignment() & Qt::AlignHCenter);
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("searchButton")));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")) &&
