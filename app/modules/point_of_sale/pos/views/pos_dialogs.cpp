@@ -50,8 +50,14 @@ const QRegularExpression& posDecimalPattern() {
 QVBoxLayout* dialogTitled(const QString& title, QWidget* field, bool required = false) {
     auto* box = new QVBoxLayout;
     box->setSpacing(2);
-    auto* label = new QLabel(required ? title + QStringLiteral(" *") : title);
+    auto* label = new QLabel(title);
     label->setStyleSheet("font-weight: 600;");
+    if (required) {
+        // The orange mark of a required field, as on the till's header.
+        label->setTextFormat(Qt::RichText);
+        label->setText(title.toHtmlEscaped() + QStringLiteral("<span style='color:#f6761a'> *</span>"));
+        label->setProperty("required", true);
+    }
     box->addWidget(label);
     box->addWidget(field);
     return box;
@@ -429,6 +435,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     discountPanel->addLayout(dialogTitled("Discount", discount));
     m_summary = new QLabel;
     m_summary->setObjectName("quickSaleSummary");
+    // The summary in a box of its own, as the cart's discount dialog shows it.
+    m_summary->setStyleSheet(QStringLiteral("#quickSaleSummary { border: 1px solid %1; border-radius: 6px; padding: 8px; }")
+                                 .arg(ThemeHelper::getCommenBorderColor().name()));
     discountPanel->addWidget(m_summary);
     third->addLayout(discountPanel, 1);
     c->discountController.text.subscribe(this, [this] { redrawSummary(); });

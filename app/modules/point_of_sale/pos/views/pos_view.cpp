@@ -277,42 +277,49 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     addCustomer->setToolTip(QStringLiteral("Add Customer"));
     addCustomer->setFocusPolicy(Qt::NoFocus);
     header->addLayout(posLabelled(" ", addCustomer));
-    auto* tax = new QComboBox;
-    tax->setObjectName("taxType");
-    // The treatment the sale carries is the one shown, as it changes (Tax First, an edit, a reset).
-    const auto showTreatment = [tax, c = QPointer<PosController>(m_c)] {
-        if (!c) return;
-        const QStringList choices = c->taxTypeChoices();
-        QStringList now;
-        for (int i = 0; i < tax->count(); ++i) now << tax->itemText(i);
-        if (now != choices) {
-            tax->clear();
-            tax->addItems(choices);
-        }
-        tax->setCurrentIndex(int(choices.indexOf(c->taxType.value())));
+    // "Tax" (GST: none, "LGST", "IGST") and "VAT" ("Domestic", "Intra GCC", "Outside GCC"), each
+    // while its switch is on; both set the sale's one treatment and show it when it is theirs.
+    const auto taxPicker = [this, c = QPointer<PosController>(m_c)](const char* name, const QString& hint,
+                                                                 const QStringList& items) {
+        auto* picker = new QComboBox;
+        picker->setObjectName(name);
+        picker->setPlaceholderText(hint);
+        picker->addItems(items);
+        const auto show = [picker, c, items] {
+            if (c) picker->setCurrentIndex(int(items.indexOf(c->taxType.value())));
+        };
+        show();
+        m_c->taxType.subscribe(picker, show);
+        picker->installEventFilter(this);
+        connect(picker, &QComboBox::textActivated, this, [this](const QString& t) {
+            m_c->taxType.set(t);
+            m_c->entryLine.focus("skuFocusNode").requestFocus();
+        });
+        return picker;
     };
-    showTreatment();
-    m_c->taxType.subscribe(tax, showTreatment);
-    bindPosFocus(tax, &m_c->taxTypeFocusNode);
-    auto* taxBox = new QWidget(this);
-    taxBox->setLayout(posLabelled(PosController::taxTypeTitle(QStringLiteral("Tax")), tax));
-    taxBox->layout()->setContentsMargins(0, 0, 0, 0);
-    // Owned by the screen before it is shown: a widget without a parent would open as a window of its
-    // own and take the keyboard from the screen.
-    taxBox->setVisible(on.gst || on.vat);
-    header->addWidget(taxBox);
+    const auto placePicker = [this, header](const QString& title, QComboBox* picker) {
+        auto* box = new QWidget(this);
+        box->setLayout(posLabelled(title, picker));
+        box->layout()->setContentsMargins(0, 0, 0, 0);
+        header->addWidget(box);
+    };
+    if (on.gst) {
+        m_tax = taxPicker("taxType", QStringLiteral("Tax Type"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+        bindPosFocus(m_tax, &m_c->taxTypeFocusNode);
+        placePicker(QStringLiteral("Tax"), m_tax);
+    }
+    if (on.vat) {
+        m_vat = taxPicker("vatType", QStringLiteral("Vat Type"),
+                          {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+        if (!on.gst) bindPosFocus(m_vat, &m_c->taxTypeFocusNode);
+        placePicker(QStringLiteral("VAT"), m_vat);
+    }
     root->addLayout(header);
 
     // Enter along the header: Date → Series → Customer → Tax → SKU.
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->voucherSeriesFocusNode.requestFocus(); });
     m_series = series;
-    m_tax = tax;
     series->installEventFilter(this);
-    tax->installEventFilter(this);
-    connect(tax, &QComboBox::textActivated, this, [this](const QString& t) {
-        m_c->taxType.set(t);
-        m_c->entryLine.focus("skuFocusNode").requestFocus();
-    });
 
     // The item grid.
     auto* scroll = new QScrollArea;
@@ -431,8 +438,8 @@ bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
                 if (FocusNode* next = m_c->getNextFocusNodeHandler(true, -1, "customer")) next->requestFocus();
                 return true;
             }
-            if (watched == m_tax) {
-                m_c->taxType.set(m_tax->currentText());
+            if (watched && (watched == m_tax || watched == m_vat)) {
+                m_c->taxType.set(static_cast<QComboBox*>(watched)->currentText());
                 m_c->entryLine.focus("skuFocusNode").requestFocus();
                 return true;
             }

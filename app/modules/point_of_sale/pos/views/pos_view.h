@@ -76,7 +76,8 @@ private:
     QScrollArea* m_scroll = nullptr;
     bool m_entryPending = false;  // the entry row is to be shown once the grid has its new height
     QComboBox* m_series = nullptr;
-    QComboBox* m_tax = nullptr;
+    QComboBox* m_tax = nullptr;  // the GST picker
+    QComboBox* m_vat = nullptr;  // the VAT picker
     PickerCore* m_customer = nullptr;
     QList<QWidget*> m_wideBar, m_narrowBar;  // the top bar's captions, and its icons that stand in for them
     int m_shownLines = 0;

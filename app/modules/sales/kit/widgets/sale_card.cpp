@@ -132,8 +132,10 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     auto* customer = new QHBoxLayout;
     customer->setSpacing(6);
     const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
-    if (draft) {
+    if (draft || saleReturn) {
+        // A person icon before the name (the sales list shows the customer's initials instead).
         auto* icon = new QLabel(this);
+        icon->setObjectName(QStringLiteral("customerIcon"));
         icon->setPixmap(iconPixmap(IconKind::user, withOpacity(ink, 0.7), 16, devicePixelRatioF()));
         customer->addWidget(icon);
     } else if (!name.isEmpty()) {

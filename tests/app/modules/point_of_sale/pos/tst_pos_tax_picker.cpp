@@ -87,11 +87,28 @@ private Q_SLOTS:
 
         pos::PosLargeScreenView screen(c);
         screen.resize(1366, 768);
-        auto* header = screen.findChild<QComboBox*>("taxType");
-        QVERIFY(header);
-        QCOMPARE(itemsOf(header), offered);
-        QCOMPARE(header->currentText(), carried);
-        QCOMPARE(header->currentIndex(), int(offered.indexOf(carried)));
+        // The header has a "Tax" picker while GST is on and a "VAT" picker while VAT is on; the one
+        // whose items hold the treatment shows it, the other its hint.
+        const QStringList gstItems{"", "LGST", "IGST"};
+        const QStringList vatItems{"Domestic", "Intra GCC", "Outside GCC"};
+        auto* gstHeader = screen.findChild<QComboBox*>("taxType");
+        auto* vatHeader = screen.findChild<QComboBox*>("vatType");
+        QCOMPARE(gstHeader != nullptr, gst);
+        QCOMPARE(vatHeader != nullptr, vat);
+        if (gstHeader) {
+            QCOMPARE(itemsOf(gstHeader), gstItems);
+            QCOMPARE(gstHeader->placeholderText(), QStringLiteral("Tax Type"));
+        }
+        if (vatHeader) {
+            QCOMPARE(itemsOf(vatHeader), vatItems);
+            QCOMPARE(vatHeader->placeholderText(), QStringLiteral("Vat Type"));
+        }
+        const auto headerShows = [&](const QString& treatment) {
+            if (gstHeader && gstHeader->currentIndex() != int(gstItems.indexOf(treatment))) return false;
+            if (vatHeader && vatHeader->currentIndex() != int(vatItems.indexOf(treatment))) return false;
+            return true;
+        };
+        QVERIFY(headerShows(carried));
 
         pos::PosPaymentView quick(c);
         auto* picker = quick.findChild<QComboBox*>("quickSaleGst");
@@ -104,7 +121,14 @@ private Q_SLOTS:
         picker->setCurrentIndex(int(offered.indexOf(other)));
         Q_EMIT picker->textActivated(other);
         QCOMPARE(c->taxType.value(), other);
-        QCOMPARE(header->currentText(), other);
+        QVERIFY(headerShows(other));
+        // A choice in the header's VAT picker is the sale's too.
+        if (vatHeader) {
+            vatHeader->setCurrentIndex(2);
+            Q_EMIT vatHeader->textActivated(vatItems.at(2));
+            QCOMPARE(c->taxType.value(), vatItems.at(2));
+            QVERIFY(headerShows(vatItems.at(2)));
+        }
         if (gst && vat && taxFirst) {
             screen.show();
             QVERIFY(QTest::qWaitForWindowExposed(&screen));

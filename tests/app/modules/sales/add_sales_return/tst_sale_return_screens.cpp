@@ -85,7 +85,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list->isLoading.value() && list->sales.size() == 1, 10000);
         resizeTo(window, {1366, 768});
         QTRY_COMPARE(visibleCount(window, "saleCard"), 1);
-        // The card's printer mark is the printer icon.
+        // A person icon before the customer's name; the card's printer mark is the printer icon.
+        QVERIFY(test::shown<QLabel>(window, "customerIcon") && !test::shown<QLabel>(window, "customerIcon")->pixmap().isNull());
         QCOMPARE(qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, "printButton"))->options().icon, IconKind::print);
         save(window, "list");
         resizeTo(window, {400, 800});
