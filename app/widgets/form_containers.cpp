@@ -163,6 +163,7 @@ SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Ac
         auto* cancel = new CancelButton(options.onCancel, options.cancelLabel, {.width = 120, .height = 40}, this);
         auto* save =
             new SaveButton(options.saveLabel, std::move(onSave), {.width = 120, .height = 40}, nullptr, {}, this);
+        if (options.hideSave) save->hide();
         column->addWidget(buttonBar(cancel, save, this));
     }
     column->addSpacing(10);

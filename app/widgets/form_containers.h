@@ -42,6 +42,7 @@ struct SideDialogueOptions {
     Action onCancel;  // none: "Cancel" closes the dialog
     QString saveLabel = QStringLiteral("Save");
     bool hideButtons = false;
+    bool hideSave = false;  // "Cancel" alone: a form that nothing can store yet
 };
 
 // The frame of a side dialog that adds or edits a record; the save action decides whether it closes.

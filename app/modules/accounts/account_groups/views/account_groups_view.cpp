@@ -123,14 +123,23 @@ QWidget* mobileView() {
         if (self) fire(self->getData());
     });
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* add = new AppBarButtonMobile(IconKind::add, [] { openGroupForm({}); });
-    add->setToolTip(QStringLiteral("Add Group"));
-    add->setObjectName(QStringLiteral("addGroupButton"));
     bar->addWidget(refresh);
-    bar->addWidget(add);
     column->addLayout(bar);
     auto body = std::make_shared<SwapBody>();
     body->place(column);
+    // The floating add button under the cards, at the bottom right.
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap = [] { openGroupForm({}); },
+                                       .tooltip = QStringLiteral("Add Group")},
+                                      view);
+    add->setObjectName(QStringLiteral("addGroupButton"));
+    auto* addRow = new QHBoxLayout;
+    addRow->addStretch(1);
+    addRow->addWidget(add);
+    column->addLayout(addRow);
     auto show = [self, body] {
         if (!self) return body->clear();
         if (self->grid.tableLoading()) return body->showLoading();

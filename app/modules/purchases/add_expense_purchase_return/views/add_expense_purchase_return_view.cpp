@@ -139,6 +139,9 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
     h->addWidget(sku, 2);
     ServerPickerOptions pickerOptions;
     pickerOptions.hintText = QStringLiteral("Select Product");
+    // Without a border; the entry row's product is tinted with its other fields.
+    pickerOptions.borderEnabled = false;
+    if (entry) pickerOptions.fillColor = withOpacity(ThemeHelper::primaryColor(), 0.1);
     QPointer<Controller> g(m_c);
     auto* item = ProductDropDownSearch(
         PickerBinding{&textOf("productName"), &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},

@@ -200,9 +200,9 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
     column->addStretch(1);
     scroll->setWidget(body);
 
-    // Storing an expense is not defined yet: Save does nothing.
+    // No service stores an expense yet: a "Save" here would store nothing, so only "Cancel" is offered.
     auto* frame = new SideDialogueWrapper(c->isEdit() ? QStringLiteral("Edit Expense") : QStringLiteral("Add Expense"),
-                                          scroll, [] {});
+                                          scroll, [] {}, {.hideSave = true});
     frame->setObjectName(QStringLiteral("addExpenseForm"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -186,8 +186,9 @@ void AddStockJournalLargeScreenView::focusLater(bool entry, int index) {
 
 void AddStockJournalLargeScreenView::rebuildLines() {
     ++m_built;
-    m_grid = stock_kit::resetLinesGrid(
-        m_lines, {"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QString()}, {3, 2, 6, 2, 4, 4, 2});
+    m_grid =
+        stock_kit::resetLinesGrid(m_lines, {"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QString()},
+                                  {3, 2, 6, 2, 4, 4, 2}, true);
     QPointer<AddStockJournalController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {

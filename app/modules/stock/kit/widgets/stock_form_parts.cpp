@@ -13,6 +13,7 @@
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
 
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -111,12 +112,22 @@ void rebuildOnLineCount(QObject* owner, const RxNotifier* lines, const std::func
     QObject::connect(lines, &RxNotifier::reset, owner, [rebuild] { rebuild(); });
 }
 
-QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QList<int>& stretch) {
+QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QList<int>& stretch, bool tintedHead) {
     delete lines->layout();
     for (QWidget* w : lines->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) w->deleteLater();
     auto* grid = new QGridLayout(lines);
     grid->setContentsMargins(12, 0, 12, 0);
     grid->setHorizontalSpacing(4);
+    if (tintedHead) {
+        // Laid first, under the headings, across every column.
+        auto* band = new QFrame(lines);
+        band->setObjectName(QStringLiteral("linesHead"));
+        band->setStyleSheet(QStringLiteral("#linesHead { background: %1; border-top-left-radius: 8px; "
+                                           "border-top-right-radius: 8px; }")
+                                .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+        band->setMinimumHeight(34);
+        grid->addWidget(band, 0, 0, 1, int(heads.size()));
+    }
     for (int i = 0; i < heads.size(); ++i) {
         auto* head = new QLabel(heads[i]);
         head->setStyleSheet(QStringLiteral("font-weight: 600;"));

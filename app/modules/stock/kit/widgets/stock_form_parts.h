@@ -72,8 +72,10 @@ QScrollArea* linesScroll(QWidget* lines, int spaceBelow = 0);
 void rebuildOnLineCount(QObject* owner, const RxNotifier* lines, const std::function<void()>& rebuild);
 
 // The lines table built again in `lines`: the old one dropped, the headings in row 0 with their
-// column stretches; an empty heading is the row buttons' column, headed by a three-dots icon.
-QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QList<int>& stretch);
+// column stretches; an empty heading is the row buttons' column, headed by a three-dots icon. With
+// `tintedHead` the heading row lies on the table-header colour with rounded top corners ("linesHead").
+QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QList<int>& stretch,
+                            bool tintedHead = false);
 
 // A line's cell: the entry row's field `key` or line `index`'s, named "entry_<key>" or "<index>_<key>",
 // bound (with the focus `focusKey` unless it is empty), watched by `page`; a cell not `editable` is

@@ -205,6 +205,14 @@ private Q_SLOTS:
         prog.nav->back();
         fire(prog.nav->pushNamed(QStringLiteral("/account-groups")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
+        {
+            // "Add Group" floats at the bottom right of the page, below the cards.
+            QWidget* page = test::shown<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView"));
+            QWidget* add = test::shown<QWidget>(window, QStringLiteral("addGroupButton"));
+            QCOMPARE(add->toolTip(), QStringLiteral("Add Group"));
+            const QRect at(add->mapTo(page, QPoint(0, 0)), add->size());
+            QVERIFY(at.bottom() > page->height() - 80 && at.right() > page->width() - 80);
+        }
         save(window, QStringLiteral("groups_400x800"));
         window->resize(1366, 768);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsLargeScreenView")));

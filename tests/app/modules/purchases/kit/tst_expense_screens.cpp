@@ -426,6 +426,8 @@ private Q_SLOTS:
             QVERIFY2(asked, "the typed amount went unasked");
             QTest::mouseClick(button, Qt::LeftButton);
         };
+        // Nothing stores an expense: the form offers "Cancel" and no "Save".
+        QVERIFY(!shownChild<SaveButton>(form));
         QTest::mouseClick(shownChild<CancelButton>(form), Qt::LeftButton);
         answer(QStringLiteral("No"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("addExpenseForm")) == form);

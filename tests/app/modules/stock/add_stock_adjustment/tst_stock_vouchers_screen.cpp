@@ -175,6 +175,9 @@ private Q_SLOTS:
         press(test::shown<QWidget>(window, "addLineButton"));
         QTRY_COMPARE(form->itemLines.size(), 2);
         QTRY_VERIFY(test::shownText<QLabel>(window, "journalTotals").contains("285.00 (3.00)"));
+        // The lines' head lies on the table-header band across the table.
+        QVERIFY(test::shown<QWidget>(window, "linesHead")->width() >
+                test::shown<QWidget>(window, "entry_quantityInputController")->width() * 5);
         save(window, "journal_form");
         QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Return, Qt::AltModifier);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-journal"));
