@@ -72,6 +72,8 @@ const QHash<QString, QString> kOwnDialogs{
      QStringLiteral("the colour picker: a pick, no text")},
     {QStringLiteral("app/platform/ui/desktop_picture_picker.cpp"), QStringLiteral("the system's picture chooser")},
     {QStringLiteral("app/plugins/print/print_plugin.cpp"), QStringLiteral("the system's print dialog")},
+    {QStringLiteral("app/widgets/data_grid/data_grid.cpp"),
+     QStringLiteral("the grid's filter sheet: each change filters at once, so closing it drops nothing typed")},
     {QStringLiteral("app/widgets/download_attachment.cpp"), QStringLiteral("the system's save dialog for a download")},
     {QStringLiteral("app/widgets/export/excel_import.cpp"),
      QStringLiteral("the system's file chooser for a spreadsheet")},

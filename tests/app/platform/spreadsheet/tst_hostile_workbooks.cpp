@@ -5,6 +5,7 @@
 #include "tests/support/sanitizer.h"
 #include "tests/support/test_main.h"
 
+#include <zlib.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
-#include <zlib.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_hostile_workbooks {

@@ -19,8 +19,8 @@ TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& descript
     : QWidget(parent), m_value(value) {
     setObjectName(title);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(
-        QStringLiteral("kemora--administration_kit--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
+    setStyleSheet(QStringLiteral(
+        "kemora--administration_kit--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
     setFixedSize(350, small ? 100 : 90);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 8, 14, 8);

@@ -299,9 +299,9 @@ QWidget* buildAboutPage(bool small) {
     // White in the light theme, the dark theme's second colour in the dark one.
     content->setObjectName(QStringLiteral("aboutGround"));
     content->setAttribute(Qt::WA_StyledBackground);
-    content->setStyleSheet(QStringLiteral("#aboutGround { background: %1; }")
-                               .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2))
-                                        .name(QColor::HexArgb)));
+    content->setStyleSheet(
+        QStringLiteral("#aboutGround { background: %1; }")
+            .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -15,8 +15,8 @@ class CrmLandingController;
 namespace kemora::crm_landing {
 
 // A lead card: name, edit icon and (on the large board) the drag handle; the contact; three round
-// buttons that call, mail and WhatsApp the contact, the relative time of its creation and the staff member's avatar. The card's data is a
-// QVariantMap of the lead (leadCard()).
+// buttons that call, mail and WhatsApp the contact, the relative time of its creation and the staff member's avatar.
+// The card's data is a QVariantMap of the lead (leadCard()).
 class StageItemDelegate : public BoardCardDelegate {
     Q_OBJECT
 public:

@@ -436,8 +436,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     m_summary = new QLabel;
     m_summary->setObjectName("quickSaleSummary");
     // The summary in a box of its own, as the cart's discount dialog shows it.
-    m_summary->setStyleSheet(QStringLiteral("#quickSaleSummary { border: 1px solid %1; border-radius: 6px; padding: 8px; }")
-                                 .arg(ThemeHelper::getCommenBorderColor().name()));
+    m_summary->setStyleSheet(
+        QStringLiteral("#quickSaleSummary { border: 1px solid %1; border-radius: 6px; padding: 8px; }")
+            .arg(ThemeHelper::getCommenBorderColor().name()));
     discountPanel->addWidget(m_summary);
     third->addLayout(discountPanel, 1);
     c->discountController.text.subscribe(this, [this] { redrawSummary(); });

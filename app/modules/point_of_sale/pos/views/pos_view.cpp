@@ -280,7 +280,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // "Tax" (GST: none, "LGST", "IGST") and "VAT" ("Domestic", "Intra GCC", "Outside GCC"), each
     // while its switch is on; both set the sale's one treatment and show it when it is theirs.
     const auto taxPicker = [this, c = QPointer<PosController>(m_c)](const char* name, const QString& hint,
-                                                                 const QStringList& items) {
+                                                                    const QStringList& items) {
         auto* picker = new QComboBox;
         picker->setObjectName(name);
         picker->setPlaceholderText(hint);
@@ -304,7 +304,8 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
         header->addWidget(box);
     };
     if (on.gst) {
-        m_tax = taxPicker("taxType", QStringLiteral("Tax Type"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+        m_tax = taxPicker("taxType", QStringLiteral("Tax Type"),
+                          {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
         bindPosFocus(m_tax, &m_c->taxTypeFocusNode);
         placePicker(QStringLiteral("Tax"), m_tax);
     }

@@ -96,18 +96,14 @@ QWidget* payCustomerRow(PosV2Controller* c) {
     row->addWidget(picker, 1);
     // A customer not yet in the books: the account form, and the account made goes on the sale.
     QPointer<PosV2Controller> guard(c);
-    auto* add = new IconButtonTo(QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0),
-                                 [guard] {
-                                     accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"),
-                                                                    [guard](const AccountModel& a) {
-                                                                        if (guard) guard->handleCustomerSelecion(a);
-                                                                    });
-                                 },
-                                 {.icon = IconKind::userAdd,
-                                  .iconsize = 20,
-                                  .horizontalPadding = 9,
-                                  .verticalPadding = 8,
-                                  .showBorder = true});
+    auto* add = new IconButtonTo(
+        QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0),
+        [guard] {
+            accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [guard](const AccountModel& a) {
+                if (guard) guard->handleCustomerSelecion(a);
+            });
+        },
+        {.icon = IconKind::userAdd, .iconsize = 20, .horizontalPadding = 9, .verticalPadding = 8, .showBorder = true});
     add->setObjectName(QStringLiteral("addCustomerButton"));
     add->setToolTip(QStringLiteral("Add Customer"));
     row->addWidget(add);

@@ -12,9 +12,9 @@
 
 #include <QButtonGroup>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeyEvent>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -341,8 +341,9 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     root->addWidget(greyTitle(QStringLiteral("Order Type:")));
     auto* types = new QHBoxLayout;
     // The chosen type filled with the primary colour, the others on its pale tint in its colour.
-    const QString typeLook = QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px; "
-                                            "padding: 8px 12px; } QPushButton:checked { background: %2; color: white; }")
+    const QString typeLook = QStringLiteral(
+                                 "QPushButton { background: %1; color: %2; border: none; border-radius: 5px; "
+                                 "padding: 8px 12px; } QPushButton:checked { background: %2; color: white; }")
                                  .arg(pale.name(QColor::HexArgb), primary.name());
     for (const QString& type : {QStringLiteral("Dine In"), QStringLiteral("Delivery"), QStringLiteral("Take Away")}) {
         auto* b = new QPushButton(type);

@@ -174,9 +174,9 @@ QWidget* largeLayout(AddProjectStageGroupController* controller) {
     QWidget* entry = stageTableRow(
         {hash, stagePicker(controller), percentageField(controller, QString()), tickButton(controller)}, stretch);
     entry->setObjectName(QStringLiteral("stageEntryRow"));
-    v->addWidget(linesTable(
-        controller, entry,
-        {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()}, stretch));
+    v->addWidget(linesTable(controller, entry,
+                            {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()},
+                            stretch));
     column->addWidget(
         new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
                                     .subtitle = QStringLiteral("Please fill in the information below, Required *"),
@@ -208,10 +208,9 @@ QWidget* smallLayout(AddProjectStageGroupController* controller) {
         new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
                                     .subtitle = QStringLiteral("Please fill in the information below, Required *"),
                                     .outerBorder = true}));
-    column->addWidget(
-        linesTable(controller, nullptr,
-                   {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()},
-                   {1, 5, 3, 2}));
+    column->addWidget(linesTable(controller, nullptr,
+                                 {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()},
+                                 {1, 5, 3, 2}));
     column->addStretch(1);
     outer->addWidget(scrolling(inner), 1);
     auto* bar = new QHBoxLayout;

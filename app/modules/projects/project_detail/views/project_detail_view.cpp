@@ -7,6 +7,7 @@
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/project_detail/views/project_detail_tabs.h"
 #include "app/platform/registry.h"
+#include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
@@ -17,13 +18,12 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
-#include "app/platform/toasts.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>

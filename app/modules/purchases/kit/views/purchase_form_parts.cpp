@@ -630,9 +630,10 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
         h->setAlignment(Qt::AlignCenter);
         const QString ground = look.tableHeadColor ? ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)
                                                    : QStringLiteral("palette(alternate-base)");
-        h->setStyleSheet(col == 3 && look.orangeRemoveHead
-                             ? QStringLiteral("color: #f08c00; background: %1; padding: 6px; font-weight: 600;").arg(ground)
-                             : QStringLiteral("background: %1; padding: 6px; font-weight: 600;").arg(ground));
+        h->setStyleSheet(
+            col == 3 && look.orangeRemoveHead
+                ? QStringLiteral("color: #f08c00; background: %1; padding: 6px; font-weight: 600;").arg(ground)
+                : QStringLiteral("background: %1; padding: 6px; font-weight: 600;").arg(ground));
         if (col == 3 && look.removeHeadIcon != IconKind::none) {
             h->setObjectName(QStringLiteral("removePaymentHead"));
             h->setPixmap(makeIcon(look.removeHeadIcon, QColor(0xf08c00), 18).pixmap(18, 18));

@@ -18,6 +18,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -25,7 +26,6 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/sku_entry.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>

@@ -131,10 +131,10 @@ private Q_SLOTS:
             auto* dialog = test::shown<cart::DiscountDialogue>(window);
             const QRect inWindow(dialog->mapTo(window, QPoint()), dialog->size());
             QVERIFY2(window->rect().contains(inWindow), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(inWindow.x())
-                                                                   .arg(inWindow.y())
-                                                                   .arg(inWindow.width())
-                                                                   .arg(inWindow.height())));
+                                                                       .arg(inWindow.x())
+                                                                       .arg(inWindow.y())
+                                                                       .arg(inWindow.width())
+                                                                       .arg(inWindow.height())));
         }
         save(window, QStringLiteral("cart_discount"));
         QTest::mouseClick(test::shown<QWidget>(window, "confirmButton"), Qt::LeftButton);

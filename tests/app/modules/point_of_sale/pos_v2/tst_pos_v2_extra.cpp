@@ -21,9 +21,9 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFrame>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -153,9 +153,11 @@ private Q_SLOTS:
         // "Price After :" is a plain number: a whole one keeps ".0".
         QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryAfter"))->text(),
                  sheet ? QStringLiteral("80.0") : QStringLiteral("100.0"));
-        for (const char* divider : {"discountDivider", "noteDivider"}) QVERIFY2(test::shown<QFrame>(editor, divider), divider);
+        for (const char* divider : {"discountDivider", "noteDivider"})
+            QVERIFY2(test::shown<QFrame>(editor, divider), divider);
         QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("editorTitle"))->text(), QStringLiteral("Masala Tea 250g"));
-        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("editorTitle"))->styleSheet().contains("background"), !sheet);
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("editorTitle"))->styleSheet().contains("background"),
+                 !sheet);
         // A click on the veil around leaves the sheet and the dialog open.
         QTest::mouseClick(editor->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
         QCoreApplication::processEvents();

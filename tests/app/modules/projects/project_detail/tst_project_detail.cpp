@@ -508,9 +508,12 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("route");
-        QTest::newRow("wide payment") << QSize(1366, 768) << "projectPaymentButton" << "/add-payment-voucher";
-        QTest::newRow("wide receipt") << QSize(1366, 768) << "projectReceiptButton" << "/add-receipt-voucher";
-        QTest::newRow("small receipt") << QSize(400, 800) << "projectReceiptButton" << "/add-receipt-voucher";
+        QTest::newRow("wide payment") << QSize(1366, 768) << "projectPaymentButton"
+                                      << "/add-payment-voucher";
+        QTest::newRow("wide receipt") << QSize(1366, 768) << "projectReceiptButton"
+                                      << "/add-receipt-voucher";
+        QTest::newRow("small receipt") << QSize(400, 800) << "projectReceiptButton"
+                                       << "/add-receipt-voucher";
     }
     void voucherButtons() {
         QFETCH(QSize, size);

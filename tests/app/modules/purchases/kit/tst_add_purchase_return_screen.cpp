@@ -482,7 +482,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "tilePlus"));
         // The price's arrow is an icon after the price, not a typed triangle.
         QAbstractButton* price = shownChild<QAbstractButton>(page, "priceToggle");
-        QVERIFY(!price->icon().isNull() && !price->text().contains(QChar(0x25BC)));
+        const auto* arrow = price->findChild<QLabel*>(QStringLiteral("priceArrow"));
+        QVERIFY(arrow && !arrow->pixmap().isNull() && !price->text().contains(QChar(0x25BC)));
         // The stepper's buttons are icons, not typed glyphs.
         for (const char* name : {"tileMinus", "tilePlus"}) {
             QAbstractButton* b = shownChild<QAbstractButton>(page, name);

@@ -226,8 +226,8 @@ private Q_SLOTS:
         QAbstractButton* sure = nullptr;
         QTRY_VERIFY((sure = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(sure, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().count(QStringLiteral("Expense Purchase Has Been Deleted Successfully")) == 2,
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            toasts.messages().count(QStringLiteral("Expense Purchase Has Been Deleted Successfully")) == 2, 10000);
         QTRY_VERIFY_WITH_TIMEOUT(!c->recordOf(QStringLiteral("ep-demo-2")) && idle(), 10000);
         QVERIFY(int(c->purchases.size()) <= before);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());

@@ -86,8 +86,10 @@ private Q_SLOTS:
         resizeTo(window, {1366, 768});
         QTRY_COMPARE(visibleCount(window, "saleCard"), 1);
         // A person icon before the customer's name; the card's printer mark is the printer icon.
-        QVERIFY(test::shown<QLabel>(window, "customerIcon") && !test::shown<QLabel>(window, "customerIcon")->pixmap().isNull());
-        QCOMPARE(qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, "printButton"))->options().icon, IconKind::print);
+        QVERIFY(test::shown<QLabel>(window, "customerIcon") &&
+                !test::shown<QLabel>(window, "customerIcon")->pixmap().isNull());
+        QCOMPARE(qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, "printButton"))->options().icon,
+                 IconKind::print);
         save(window, "list");
         resizeTo(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, "saleReturnsMobile"));
