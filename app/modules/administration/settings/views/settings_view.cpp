@@ -525,8 +525,9 @@ void paintMenuTile(QWidget* tile, bool chosen) {
     circle->setProperty("highlighted", chosen);
     circle->setStyleSheet(QStringLiteral("border-radius: 15px; background: %1;")
                               .arg((chosen ? primary : withOpacity(primary, 0.12)).name(QColor::HexArgb)));
-    circle->setPixmap(
-        iconPixmap(kind, chosen ? QColor(Qt::white) : withOpacity(primary, 0.7), 18, circle->devicePixelRatioF()));
+    // On the dark grounds the primary colour at 70 % does not read: a lighter tint of it there.
+    const QColor idle = getThemeStatus() ? withOpacity(primary, 0.7) : primary.lighter(170);
+    circle->setPixmap(iconPixmap(kind, chosen ? QColor(Qt::white) : idle, 18, circle->devicePixelRatioF()));
     tile->findChild<QLabel*>(QStringLiteral("menuCaption"))->setFont(appFont(10.5, chosen ? 500 : 400));
 }
 
