@@ -517,7 +517,7 @@ QWidget* addMenuTile(QListWidget* menu, int index, const QString& title, bool sm
 }
 
 // The highlighted entry's icon: white in a circle of the primary colour; the others in the primary
-// colour at 70 % (lightened on the dark ground), on a faint circle. The chosen caption is in medium weight.
+// colour at 70 %, on a faint circle. The chosen caption is in medium weight.
 void paintMenuTile(QWidget* tile, bool chosen) {
     const QColor primary = ThemeHelper::primaryColor();
     auto* circle = tile->findChild<QLabel*>(QStringLiteral("menuIcon"));
@@ -525,9 +525,9 @@ void paintMenuTile(QWidget* tile, bool chosen) {
     circle->setProperty("highlighted", chosen);
     circle->setStyleSheet(QStringLiteral("border-radius: 15px; background: %1;")
                               .arg((chosen ? primary : withOpacity(primary, 0.12)).name(QColor::HexArgb)));
-    // On the dark ground the primary colour is lightened, or the icon would not read.
-    const QColor ink = getThemeStatus() ? withOpacity(primary, 0.7) : primary.lighter(190);
-    circle->setPixmap(iconPixmap(kind, chosen ? QColor(Qt::white) : ink, 18, circle->devicePixelRatioF()));
+    // On the dark grounds the primary colour at 70 % does not read: a lighter tint of it there.
+    const QColor idle = getThemeStatus() ? withOpacity(primary, 0.7) : primary.lighter(170);
+    circle->setPixmap(iconPixmap(kind, chosen ? QColor(Qt::white) : idle, 18, circle->devicePixelRatioF()));
     tile->findChild<QLabel*>(QStringLiteral("menuCaption"))->setFont(appFont(10.5, chosen ? 500 : 400));
 }
 
