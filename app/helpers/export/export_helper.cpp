@@ -633,8 +633,10 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
     return out;
 }
 
-QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
-    ExportPdfBuild build = buildExportPdf(model, letterhead, QDateTime::currentDateTime());
+namespace {
+
+// A built export written out, or the reason it was not: the page limit, or the writer's own message.
+QCoro::Task<ExportPdfResult> savedExportPdf(ExportPdfBuild build) {
     if (!build.document) co_return ExportPdfResult{{}, build.error};
     const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
     if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
@@ -642,6 +644,13 @@ QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLette
         co_return ExportPdfResult{
             {}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
     co_return ExportPdfResult{written.bytes, {}};
+}
+
+}  // namespace
+
+QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
+    ExportPdfBuild build = buildExportPdf(model, letterhead, QDateTime::currentDateTime());
+    co_return co_await savedExportPdf(std::move(build));
 }
 
 // ---- plain table PDF -------------------------------------------------------------------------
@@ -730,13 +739,7 @@ ExportPdfBuild buildPlainTablePdf(const PlainTablePdfModel& model, const QDateTi
 
 QCoro::Task<ExportPdfResult> generatePlainTablePdf(PlainTablePdfModel model) {
     ExportPdfBuild build = buildPlainTablePdf(model, QDateTime::currentDateTime());
-    if (!build.document) co_return ExportPdfResult{{}, build.error};
-    const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
-    if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
-    if (!written.ok())
-        co_return ExportPdfResult{
-            {}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
-    co_return ExportPdfResult{written.bytes, {}};
+    co_return co_await savedExportPdf(std::move(build));
 }
 
 QString plainTablePdfFileName(const QString& title, const QDateTime& now) {
