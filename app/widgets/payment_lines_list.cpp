@@ -1,6 +1,7 @@
 #include "app/widgets/payment_lines_list.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/widget_style.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -51,8 +52,9 @@ void PaymentLinesList::rebuild() {
         h->addWidget(new QLabel(QString::number(line.amount.value_or(0.0), 'f', m_options.decimals)));
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(QStringLiteral("✕"));
-        remove->setStyleSheet("color: #f08c00;");
+        remove->setIcon(makeIcon(IconKind::close, QColor(0xf0, 0x8c, 0x00), 16));
+        remove->setAutoRaise(true);
+        remove->setToolTip(QStringLiteral("Remove"));
         connect(remove, &QToolButton::clicked, this, [this, i] {
             if (m_remove) m_remove(i);
         });

@@ -8,6 +8,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -127,7 +128,9 @@ void ProductPhotoWidget::rebuild() {
         auto* col = new QVBoxLayout(carousel);
         col->setContentsMargins(0, 0, 0, 0);
         auto* pictureRow = new QHBoxLayout;
-        auto* previous = new QPushButton(QStringLiteral("‹"));
+        auto* previous = new QPushButton;
+        previous->setIcon(makeIcon(IconKind::chevronLeft, inkColor(), 20));
+        previous->setToolTip(QStringLiteral("Previous picture"));
         previous->setObjectName(QStringLiteral("previousPhoto"));
         previous->setFlat(true);
         QObject::connect(previous, &QPushButton::clicked, previous, [show, index] { show(index - 1); });
@@ -136,7 +139,9 @@ void ProductPhotoWidget::rebuild() {
         picture->setProperty("url", images.at(index));
         picture->setFixedHeight(m_small ? 300 : 360);
         picture->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        auto* next = new QPushButton(QStringLiteral("›"));
+        auto* next = new QPushButton;
+        next->setIcon(makeIcon(IconKind::chevronRight, inkColor(), 20));
+        next->setToolTip(QStringLiteral("Next picture"));
         next->setObjectName(QStringLiteral("nextPhoto"));
         next->setFlat(true);
         QObject::connect(next, &QPushButton::clicked, next, [show, index] { show(index + 1); });

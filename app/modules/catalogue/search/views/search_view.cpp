@@ -9,6 +9,7 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -126,7 +127,8 @@ Inputs inputs(SearchAppController* c, QWidget* parent) {
     query->setFrame(false);
     query->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
     bindLineEdit(query, &c->queryController);
-    auto* go = new QPushButton(QStringLiteral("→"), box);
+    auto* go = new QPushButton(box);
+    go->setIcon(makeIcon(IconKind::arrowRight, ThemeHelper::primaryColor(), 20));
     go->setObjectName(QStringLiteral("searchButton"));
     go->setFlat(true);
     go->setToolTip(QStringLiteral("Search"));

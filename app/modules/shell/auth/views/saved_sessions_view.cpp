@@ -91,9 +91,8 @@ QWidget* sessionRow(AuthController* c, int index, bool small) {
     layout->addWidget(arrow);
     auto* more = new IconButtonV2({.bgColor = Qt::transparent,
                                    .onTap = [c, index, small] { openRenameDialog(c, index, small); },
-                                   .title = QStringLiteral("⋮"),
-                                   .size = 16,
-                                   .titleWeight = 700});
+                                   .icon = IconKind::more,
+                                   .iconsize = 18});
     more->setObjectName(QStringLiteral("sessionMenu"));
     more->setAccessibleName(QStringLiteral("More"));
     layout->addWidget(more);

@@ -266,7 +266,9 @@ StatusSectionWidget::StatusSectionWidget(bool onPrimary, QWidget* parent) : QWid
 }
 
 QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
-    auto* back = new QPushButton(QStringLiteral("←"), parent);
+    auto* back = new QPushButton(parent);
+    back->setIcon(makeIcon(IconKind::arrowLeft, onPrimary ? QColor(Qt::white) : cwInk(), 18));
+    back->setToolTip(QStringLiteral("Back"));
     back->setObjectName(QStringLiteral("back"));
     back->setFixedSize(34, 34);
     back->setCursor(Qt::PointingHandCursor);
