@@ -26,6 +26,8 @@ TemplateHelper::TemplateResources templateResourcesOf(const SessionState& state)
     TemplateHelper::TemplateResources r;
     r.session = templateSessionOf(state);
     r.logoPath = state.settingsModel.value().logoPath.value_or(QString());
+    for (const SessionState::DocumentAsset& f : state.invoiceFonts) r.fonts.append({f.name, f.bytes});
+    for (const SessionState::DocumentAsset& i : state.invoiceIcons) r.icons.append({i.name, i.bytes});
     return r;
 }
 

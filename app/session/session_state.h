@@ -20,7 +20,9 @@
 #include "app/platform/session_access.h"
 #include "app/platform/text_controller.h"
 
+#include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -93,9 +95,18 @@ public:
         bool operator==(const CopiedTemplateNode&) const = default;
     };
     Rx<CopiedTemplateNode> copiedNode;
-    RxList<PrinterModel> printers;                      // the configured printers; preference "printers"
-    Rx<LocationModel> selectedLocation;                 // the location the user works in
-    Rx<DayRegisterModel> dayRegister;                   // the open cash-register day
+    RxList<PrinterModel> printers;       // the configured printers; preference "printers"
+    Rx<LocationModel> selectedLocation;  // the location the user works in
+    Rx<DayRegisterModel> dayRegister;    // the open cash-register day
+    // A document font or icon loaded after sign-in: its place in its list as text, its name and the
+    // bytes of its file.
+    struct DocumentAsset {
+        QString id;
+        QString name;
+        QByteArray bytes;
+    };
+    QList<DocumentAsset> invoiceFonts;
+    QList<DocumentAsset> invoiceIcons;
     Rx<StartupControllerModel> startupControllerModel;  // the start-up checklist (StartupHelper)
 
     static constexpr const char* kBackOfficeUser = "kemora_user";

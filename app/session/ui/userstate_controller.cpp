@@ -6,6 +6,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
+#include "app/helpers/template_helper/document_assets.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -17,6 +18,7 @@
 
 #include <QApplication>
 #include <QCoro/QCoroTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLoggingCategory>
@@ -358,6 +360,8 @@ QCoro::Task<> UserstateController::initialServices() {
     if (sessionControllers.backOffice) sessionControllers.backOffice();
     auto settings = loadSettings();
     if (sessionControllers.backOfficeAfterSettings) sessionControllers.backOfficeAfterSettings();
+    getInvoiceIcons();
+    getInvoiceFonts();
     auto day = getDayRegister();
     getSavedTemplate();
     getLogoBytes();
@@ -520,6 +524,30 @@ QCoro::Task<> UserstateController::getDayRegister() {
     StartupHelper::setStatusHandler(QStringLiteral("Day Register"),
                                     answer ? QStringLiteral("completed") : QStringLiteral("error"));
     isLoading.set(false);
+}
+
+namespace {
+
+// Each asset of `list` read in order until one cannot be: those read before it stay.
+template <class Entry>
+QList<SessionState::DocumentAsset> readDocumentAssets(const QList<Entry>& list) {
+    QList<SessionState::DocumentAsset> out;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        QFile file(document_assets::resourceOf(list.at(i).assetPath));
+        if (!file.open(QIODevice::ReadOnly)) break;
+        out.append({QString::number(i), list.at(i).name, file.readAll()});
+    }
+    return out;
+}
+
+}  // namespace
+
+void UserstateController::getInvoiceFonts() {
+    invoiceFonts = readDocumentAssets(document_assets::fontList());
+}
+
+void UserstateController::getInvoiceIcons() {
+    invoiceIcons = readDocumentAssets(document_assets::iconList());
 }
 
 void UserstateController::getLogoBytes() {

@@ -104,6 +104,10 @@ public:
     QCoro::Task<> getDayRegister();
     // Caches the business logo when the business has one.
     void getLogoBytes();
+    // The document fonts and icons of the designers' lists, read from the program's assets in list
+    // order into `invoiceFonts` and `invoiceIcons`; the first that cannot be read ends its list.
+    void getInvoiceFonts();
+    void getInvoiceIcons();
 
     // The preference keys of the template lists, in loading order.
     static QStringList templateListKeys();

@@ -3,23 +3,16 @@
 // text. Each list is built on first use and the same list is handed out for the whole run.
 #pragma once
 
+#include "app/helpers/template_helper/document_assets.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace kemora::studios_kit {
 
-struct PdfFontModel {
-    QString id;
-    QString name;       // what a template stores in "textFont"
-    QString assetPath;  // the TrueType file among the program's assets
-};
-
-struct PdfIconModel {
-    QString id;
-    QString name;       // what an "icon" node stores in "value"
-    QString assetPath;  // the PNG picture among the program's assets
-};
+using document_assets::PdfFontModel;
+using document_assets::PdfIconModel;
 
 namespace PdfConfig {
 const QList<PdfFontModel>& fontList();

@@ -4,12 +4,16 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
+#include "app/session/default_templates.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <QFontDatabase>
+#include <QImage>
 #include <QMainWindow>
 #include <algorithm>
 
@@ -198,6 +202,51 @@ private Q_SLOTS:
         }
         QCOMPARE(f.nav->currentName(), QStringLiteral("/auth"));
         QTEST(heldForTheRun(), "staying");
+        SharedPref::close();
+    }
+
+    // After a back-office sign-in the document fonts and icons are read from the program's assets in
+    // list order, up to the first the program does not carry; every document is then built with them.
+    // The staff portal loads none.
+    void documentFontsAndIcons_data() {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QStringList>("fonts");
+        QTest::addColumn<QStringList>("icons");
+        QTest::newRow("back office") << "kemora_user" << QStringList{"TitanOne Regular", "UbuntuMono", "Prata-Regular"}
+                                     << QStringList{"Whatsapp", "Facebook", "Instagram", "Twitter", "Phone", "Email"};
+        QTest::newRow("staff portal") << "kemora_hrm_user" << QStringList{} << QStringList{};
+    }
+    void documentFontsAndIcons() {
+        QFETCH(QString, type);
+        QFETCH(QStringList, fonts);
+        QFETCH(QStringList, icons);
+        TempEnv env;
+        SharedPref::close();
+        QVERIFY(SharedPref::init());
+        AuthFixture f;
+        f.answerNewBusiness();
+        setSession(f, type);
+        f.state->handleModuleControllers(false);
+        await(f.state->initialServices());
+        QStringList names, ids;
+        for (const SessionState::DocumentAsset& a : f.state->invoiceFonts) {
+            names << a.name;
+            ids << a.id;
+            QVERIFY2(QFontDatabase::addApplicationFontFromData(a.bytes) >= 0, qPrintable(a.name));
+        }
+        QCOMPARE(names, fonts);
+        QCOMPARE(ids.size(), fonts.size());
+        for (int i = 0; i < ids.size(); ++i) QCOMPARE(ids.at(i), QString::number(i));
+        names.clear();
+        for (const SessionState::DocumentAsset& a : f.state->invoiceIcons) {
+            names << a.name;
+            QVERIFY2(!QImage::fromData(a.bytes).isNull(), qPrintable(a.name));
+        }
+        QCOMPARE(names, icons);
+        // A document built for this session knows each font and icon by its name.
+        const TemplateHelper::RenderSession render(templateResourcesOf(*f.state));
+        for (const QString& font : fonts) QVERIFY2(render.hasFont(font), qPrintable(font));
+        for (const QString& icon : icons) QVERIFY2(render.icon(icon), qPrintable(icon));
         SharedPref::close();
     }
 
