@@ -91,6 +91,10 @@ enum class IconKind {
     arrowUp,
     arrowDown,
     play,
+    lock,
+    globe,
+    headset,
+    ticket,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

@@ -170,7 +170,10 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     names->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 15, Qt::white, 600, header));
     names->addWidget(inkLabel(QStringLiteral("online"), 11, Qt::white, 400, header));
     headerRow->addLayout(names, 1);
-    headerRow->addWidget(inkLabel(QStringLiteral("⋮"), 18, Qt::white, 600, header));
+    auto* more = new QLabel(header);  // the "more" mark: no action on this sample page
+    more->setObjectName(QStringLiteral("chatMore"));
+    more->setPixmap(iconPixmap(IconKind::more, Qt::white, 22, more->devicePixelRatioF()));
+    headerRow->addWidget(more);
     rightColumn->addWidget(header);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.2);

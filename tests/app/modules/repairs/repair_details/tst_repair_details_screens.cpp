@@ -352,6 +352,9 @@ private Q_SLOTS:
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("detailMenuButton")), Qt::LeftButton);
         QTRY_VERIFY(small->isDialogOnTop() && shown(small->currentWidget(), QStringLiteral("menuPrint")));
         QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPreview")));
+        // Each row: a round icon that runs it too, the title, and an arrow drawn as an icon.
+        QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPrintIcon")));
+        QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPrintArrow")));
         save(narrow.host(), QStringLiteral("menu"));
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("menuPrint")), Qt::LeftButton);
         QTRY_VERIFY(!small->isDialogOnTop());

@@ -127,7 +127,10 @@ private Q_SLOTS:
         m_now += 1000;
         shake->tick();
         // Choosing a type afterwards does not shake again.
-        QTest::mouseClick(f.nav->currentWidget()->findChild<QRadioButton*>("ticketTypeSupport"), Qt::LeftButton);
+        auto* support = f.nav->currentWidget()->findChild<QRadioButton*>("ticketTypeSupport");
+        QCOMPARE(support->text(), QStringLiteral("Support"));  // its support-agent mark is an icon
+        QVERIFY(!support->icon().isNull());
+        QTest::mouseClick(support, Qt::LeftButton);
         QCOMPARE(c->ticketType.value(), 1);
         QVERIFY(!shake->isRunning());
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_1366x768.png")));
