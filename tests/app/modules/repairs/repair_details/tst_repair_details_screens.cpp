@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("AddSparesLargeView")));
         QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("addSparesTitle")),
                  QStringList{"Add Spares - JS-106"});
+        auto* removeHead = nav->currentWidget()->findChild<QLabel*>(QStringLiteral("removeHead"));
+        QVERIFY(removeHead && removeHead->text().isEmpty() && !removeHead->pixmap().isNull());
         // A line (the product and batch as the picker and chooser give them), saved: the detail
         // reloads with the new spare, first "Requested" (approval is required here).
         auto* spares = Registry::instance().find<AddSparesController>();
