@@ -193,6 +193,8 @@ QByteArray glyph(IconKind kind) {
         case IconKind::headset:
             return "<path d='M4 15v-3a8 8 0 0 1 16 0v3'/><rect x='3' y='14' width='4' height='6' rx='1.5'/>"
                    "<rect x='17' y='14' width='4' height='6' rx='1.5'/>";
+        case IconKind::info:
+            return "<circle cx='12' cy='12' r='9'/><path d='M12 11v6'/><circle cx='12' cy='7.5' r='0.6'/>";
         case IconKind::ticket:
             return "<path d='M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z'/><path d='M14 8v2M14 12v1M14 15v1'/>";
     }

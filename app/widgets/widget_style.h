@@ -95,6 +95,7 @@ enum class IconKind {
     globe,
     headset,
     ticket,
+    info,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
