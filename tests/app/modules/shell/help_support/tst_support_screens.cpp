@@ -523,6 +523,11 @@ private Q_SLOTS:
         QTest::mouseClick(tile, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(f.nav->depth(), depth);
+        // The conversation header's verify badge and "more" mark are icons, not glyph text.
+        for (const char* mark : {"chatVerified", "chatMore"}) {
+            auto* label = f.nav->currentWidget()->findChild<QLabel*>(QLatin1String(mark));
+            QVERIFY2(label && label->text().isEmpty() && !label->pixmap().isNull(), mark);
+        }
     }
 
     void smallTicketsOpenConversationAndActivity() {
