@@ -192,6 +192,15 @@ QByteArray glyph(IconKind kind) {
             return "<circle cx='5' cy='12' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='19' cy='12' r='1'/>";
         case IconKind::lock:
             return "<rect x='5' y='11' width='14' height='10' rx='2'/><path d='M8 11V7a4 4 0 0 1 8 0v4'/>";
+        case IconKind::globe:
+            return "<circle cx='12' cy='12' r='9'/><path d='M3 12h18M12 3a14 14 0 0 1 0 18M12 3a14 14 0 0 0 0 18'/>";
+        case IconKind::headset:
+            return "<path d='M4 15v-3a8 8 0 0 1 16 0v3'/><rect x='3' y='14' width='4' height='6' rx='1.5'/>"
+                   "<rect x='17' y='14' width='4' height='6' rx='1.5'/>";
+        case IconKind::info:
+            return "<circle cx='12' cy='12' r='9'/><path d='M12 11v6'/><circle cx='12' cy='7.5' r='0.6'/>";
+        case IconKind::ticket:
+            return "<path d='M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z'/><path d='M14 8v2M14 12v1M14 15v1'/>";
     }
     return {};
 }

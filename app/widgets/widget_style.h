@@ -94,6 +94,10 @@ enum class IconKind {
     addCircle,
     moreHorizontal,
     lock,
+    globe,
+    headset,
+    ticket,
+    info,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

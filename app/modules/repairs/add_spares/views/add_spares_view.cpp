@@ -159,9 +159,14 @@ QWidget* linesTable(AddSparesController* c) {
         for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);  // the last drawing's spare row
         if (!guard) return;
         const QStringList heads{QStringLiteral("S/n"),  QStringLiteral("Item Name"), QStringLiteral("Qty"),
-                                QStringLiteral("Cost"), QStringLiteral("Billable"),  QStringLiteral("✕")};
+                                QStringLiteral("Cost"), QStringLiteral("Billable"),  QString()};
         for (int i = 0; i < heads.size(); ++i) {
             QLabel* h = label(heads[i], 12, 600);
+            if (heads[i].isEmpty()) {  // the remove column is headed by the bin icon its rows carry
+                h->setObjectName(QStringLiteral("removeHead"));
+                h->setPixmap(iconPixmap(IconKind::remove, inkColor(), 16, h->devicePixelRatioF()));
+                h->setAlignment(Qt::AlignCenter);
+            }
             h->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 6px; }")
                                  .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
             grid->addWidget(h, 0, i);

@@ -172,9 +172,10 @@ private:
 
 class Chip : public QLabel {
 public:
-    Chip(const QString& t, const QColor& color, double fillAlpha) : QLabel(t) {
+    Chip(const QString& t, const QColor& color, double fillAlpha, IconKind trailing = IconKind::none)
+        : QLabel(t), m_trailing(trailing) {
         setFont(appFont(11, 500));
-        setContentsMargins(8, 3, 8, 3);
+        setContentsMargins(8, 3, trailing == IconKind::none ? 8 : 26, 3);
         QPalette p = palette();
         p.setColor(QPalette::WindowText, color);
         setPalette(p);
@@ -190,6 +191,9 @@ protected:
         QColor fill = m_color;
         fill.setAlphaF(m_fill);
         paintRounded(p, rect(), 5, fill, Qt::transparent, 0);
+        if (m_trailing != IconKind::none)
+            p.drawPixmap(QRect(width() - 22, (height() - 14) / 2, 14, 14),
+                         iconPixmap(m_trailing, m_color, 14, devicePixelRatioF()));
         p.end();
         QLabel::paintEvent(e);
     }
@@ -197,7 +201,24 @@ protected:
 private:
     QColor m_color;
     double m_fill = 0.1;
+    IconKind m_trailing = IconKind::none;
 };
+
+// A text followed by a small icon in the text's colour (the "Paid" tick, the "Due" information mark).
+QWidget* markedText(QLabel* label, IconKind icon, const QColor& color, const QString& name) {
+    auto* row = new QWidget;
+    row->setObjectName(name + QStringLiteral("Row"));
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    h->addWidget(label);
+    auto* mark = new QLabel;
+    mark->setObjectName(name + QStringLiteral("Mark"));
+    mark->setPixmap(iconPixmap(icon, color, 16, mark->devicePixelRatioF()));
+    h->addWidget(mark);
+    h->addStretch(1);
+    return row;
+}
 
 }  // namespace
 
@@ -372,7 +393,7 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     } else {
         auto* chips = new QHBoxLayout;
         for (const job_sheet_model::Accessories& a : accessories) {
-            auto* chip = new Chip(a.name.value_or(QString()) + QStringLiteral(" ✓"), kGreen, 0.12);
+            auto* chip = new Chip(a.name.value_or(QString()), kGreen, 0.12, IconKind::check);
             chip->setObjectName(QStringLiteral("accessoryChip"));
             chips->addWidget(chip);
         }
@@ -453,22 +474,32 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
     }
     const sale_model::SaleModel& sale = *js.invoice;
     const QString saleId = sale.id.value_or(QString());
-    auto* open =
-        new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.08),
-                          .onTap =
-                              [saleId] {
-                                  if (Navigator* nav = Navigator::instance()) {
-                                      auto task = nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{saleId});
-                                      Q_UNUSED(task);
-                                  }
-                              },
-                          .title = QStringLiteral("#") + sale.invoiceNo.value_or(QString()) + QStringLiteral("  →"),
-                          .titleWeight = 600,
-                          .icon = IconKind::document,
-                          .gap = 8,
-                          .radius = 8,
-                          .verticalPadding = 10});
+    auto* open = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.08),
+                                   .onTap =
+                                       [saleId] {
+                                           if (Navigator* nav = Navigator::instance()) {
+                                               auto task =
+                                                   nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{saleId});
+                                               Q_UNUSED(task);
+                                           }
+                                       },
+                                   .title = QStringLiteral("#") + sale.invoiceNo.value_or(QString()),
+                                   .titleWeight = 600,
+                                   .icon = IconKind::document,
+                                   .gap = 8,
+                                   .radius = 8,
+                                   .verticalPadding = 10});
     open->setObjectName(QStringLiteral("invoiceCard"));
+    {  // the forward arrow at the card's end; taps go to the card
+        auto* arrowRow = new QHBoxLayout(open);
+        arrowRow->setContentsMargins(0, 0, 12, 0);
+        arrowRow->addStretch(1);
+        auto* arrow = new QLabel(open);
+        arrow->setObjectName(QStringLiteral("invoiceCardArrow"));
+        arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+        arrow->setPixmap(iconPixmap(IconKind::arrowRight, inkColor(), 18, arrow->devicePixelRatioF()));
+        arrowRow->addWidget(arrow);
+    }
     column->addWidget(open);
     column->addWidget(
         sideBySide(QStringLiteral("Invoice Date"), dayText(sale.saleDate), QStringLiteral("invoiceDate")));
@@ -479,12 +510,12 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
     auto* tile = new QHBoxLayout;
     const bool paid = sale.isPaid.value_or(false);
     auto* state = new QVBoxLayout;
-    QLabel* mark =
-        text(paid ? QStringLiteral("Paid ✓") : QStringLiteral("Due ⓘ"), 14, 600, QStringLiteral("paymentState"));
+    QLabel* mark = text(paid ? QStringLiteral("Paid") : QStringLiteral("Due"), 14, 600, QStringLiteral("paymentState"));
     QPalette p = mark->palette();
     p.setColor(QPalette::WindowText, paid ? kGreen : kRed);
     mark->setPalette(p);
-    state->addWidget(mark);
+    state->addWidget(markedText(mark, paid ? IconKind::check : IconKind::info, paid ? kGreen : kRed,
+                                QStringLiteral("paymentState")));
     if (paid) {
         std::optional<QDateTime> last;
         if (sale.paymentLines && !sale.paymentLines->isEmpty()) last = sale.paymentLines->last().date;
@@ -591,9 +622,11 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         if (line.originalSpare && line.originalSpare->partName) {
             const spare_part_model::OriginalSpareModel& og = *line.originalSpare;
             itemColumn->addWidget(dividerLine());
-            itemColumn->addWidget(text(QStringLiteral("Original Part Info") +
-                                           (og.isVerified.value_or(false) ? QStringLiteral(" ✓") : QString()),
-                                       12, 600, QStringLiteral("originalPartInfo")));
+            QLabel* info = text(QStringLiteral("Original Part Info"), 12, 600, QStringLiteral("originalPartInfo"));
+            if (og.isVerified.value_or(false))
+                itemColumn->addWidget(markedText(info, IconKind::check, kGreen, QStringLiteral("originalPartInfo")));
+            else
+                itemColumn->addWidget(info);
             const auto add = [&](const char* caption, const std::optional<QString>& v) {
                 if (v)
                     itemColumn->addWidget(

@@ -193,17 +193,28 @@ void openSmallMenu(RepairDetailsController* c) {
                 navigatorBack();  // the menu closes first
                 run();
             };
+            // The row: a round icon button, the title, an arrow; the icon and the row both run it.
+            auto* line = new QWidget;
+            auto* h = new QHBoxLayout(line);
+            h->setContentsMargins(12, 0, 12, 0);
+            auto* mark = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(),
+                                                      .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                      .onTap = tap});
+            mark->setObjectName(name + QStringLiteral("Icon"));
+            h->addWidget(mark);
             auto* b = new IconButtonV2({.bgColor = Qt::transparent,
                                         .onTap = tap,
-                                        .title = title + QStringLiteral("   ›"),
+                                        .title = title,
                                         .size = 14,
-                                        .icon = icon,
-                                        .iconsize = 18,
-                                        .gap = 12,
-                                        .horizontalPadding = 12,
+                                        .horizontalPadding = 4,
                                         .verticalPadding = 12});
             b->setObjectName(name);
-            rows << b;
+            h->addWidget(b, 1);
+            auto* arrow = new QLabel;
+            arrow->setObjectName(name + QStringLiteral("Arrow"));
+            arrow->setPixmap(iconPixmap(IconKind::chevronRight, inkColor(), 18, arrow->devicePixelRatioF()));
+            h->addWidget(arrow);
+            rows << line;
         };
         row(
             QStringLiteral("Preview PDF"), IconKind::eye,
@@ -462,8 +473,10 @@ QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> on
     auto* whenRow = new QHBoxLayout;
     QLabel* date = viewText(when, 11, 400, QStringLiteral("noteDate"));
     whenRow->addWidget(date);
-    auto* mark = new QLabel(note.isPrivate.value_or(false) ? QStringLiteral("🔒") : QStringLiteral("🌐"));
-    mark->setObjectName(note.isPrivate.value_or(false) ? QStringLiteral("notePrivate") : QStringLiteral("notePublic"));
+    const bool secret = note.isPrivate.value_or(false);
+    auto* mark = new QLabel;
+    mark->setObjectName(secret ? QStringLiteral("notePrivate") : QStringLiteral("notePublic"));
+    mark->setPixmap(iconPixmap(secret ? IconKind::lock : IconKind::globe, Qt::gray, 14, mark->devicePixelRatioF()));
     whenRow->addWidget(mark);
     whenRow->addStretch(1);
     who->addLayout(whenRow);

@@ -90,11 +90,19 @@ QWidget* table(RepairStatusController* c) {
     auto* grid = new QGridLayout(inner);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(10);
-    const QStringList heads = {QStringLiteral("S.no"),  QStringLiteral("Name"),       QStringLiteral("Type/Under"),
-                               QStringLiteral("Color"), QStringLiteral("Sort Order"), QStringLiteral("More"),
-                               QStringLiteral("•••")};
-    for (int i = 0; i < heads.size(); ++i)
+    const QStringList heads = {QStringLiteral("S.no"),
+                               QStringLiteral("Name"),
+                               QStringLiteral("Type/Under"),
+                               QStringLiteral("Color"),
+                               QStringLiteral("Sort Order"),
+                               QStringLiteral("More"),
+                               QString()};
+    for (int i = 0; i < heads.size() - 1; ++i)
         grid->addWidget(new CustomText(heads.at(i), {.size = 13, .weight = 600}), 0, i);
+    auto* actionsHead = new QLabel(inner);  // the actions column is headed by an ellipsis icon
+    actionsHead->setObjectName(QStringLiteral("actionsHead"));
+    actionsHead->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, actionsHead->devicePixelRatioF()));
+    grid->addWidget(actionsHead, 0, int(heads.size()) - 1);
     int row = 1;
     for (const RepairStatusModel& s : c->repairStatusList.value()) {
         grid->addWidget(new CustomText(QString::number(row)), row, 0);

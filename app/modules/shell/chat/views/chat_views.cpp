@@ -167,10 +167,21 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     pic->setPixmap(sampleAvatar(54, devicePixelRatioF()));
     headerRow->addWidget(pic);
     auto* names = new QVBoxLayout;
-    names->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 15, Qt::white, 600, header));
+    auto* nameRow = new QHBoxLayout;  // the contact's name and its verify badge
+    nameRow->setSpacing(6);
+    nameRow->addWidget(inkLabel(SampleContact::name(), 15, Qt::white, 600, header));
+    auto* verified = new QLabel(header);
+    verified->setObjectName(QStringLiteral("chatVerified"));
+    verified->setPixmap(iconPixmap(IconKind::check, Qt::white, 16, verified->devicePixelRatioF()));
+    nameRow->addWidget(verified);
+    nameRow->addStretch(1);
+    names->addLayout(nameRow);
     names->addWidget(inkLabel(QStringLiteral("online"), 11, Qt::white, 400, header));
     headerRow->addLayout(names, 1);
-    headerRow->addWidget(inkLabel(QStringLiteral("⋮"), 18, Qt::white, 600, header));
+    auto* more = new QLabel(header);  // the "more" mark: no action on this sample page
+    more->setObjectName(QStringLiteral("chatMore"));
+    more->setPixmap(iconPixmap(IconKind::more, Qt::white, 22, more->devicePixelRatioF()));
+    headerRow->addWidget(more);
     rightColumn->addWidget(header);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.2);

@@ -95,8 +95,9 @@ QWidget* lockDigits(QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* lock = inkLabel(QStringLiteral("🔒"), 30, accentColor(), 400, box, true);
-    lock->setWordWrap(false);
+    auto* lock = new QLabel(box);
+    lock->setObjectName(QStringLiteral("lockPicture"));
+    lock->setPixmap(iconPixmap(IconKind::lock, accentColor(), 40, lock->devicePixelRatioF()));
     row->addWidget(lock);
     for (const char* d : {"4", "7", "2", "9"}) {
         auto* tile = new QLabel(QString::fromLatin1(d), box);
@@ -118,7 +119,9 @@ QWidget* contactBox(bool bordered, QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(16, 16, 16, 16);
     auto* head = new QHBoxLayout;
-    auto* pic = inkLabel(QStringLiteral("☎"), 40, accentColor(), 400, box, true);
+    auto* pic = new QLabel(box);
+    pic->setObjectName(QStringLiteral("contactPicture"));
+    pic->setPixmap(iconPixmap(IconKind::headset, accentColor(), 44, pic->devicePixelRatioF()));
     pic->setFixedSize(106, 84);
     pic->setAlignment(Qt::AlignCenter);
     pic->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(hsTint().name()));
@@ -189,9 +192,11 @@ ShakeWidget* makeTicketTypeChooser(HelpSupportController* c, int buttonWidth, QW
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(15);
     auto* group = new QButtonGroup(content);
-    const QList<std::tuple<int, QString, QString>> types{{1, "Support", "🎧"}, {2, "Service", "⚙"}};
-    for (const auto& [value, caption, glyph] : types) {
-        auto* radio = new QRadioButton(glyph + QStringLiteral("  ") + caption, content);
+    const QList<std::tuple<int, QString, IconKind>> types{{1, "Support", IconKind::headset},
+                                                          {2, "Service", IconKind::settings}};
+    for (const auto& [value, caption, icon] : types) {
+        auto* radio = new QRadioButton(caption, content);
+        radio->setIcon(makeIcon(icon, hsInk(), 18));
         radio->setObjectName(QStringLiteral("ticketType%1").arg(caption));
         radio->setLayoutDirection(Qt::RightToLeft);  // the radio mark after the caption
         radio->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid rgba(128,128,128,90); border-radius: "

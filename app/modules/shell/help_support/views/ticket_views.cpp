@@ -57,11 +57,12 @@ QWidget* ticketHeader(bool withPill, QWidget* parent) {
     auto* box = new QWidget(parent);
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* icon = new QLabel(QStringLiteral("🎫"), box);
+    auto* icon = new QLabel(box);
+    icon->setObjectName(QStringLiteral("ticketIcon"));
     icon->setAlignment(Qt::AlignCenter);
     icon->setFixedSize(54, 54);
-    icon->setStyleSheet(QStringLiteral("background: white; border-radius: 27px; font-size: 22px; color: %1;")
-                            .arg(accentColor().name()));
+    icon->setPixmap(iconPixmap(IconKind::ticket, accentColor(), 26, icon->devicePixelRatioF()));
+    icon->setStyleSheet(QStringLiteral("background: white; border-radius: 27px;"));
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 15, Qt::white, 600, box, true));
@@ -106,10 +107,12 @@ QWidget* activityRow(QWidget* parent) {
     h->setSpacing(20);
     auto* left = new QVBoxLayout;
     left->setSpacing(0);
-    auto* circle = new QLabel(QStringLiteral("⟳"), row);
+    auto* circle = new QLabel(row);
+    circle->setObjectName(QStringLiteral("activityIcon"));
     circle->setAlignment(Qt::AlignCenter);
     circle->setFixedSize(46, 46);
-    circle->setStyleSheet(QStringLiteral("background: #ECF2FE; border-radius: 23px; color: grey; font-size: 18px;"));
+    circle->setPixmap(iconPixmap(IconKind::clock, QColor(Qt::gray), 20, circle->devicePixelRatioF()));
+    circle->setStyleSheet(QStringLiteral("background: #ECF2FE; border-radius: 23px;"));
     left->addWidget(circle);
     auto* dash = new DashedLineVerticalPainter(row);
     left->addWidget(dash, 0, Qt::AlignHCenter);
@@ -185,8 +188,9 @@ QWidget* ticketFormBody(bool service) {
     auto* upload = filledArea(tvTint(), inner, QStringLiteral("uploadBox"));
     auto* ur = new QHBoxLayout(upload);
     ur->setContentsMargins(16, 16, 16, 16);
-    auto* pic = inkLabel(QStringLiteral("⇪"), 26, accentColor(), 400, upload, true);
-    pic->setWordWrap(false);
+    auto* pic = new QLabel(upload);
+    pic->setObjectName(QStringLiteral("uploadPicture"));
+    pic->setPixmap(iconPixmap(IconKind::arrowUp, accentColor(), 30, pic->devicePixelRatioF()));
     ur->addWidget(pic);
     auto* texts = new QVBoxLayout;
     texts->addWidget(inkLabel(

@@ -4,6 +4,7 @@
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
 #include "app/platform/registry.h"
+#include "app/widgets/widget_style.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -405,7 +406,8 @@ R expandedGroup() {
         const QString id = node->id.value_or(QString());
         InvoiceController* c = invoice();
         if (node->children.isEmpty()) {
-            auto* add = new QPushButton(QStringLiteral("+ ADD NEW"), box);
+            auto* add = new QPushButton(QStringLiteral("ADD NEW"), box);
+            add->setIcon(makeIcon(IconKind::add, QColor(0xFF1565C0), 16));
             add->setObjectName(QStringLiteral("addChild"));
             add->setStyleSheet(
                 QStringLiteral("QPushButton{color:#1565C0;font-weight:600;background:#EEEEEE;border:none;border-radius:"
@@ -428,7 +430,8 @@ R expandedGroup() {
     };
     R remove{.label = "", .control = Control::Custom};
     remove.build = [](N* node, Host<N>&, QWidget* parent) -> QWidget* {
-        auto* button = new QPushButton(QStringLiteral("✕ Remove"), parent);
+        auto* button = new QPushButton(QStringLiteral("Remove"), parent);
+        button->setIcon(makeIcon(IconKind::close, QColor(0xFFE53935), 16));
         button->setObjectName(QStringLiteral("removeExpanded"));
         button->setStyleSheet(QStringLiteral("color: #E53935;"));
         const QString id = node->id.value_or(QString());

@@ -4,6 +4,7 @@
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/helper/studio_tree.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/alert_helper.h"
@@ -81,7 +82,7 @@ protected:
         QColor grey(Qt::gray);
         grey.setAlphaF(0.5);
         p.setPen(grey);
-        p.drawText(handleRect(), Qt::AlignCenter, QStringLiteral("⠿"));
+        studios_kit::paintGrip(p, handleRect(), grey);
     }
     void mousePressEvent(QMouseEvent* e) override {
         if (e->button() == Qt::RightButton) {
@@ -171,8 +172,9 @@ private:
     QVBoxLayout* m_layout;
 };
 
-QPushButton* smallButton(const QString& text, const QColor& color, QWidget* parent) {
+QPushButton* smallButton(const QString& text, IconKind icon, const QColor& color, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
+    b->setIcon(makeIcon(icon, color, 16));
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(
@@ -398,7 +400,7 @@ void WindowAppBar::rebuild() {
     const QList<TemplateWidgetModel> nodes = m_c->templ.value().widgetLines;
     for (int i = 0; i < nodes.size(); ++i) top->layout()->addWidget(nodeEntry(nodes[i], i, QString()));
     m_list->addWidget(top);
-    auto* add = smallButton(QStringLiteral("+ ADD NEW"), ThemeHelper::primaryColor(), m_holder);
+    auto* add = smallButton(QStringLiteral("ADD NEW"), IconKind::add, ThemeHelper::primaryColor(), m_holder);
     add->setObjectName(QStringLiteral("treeAddNew"));
     QPointer<InvoiceController> c(m_c);
     connect(add, &QPushButton::clicked, this, [c] {
@@ -430,7 +432,7 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
             c->pasteInto(id);
     };
     auto removeButton = [this, c, id, type = node.type.value_or(QString()), kind](QWidget* parent) {
-        auto* b = smallButton(QStringLiteral("✕ Remove"), QColor(Qt::red), parent);
+        auto* b = smallButton(QStringLiteral("Remove"), IconKind::close, QColor(Qt::red), parent);
         b->setObjectName(QStringLiteral("remove_") + id);
         connect(b, &QPushButton::clicked, this, [c, id, type, kind] {
             if (!c) return;
@@ -449,7 +451,7 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
         return b;
     };
     auto addButton = [this, c, id](QWidget* parent) {
-        auto* b = smallButton(QStringLiteral("+ ADD NEW"), QColor::fromRgba(0xFF1565C0), parent);
+        auto* b = smallButton(QStringLiteral("ADD NEW"), IconKind::add, QColor::fromRgba(0xFF1565C0), parent);
         b->setObjectName(QStringLiteral("addChild_") + id);
         connect(b, &QPushButton::clicked, this, [c, id] {
             if (c) openAddDialog(c, id);

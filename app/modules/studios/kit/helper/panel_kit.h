@@ -6,11 +6,13 @@
 
 #include "app/data/pdf_studio.h"
 #include "app/data/theme/color_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/flow_layout.h"
+#include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -470,7 +472,9 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
                     }
             }
             h->addWidget(search, 1);
-            auto* clear = new QPushButton(QStringLiteral("⟳"), line);
+            auto* clear = new QPushButton(line);
+            clear->setIcon(makeIcon(IconKind::refresh, ThemeHelper::primaryColor(), 18));
+            clear->setToolTip(QStringLiteral("Clear"));
             clear->setObjectName(QStringLiteral("clear"));
             clear->setFixedWidth(30);
             QObject::connect(clear, &QPushButton::clicked, clear, [r, live, &host] {
@@ -609,11 +613,12 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     caption->setStyleSheet(QStringLiteral("color: %1;").arg(panel.accent.name(QColor::HexArgb)));
     header->addWidget(caption);
     header->addStretch(1);
-    auto* close = new QPushButton(QStringLiteral("✕"), card);
+    auto* close = new QPushButton(card);
     close->setObjectName(QStringLiteral("removeElement"));
+    close->setIcon(makeIcon(IconKind::close, readableInk(panel.closeColour, kReadableText), 18));
     close->setFixedSize(26, 26);
-    close->setStyleSheet(
-        QStringLiteral("color: %1; border: none; font-weight: bold;").arg(panel.closeColour.name(QColor::HexArgb)));
+    close->setFlat(true);
+    close->setStyleSheet(QStringLiteral("border: none;"));
     QObject::connect(close, &QPushButton::clicked, close, [host] {
         if (host->removeElement) host->removeElement();
     });
@@ -632,7 +637,7 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     return card;
 }
 
-// One column's card: the rows `rows` gives for a head, then its tools: the ◀ / ▶ moves (`tableId`
+// One column's card: the rows `rows` gives for a head, then its tools: the left / right moves (`tableId`
 // and `index` name its place), "Remove" and, when `handle`, the grip it is dragged by.
 template <class N>
 QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QString& tableId, int index, bool moves,
@@ -645,9 +650,11 @@ QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QStr
     auto* tools = new QHBoxLayout;
     tools->addStretch(1);
     if (moves && host.moveColumn) {
-        auto* left = new QPushButton(QStringLiteral("◀"), card);
+        auto* left = new QPushButton(card);
+        left->setIcon(makeIcon(IconKind::chevronLeft, ThemeHelper::primaryColor(), 18));
         left->setObjectName(QStringLiteral("moveLeft"));
-        auto* right = new QPushButton(QStringLiteral("▶"), card);
+        auto* right = new QPushButton(card);
+        right->setIcon(makeIcon(IconKind::chevronRight, ThemeHelper::primaryColor(), 18));
         right->setObjectName(QStringLiteral("moveRight"));
         for (QPushButton* b : {left, right}) {
             b->setFixedWidth(32);
@@ -658,7 +665,8 @@ QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QStr
         QObject::connect(right, &QPushButton::clicked, card,
                          [&host, tableId, index] { host.moveColumn(tableId, index, index + 2); });
     }
-    auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
+    auto* remove = new QPushButton(QStringLiteral("Remove"), card);
+    remove->setIcon(makeIcon(IconKind::close, QColor(0xFFE53935), 16));
     remove->setObjectName(QStringLiteral("removeColumn"));
     remove->setStyleSheet(QStringLiteral("color: #E53935;"));
     const QString id = head->id.value_or(QString());
@@ -896,10 +904,11 @@ Row<N> rowPartsSection(const QString& titleLabel) {
             h->setContentsMargins(10, 2, 4, 2);
             h->setSpacing(4);
             h->addWidget(new QLabel(node->valuesList.at(i), chip));
-            auto* cancel = new QPushButton(QStringLiteral("✕"), chip);
+            auto* cancel = new QPushButton(chip);
             cancel->setObjectName(QStringLiteral("chip%1").arg(i));
+            cancel->setIcon(makeIcon(IconKind::close, QColor(0xFFE53935), 14));
             cancel->setFixedSize(20, 20);
-            cancel->setStyleSheet(QStringLiteral("color: #E53935; border: none; font-weight: bold;"));
+            cancel->setStyleSheet(QStringLiteral("border: none;"));
             QObject::connect(cancel, &QPushButton::clicked, cancel, [live, &host, i] {
                 if (N* now = live(); now && i < now->valuesList.size()) now->valuesList.removeAt(i);
                 if (host.refresh) host.refresh(Template);

@@ -215,15 +215,30 @@ QComboBox* dropDownOf(QWidget* customDropDown) {
     return customDropDown ? customDropDown->findChild<QComboBox*>(QStringLiteral("studioDropDown")) : nullptr;
 }
 
-DragHandle::DragHandle(QWidget* parent) : QLabel(QStringLiteral("⠿"), parent) {
+void paintGrip(QPainter& painter, const QRectF& area, const QColor& color) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    const QPointF mid = area.center();
+    for (int col = 0; col < 2; ++col)
+        for (int row = 0; row < 3; ++row)
+            painter.drawEllipse(QPointF(mid.x() + (col ? 3.0 : -3.0), mid.y() + (row - 1) * 5.0), 1.6, 1.6);
+    painter.restore();
+}
+
+DragHandle::DragHandle(QWidget* parent) : QLabel(parent) {
     setObjectName(QStringLiteral("dragHandle"));
-    setAlignment(Qt::AlignCenter);
     setFixedSize(24, 28);
     setCursor(Qt::OpenHandCursor);
     setToolTip(QStringLiteral("Drag to reorder"));
+}
+
+void DragHandle::paintEvent(QPaintEvent*) {
+    QPainter p(this);
     QColor grey(Qt::gray);
     grey.setAlphaF(0.5);
-    setStyleSheet(QStringLiteral("color: %1; font-size: 16px;").arg(grey.name(QColor::HexArgb)));
+    paintGrip(p, rect(), grey);
 }
 
 void DragHandle::mousePressEvent(QMouseEvent* event) {

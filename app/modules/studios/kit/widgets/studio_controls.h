@@ -22,6 +22,8 @@ class FocusNode;
 class TextController;
 }  // namespace kemora
 
+class QPainter;
+
 namespace kemora::studios_kit {
 
 using TextChanged = std::function<void(const QString&)>;
@@ -102,6 +104,9 @@ QWidget* customDropDown(const QString& title, const QStringList& items, TextChan
 // The drop-down inside a customDropDown.
 QComboBox* dropDownOf(QWidget* customDropDown);
 
+// The grip's mark, two columns of three dots in `color`, centred in `area`.
+void paintGrip(QPainter& painter, const QRectF& area, const QColor& color);
+
 // The grip a card is dragged by: a press on it starts the drag at once, every move with the button
 // held reports the pointer, the release ends it (all in global coordinates). A drag can start only
 // here: the card around it takes no part.
@@ -115,6 +120,7 @@ public:
     bool isDragging() const { return m_dragging; }
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -184,6 +184,10 @@ private Q_SLOTS:
                 QTRY_VERIFY_WITH_TIMEOUT(shown(nav->currentWidget(), QString::fromLatin1(p.shows)), 10000);
                 if (auto* g = shown<ListGrid>(nav->currentWidget(), QString::fromLatin1(p.shows)))
                     QTRY_VERIFY2_WITH_TIMEOUT(g->grid() && g->grid()->shown()->shownCount() > 0, p.route, 10000);
+                if (size.width() >= 768 && QLatin1String(p.route) == QLatin1String("/repair-status")) {
+                    auto* head = shown<QLabel>(nav->currentWidget(), QStringLiteral("actionsHead"));
+                    QVERIFY(head && head->text().isEmpty() && !head->pixmap().isNull());  // an icon heads it
+                }
                 save(window, QString::fromLatin1(p.slug));
                 QVERIFY(nav->back());
             }

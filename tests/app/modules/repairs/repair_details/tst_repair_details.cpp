@@ -751,8 +751,16 @@ private Q_SLOTS:
             << QJsonObject{{"isInvoiced", true},
                            {"invoice", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"isPaid", true}}},
                            {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}}
-            << QStringList{"viewInvoiceAction", "invoiceCard", "editQualityCheck"}
+            << QStringList{"viewInvoiceAction", "invoiceCard", "invoiceCardArrow", "paymentStateMark",
+                           "editQualityCheck"}
             << QStringList{"estimateAction", "generateInvoiceAction", "addReportButton"};
+        // Unpaid: "Due" with its information mark; the accessories' ticks are drawn inside their chips.
+        QTest::newRow("invoiced, due, small")
+            << false << 400
+            << QJsonObject{{"isInvoiced", true},
+                           {"invoice", QJsonObject{{"_id", "s-2"}, {"invoiceNo", "INV-2"}, {"isPaid", false}}},
+                           {"accessories", QJsonArray{QJsonObject{{"name", "Charger"}}}}}
+            << QStringList{"invoiceCardArrow", "paymentStateMark", "accessoryChip"} << QStringList{"noAccessories"};
     }
     void detailCards() {
         QFETCH(bool, features);

@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("AddSparesLargeView")));
         QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("addSparesTitle")),
                  QStringList{"Add Spares - JS-106"});
+        auto* removeHead = nav->currentWidget()->findChild<QLabel*>(QStringLiteral("removeHead"));
+        QVERIFY(removeHead && removeHead->text().isEmpty() && !removeHead->pixmap().isNull());
         // A line (the product and batch as the picker and chooser give them), saved: the detail
         // reloads with the new spare, first "Requested" (approval is required here).
         auto* spares = Registry::instance().find<AddSparesController>();
@@ -368,6 +370,9 @@ private Q_SLOTS:
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("detailMenuButton")), Qt::LeftButton);
         QTRY_VERIFY(small->isDialogOnTop() && shown(small->currentWidget(), QStringLiteral("menuPrint")));
         QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPreview")));
+        // Each row: a round icon that runs it too, the title, and an arrow drawn as an icon.
+        QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPrintIcon")));
+        QVERIFY(shown(small->currentWidget(), QStringLiteral("menuPrintArrow")));
         save(narrow.host(), QStringLiteral("menu"));
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("menuPrint")), Qt::LeftButton);
         QTRY_VERIFY(!small->isDialogOnTop());

@@ -127,7 +127,10 @@ private Q_SLOTS:
         m_now += 1000;
         shake->tick();
         // Choosing a type afterwards does not shake again.
-        QTest::mouseClick(f.nav->currentWidget()->findChild<QRadioButton*>("ticketTypeSupport"), Qt::LeftButton);
+        auto* support = f.nav->currentWidget()->findChild<QRadioButton*>("ticketTypeSupport");
+        QCOMPARE(support->text(), QStringLiteral("Support"));  // its support-agent mark is an icon
+        QVERIFY(!support->icon().isNull());
+        QTest::mouseClick(support, Qt::LeftButton);
         QCOMPARE(c->ticketType.value(), 1);
         QVERIFY(!shake->isRunning());
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_1366x768.png")));
@@ -520,6 +523,11 @@ private Q_SLOTS:
         QTest::mouseClick(tile, Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(f.nav->depth(), depth);
+        // The conversation header's verify badge and "more" mark are icons, not glyph text.
+        for (const char* mark : {"chatVerified", "chatMore"}) {
+            auto* label = f.nav->currentWidget()->findChild<QLabel*>(QLatin1String(mark));
+            QVERIFY2(label && label->text().isEmpty() && !label->pixmap().isNull(), mark);
+        }
     }
 
     void smallTicketsOpenConversationAndActivity() {

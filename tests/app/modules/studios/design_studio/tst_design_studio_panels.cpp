@@ -748,6 +748,8 @@ private Q_SLOTS:
         QCOMPARE(n->value, std::optional<QString>(QString()));
         panel.reset(panelOf(c, n));
         QVERIFY(panel->findChild<QPushButton*>(QStringLiteral("chip1")));
+        QVERIFY(panel->findChild<QPushButton*>(QStringLiteral("chip0"))->text().isEmpty());
+        QVERIFY(!panel->findChild<QPushButton*>(QStringLiteral("chip0"))->icon().isNull());
         panel->findChild<QPushButton*>(QStringLiteral("chip0"))->click();
         QCOMPARE(n->valuesList, QStringList{QStringLiteral("$totalAmount")});
         panel.reset(panelOf(c, n));
@@ -946,9 +948,14 @@ private Q_SLOTS:
             co_return message == QLatin1String("Do you really want to delete?");
         };
         std::unique_ptr<QWidget> panel(panelOf(c, t));
-        panel->findChild<QWidget*>(QStringLiteral("head1"))
-            ->findChild<QPushButton*>(QStringLiteral("removeColumn"))
-            ->click();
+        // The card's tools are icons: the red cross beside "Remove", the panel's close cross alone.
+        auto* remove = panel->findChild<QWidget*>(QStringLiteral("head1"))
+                           ->findChild<QPushButton*>(QStringLiteral("removeColumn"));
+        QCOMPARE(remove->text(), QStringLiteral("Remove"));
+        QVERIFY(!remove->icon().isNull());
+        auto* close = panel->findChild<QPushButton*>(QStringLiteral("removeElement"));
+        QVERIFY(close->text().isEmpty() && !close->icon().isNull());
+        remove->click();
         QTRY_COMPARE(heads(*c->findNode(table.id.value_or(QString()))), (QStringList{"A", "C", "D"}));
         t = c->findNode(table.id.value_or(QString()));
         QCOMPARE(footers(*t), (QStringList{"foot A", "foot C", "foot D"}));

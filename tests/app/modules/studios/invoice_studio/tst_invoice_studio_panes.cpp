@@ -149,6 +149,8 @@ private Q_SLOTS:
         QCOMPARE(tree->findChild<QWidget*>("node_odd")->height(), 0);
         QVERIFY(!test::shown<QAbstractButton>(tree, "addChild_box"));  // the container has its child
         QVERIFY(test::shown<QAbstractButton>(tree, "remove_box"));
+        QCOMPARE(test::shown<QAbstractButton>(tree, "remove_box")->text(), QStringLiteral("Remove"));
+        QVERIFY(!test::shown<QAbstractButton>(tree, "remove_box")->icon().isNull());  // the red cross
         QVERIFY(!tree->findChild<QAbstractButton*>("remove_t1"));  // leaves go from the property panel
 
         // A tap on a line selects; the tax table keeps its plain background, a text gets the highlight.
