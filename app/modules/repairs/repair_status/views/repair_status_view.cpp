@@ -101,7 +101,7 @@ QWidget* table(RepairStatusController* c) {
         grid->addWidget(new CustomText(heads.at(i), {.size = 13, .weight = 600}), 0, i);
     auto* actionsHead = new QLabel(inner);  // the actions column is headed by an ellipsis icon
     actionsHead->setObjectName(QStringLiteral("actionsHead"));
-    actionsHead->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, actionsHead->devicePixelRatioF()));
+    actionsHead->setPixmap(iconPixmap(IconKind::moreHorizontal, inkColor(), 18, actionsHead->devicePixelRatioF()));
     grid->addWidget(actionsHead, 0, int(heads.size()) - 1);
     int row = 1;
     for (const RepairStatusModel& s : c->repairStatusList.value()) {
