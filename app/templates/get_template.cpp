@@ -73,7 +73,10 @@ QCoro::Task<DocumentResult> labels(TemplateModel templ, QList<Record> records, T
     LabelBuilder label = [owners](DocumentState& s, qsizetype index) {
         return TemplateHelper::drawLabel(s, &std::get<QList<Record>>(s.data)[owners[index]]);
     };
-    co_return co_await TemplateHelper::labelSheet(state, owners.size(), std::move(label), ratio > 0 ? ratio : 1);
+    // This generation stores the roll and "Custom" margins in millimetres, and a roll keeps 25 mm free
+    // on its right.
+    co_return co_await TemplateHelper::labelSheet(state, owners.size(), std::move(label), ratio > 0 ? ratio : 1,
+                                                  pdf::kPointsPerMm, 25 * pdf::kPointsPerMm);
 }
 
 // The builders only the dispatch by type reaches.

@@ -58,9 +58,12 @@ QCoro::Task<DocumentResult> itemPaged(Paged kind, std::shared_ptr<DocumentState>
 QCoro::Task<DocumentResult> jobSheetPages(std::shared_ptr<DocumentState> state, PagePosition base, int pageCount);
 // A label sheet of `labelCount` labels, label i drawn by `label`. `customHeightPerWidth` is the cell's
 // height per unit of width on "Custom" pages (each generation stores its ratio its own way).
+// `marginUnit` is the points of one unit of the template's `margin` on roll and "Custom" pages, and
+// `rollExtraRight` the room a roll keeps on its right: the first generation stores points and keeps 25
+// points, the second millimetres and keeps 25 millimetres.
 using LabelBuilder = std::function<pdf::ElementPtr(DocumentState& state, qsizetype index)>;
 QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype labelCount, LabelBuilder label,
-                                       double customHeightPerWidth);
+                                       double customHeightPerWidth, double marginUnit = 1, double rollExtraRight = 25);
 // Label i of a sheet belongs to record labelRecords(counts)[i]: each record as many times as its count
 // (below 0: none; capped at kMaxLabelCount), in order.
 QList<qsizetype> labelRecords(const QList<qint64>& counts);

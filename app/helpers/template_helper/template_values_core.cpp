@@ -243,11 +243,13 @@ QString convertAmountToWords(double amount, const CurrencyModel& currency) {
 
 QString amountInCommaWords(double amount) {
     const Hundredths h = hundredthsOf(amount);
-    QString out = wholeWords(h.whole, false);
+    QString out = wholeWords(h.whole, true);
     if (h.cents > 0) {
-        // Two digits, as printed: .05 is "zero five", .50 is "fifty".
-        const QString cents =
-            h.cents < 10 ? QLatin1String("zero ") + QString::fromLatin1(kOnes[h.cents]) : belowHundred(h.cents);
+        // The digits after the point as written: .5 is "five", .25 "twenty five"; a leading zero is
+        // spoken (.05 is "zero five"), so that .05 never reads like .5.
+        const QString cents = h.cents % 10 == 0 ? QString::fromLatin1(kOnes[h.cents / 10])
+                              : h.cents < 10    ? QLatin1String("zero ") + QString::fromLatin1(kOnes[h.cents])
+                                                : belowHundred(h.cents);
         out += (out.isEmpty() ? QLatin1String("zero comma ") : QLatin1String(" comma ")) + cents;
     }
     return withSign(h, out);

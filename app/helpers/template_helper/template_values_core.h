@@ -148,9 +148,9 @@ private:
 // rest by "and". 1250.5 Rupee/Paisa: "one thousand two hundred and fifty Rupees and fifty Paisa".
 // Zero gives the empty text.
 QString convertAmountToWords(double amount, const CurrencyModel& currency);
-// Whole units, then " comma " and the two digits of the hundredths when they are not zero:
-// 1250.05 gives "one thousand two hundred fifty comma zero five", 1500.5 "one thousand five hundred comma
-// fifty". Zero gives the empty text.
+// Whole units (hundreds joined to the rest by "and"), then " comma " and the digits of the hundredths
+// as written when they are not zero, a leading zero spoken: 1250.05 gives "one thousand two hundred and
+// fifty comma zero five", 1500.5 "one thousand five hundred comma five". Zero gives the empty text.
 QString amountInCommaWords(double amount);
 
 // ---- the UPI payment link -------------------------------------------------------------------------------

@@ -45,7 +45,7 @@ QString customLabelPageProblem(const TemplateModel& t) {
 }
 
 QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype total, LabelBuilder label,
-                                       double customHeightPerWidth) {
+                                       double customHeightPerWidth, double marginUnit, double rollExtraRight) {
     const TemplateModel& t = state->templ;
     if (const QString problem = customLabelPageProblem(t); !problem.isEmpty()) co_return failedDocument(problem);
     const QString word = t.pageFormat.value_or(QString());
@@ -53,7 +53,7 @@ QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsi
     const qsizetype perPage = perPageSetting > 0 ? perPageSetting : 1;
     Sheet sheet;
     sheet.columns = int(std::max<qint64>(1, t.noOfItemPerRow.value_or(1)));
-    const double margin = t.margin.value_or(0);
+    const double margin = t.margin.value_or(0) * marginUnit;
     const double hPad = t.horizontalPadding.value_or(0), vPad = t.verticalPadding.value_or(0);
     Document document;
 
@@ -68,11 +68,12 @@ QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsi
         }
     } else if (isRollFormat(word)) {
         if (total > 0)
-            document.addPage(getPageFormat(word), {margin, margin, margin + 25, margin}, [=](const PageContext&) {
-                Sheet roll = sheet;
-                roll.heightPerWidth = 1;
-                return grid(state, label, 0, total, 0, roll);
-            });
+            document.addPage(getPageFormat(word), {margin, margin, margin + rollExtraRight, margin},
+                             [=](const PageContext&) {
+                                 Sheet roll = sheet;
+                                 roll.heightPerWidth = 1;
+                                 return grid(state, label, 0, total, 0, roll);
+                             });
     } else if (word == QLatin1String("Custom")) {
         sheet.heightPerWidth = customHeightPerWidth > 0 ? customHeightPerWidth : 1;
         sheet.columnGap = std::max(0.0, hPad);

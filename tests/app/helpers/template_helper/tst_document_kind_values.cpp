@@ -85,7 +85,7 @@ private Q_SLOTS:
                                << "1500.50"
                                << "1500.50";
         QTest::newRow("words") << "$amountInWords"
-                               << "INR ONE THOUSAND FIVE HUNDRED COMMA FIFTY"
+                               << "INR ONE THOUSAND FIVE HUNDRED COMMA FIVE"
                                << "ONE THOUSAND FIVE HUNDRED RUPEES AND FIFTY PAISA";
     }
     void voucherKeys() {
@@ -100,9 +100,9 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<double>>("total");
         QTest::addColumn<QString>("words");
         QTest::newRow("1500") << std::optional<double>(1500) << "INR ONE THOUSAND FIVE HUNDRED";
-        QTest::newRow("1500.5") << std::optional<double>(1500.5) << "INR ONE THOUSAND FIVE HUNDRED COMMA FIFTY";
+        QTest::newRow("1500.5") << std::optional<double>(1500.5) << "INR ONE THOUSAND FIVE HUNDRED COMMA FIVE";
         QTest::newRow("1250.05") << std::optional<double>(1250.05)
-                                 << "INR ONE THOUSAND TWO HUNDRED FIFTY COMMA ZERO FIVE";
+                                 << "INR ONE THOUSAND TWO HUNDRED AND FIFTY COMMA ZERO FIVE";
         QTest::newRow("absent") << std::optional<double>() << "INR ";
     }
     void voucherWords() {
@@ -180,7 +180,7 @@ private Q_SLOTS:
                                        << "800.00"
                                        << "800.00";
         QTest::newRow("words") << "$amountInWords"
-                               << "INR THREE HUNDRED EIGHTY SIX"
+                               << "INR THREE HUNDRED AND EIGHTY SIX"
                                << "ONE THOUSAND THREE RUPEES AND FIFTY PAISA";
         QTest::newRow("tax words") << "$taxAmountInWords"
                                    << "INR TWENTY EIGHT"

@@ -499,6 +499,41 @@ private Q_SLOTS:
         }
         QCOMPARE(Probe::text(path).count(QLatin1String("JS-42")), 5);
     }
+
+    // The margin of roll and custom label pages is in millimetres; a roll keeps 25 mm free on its right.
+    void labelMarginsInMillimetres_data() {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<double>("margin");
+        QTest::addColumn<QPointF>("centre");  // of the label's text, in points from the page's top left
+        const double mm = pdf::kPointsPerMm;
+        // One column of square cells: the text sits centred across its cell, at the cell's top.
+        QTest::newRow("custom, 5 mm") << "Custom" << 5.0 << QPointF(25 * mm, 5 * mm);
+        QTest::newRow("roll, no margin") << "Roll80" << 0.0 << QPointF((80 - 25) * mm / 2, 0);
+        QTest::newRow("roll, 4 mm") << "Roll80" << 4.0 << QPointF(4 * mm + (80 - 8 - 25) * mm / 2, 4 * mm);
+    }
+    void labelMarginsInMillimetres() {
+        QFETCH(QString, format);
+        QFETCH(double, margin);
+        QFETCH(QPointF, centre);
+        TemplateModel t = templ(QStringLiteral("JobSheetLabel"), format, {text(QStringLiteral("Label"))});
+        t.pageWidth = 50;
+        t.height = 60;
+        t.margin = margin;
+        t.noOfItemPerPage = 1;
+        job_sheet_model::BarcodeJobSheetModel label;
+        label.copies = 1;
+        const auto r = print(t, QList<job_sheet_model::BarcodeJobSheetModel>{label});
+        QVERIFY2(r.ok(), qPrintable(r.error));
+        Probe probe;
+        const QList<test::pdfprobe::Word> words = Probe::words(probe.write(r.bytes));
+        QCOMPARE(words.size(), 1);
+        const QRectF box = words.first().box;
+        QVERIFY2(qAbs(box.center().x() - centre.x()) < 1.5,
+                 qPrintable(QStringLiteral("centre x %1, expected %2").arg(box.center().x()).arg(centre.x())));
+        // The glyphs start a little below the line's top.
+        QVERIFY2(box.top() >= centre.y() - 0.5 && box.top() < centre.y() + 4,
+                 qPrintable(QStringLiteral("top %1, expected %2").arg(box.top()).arg(centre.y())));
+    }
 };
 
 KEMORA_TEST_MAIN(TestTemplateV2Documents)

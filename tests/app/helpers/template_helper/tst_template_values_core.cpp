@@ -248,13 +248,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("currency");
         QTest::newRow("1500") << 1500.0 << "one thousand five hundred"
                               << "one thousand five hundred Rupees";
-        QTest::newRow("1500.5") << 1500.5 << "one thousand five hundred comma fifty"
+        QTest::newRow("1500.5") << 1500.5 << "one thousand five hundred comma five"
                                 << "one thousand five hundred Rupees and fifty Paisa";
-        QTest::newRow("1250.05") << 1250.05 << "one thousand two hundred fifty comma zero five"
+        QTest::newRow("1250.05") << 1250.05 << "one thousand two hundred and fifty comma zero five"
                                  << "one thousand two hundred and fifty Rupees and five Paisa";
-        QTest::newRow("1250.25") << 1250.25 << "one thousand two hundred fifty comma twenty five"
+        QTest::newRow("1250.25") << 1250.25 << "one thousand two hundred and fifty comma twenty five"
                                  << "one thousand two hundred and fifty Rupees and twenty five Paisa";
-        QTest::newRow("noise") << 0.30000000000000004 << "zero comma thirty"
+        QTest::newRow("noise") << 0.30000000000000004 << "zero comma three"
                                << "thirty Paisa";
         QTest::newRow("rounds up to a unit") << 0.999 << "one"
                                              << "one Rupee";
@@ -264,6 +264,8 @@ private Q_SLOTS:
                               << "";
         QTest::newRow("scales") << 2001013.0 << "two million one thousand thirteen"
                                 << "two million one thousand thirteen Rupees";
+        QTest::newRow("hundreds and rest") << 123.4 << "one hundred and twenty three comma four"
+                                           << "one hundred and twenty three Rupees and forty Paisa";
         QTest::newRow("negative") << -12.0 << "minus twelve"
                                   << "minus twelve Rupees";
     }
