@@ -138,13 +138,12 @@ std::optional<QStringList> SettingsHelper::getImageNameFromUrl(const QString& ur
 }
 
 QImage SettingsHelper::getBusinessLogo(const QString& path) {
-    if (!path.isEmpty()) return readPictureFile(path).image;
-    // The built-in logo: the program's own icon, which reads on light and dark grounds alike.
-    return QImage(QStringLiteral(":/assets/icons/icon.svg"));
+    return path.isEmpty() ? builtInLogo() : readPictureFile(path).image;
 }
 
 QImage SettingsHelper::builtInLogo() {
-    // The light and the dark names are the one mark, which reads on both grounds.
+    // The program's own mark, which reads on light and dark grounds alike (the light and the dark
+    // asset names are the one picture).
     return QImage(QStringLiteral(":/assets/images/logo.png"));
 }
 

@@ -30,10 +30,10 @@ public:
 
     // [name, extension] of the last path segment of a URL or local path; nothing for "".
     static std::optional<QStringList> getImageNameFromUrl(const QString& url);
-    // The image of a local file, or the program's own logo for the current brightness.
+    // The image of a local file (null when it cannot be read), or the built-in logo for no path.
     static QImage getBusinessLogo(const QString& path);
-    // The program's own mark as the built-in logo ("assets/images/logo.png", "logo_dark.png" in the
-    // dark theme), for the area bars that show it when the business has no logo of its own.
+    // The program's own mark ("assets/images/logo.png"; "logo_dark.png" is the same picture), shown
+    // where the business has no logo of its own or its file cannot be read.
     static QImage builtInLogo();
     // Keeps a local copy of the business logo; downloads when there is none, when `forced`, when
     // the logo URL changed, or when the copy went missing. False when the business has no logo

@@ -55,13 +55,14 @@ QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName) {
     return reportChipFlow(list, objectName, 5);
 }
 
-QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap) {
+QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap, const QString& chipName) {
     auto* box = new QWidget;
     box->setObjectName(objectName);
     auto* flow = new FlowLayout(box, gap);
     flow->setContentsMargins(0, 0, 0, 0);
     QPointer<QWidget> guard(box);
-    const auto draw = [guard, flow, list, objectName] {
+    const QString eachName = chipName.isEmpty() ? objectName + QStringLiteral("Chip") : chipName;
+    const auto draw = [guard, flow, list, eachName] {
         if (!guard) return;
         while (QLayoutItem* item = flow->takeAt(0)) {
             if (item->widget()) item->widget()->deleteLater();
@@ -69,7 +70,7 @@ QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName
         }
         for (const MultiSelectItem& i : list->value()) {
             auto* chip = new CustomText(i.key.toString(), {.size = 13});
-            chip->setObjectName(objectName + QStringLiteral("Chip"));
+            chip->setObjectName(eachName);
             chip->setContentsMargins(8, 4, 8, 4);
             chip->setAutoFillBackground(true);
             chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")

@@ -22,9 +22,10 @@ QWidget* reportDateLine(TextController& from, TextController& to, Rx<QString>& l
 QWidget* reportDateChoice(TextController& from, TextController& to, Rx<QString>& label);
 // The names of the chosen items as chips 5 apart (see reportChipFlow), following the list.
 QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName);
-// The names of the chosen items as chips ("<objectName>", each chip "<objectName>Chip"), `gap` apart
-// both ways and wrapping, following the list.
-QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap = 5);
+// The names of the chosen items as chips on the table-header colour (the box "<objectName>", each chip
+// `chipName`, "<objectName>Chip" when empty), `gap` apart both ways and wrapping, following the list.
+QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap = 5,
+                        const QString& chipName = {});
 // "Item": the product search on the report's own text and focus; a choice calls `onSelected`.
 QWidget* reportProductField(TextController& text, FocusNode& focus,
                             std::function<void(const ProductModel&)> onSelected);

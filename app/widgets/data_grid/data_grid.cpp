@@ -114,15 +114,7 @@ void DataGrid::build(GridModel* model) {
                 [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
         connect(header, &GridHeader::titleClicked, this, [this](int logical) { cycleSort(m_columns[logical].key); });
         connect(header, &GridHeader::filterEdited, this, [this](int logical, GridFilterType type, const QString& text) {
-            const QString key = m_columns[logical].key;
-            auto it = std::find_if(m_filterList.begin(), m_filterList.end(),
-                                   [&key](const GridFilter& f) { return f.columnKey == key; });
-            if (text.isEmpty()) {
-                if (it != m_filterList.end()) m_filterList.erase(it);
-            } else if (it != m_filterList.end())
-                *it = GridFilter{key, type, text};
-            else
-                m_filterList.append(GridFilter{key, type, text});
+            putBoxFilter(m_columns[logical].key, type, text);
             viewChanged(true);
         });
         connect(header, &QHeaderView::sectionResized, this, [this, p](int logical, int, int size) {
@@ -773,15 +765,19 @@ void DataGrid::setFilter(const QString& key, const QString& value, GridFilterTyp
     const QSignalBlocker block(h);
     h->setFilterType(c, type);
     h->setFilterText(c, value);
+    putBoxFilter(key, type, value);
+    viewChanged(true);
+}
+
+void DataGrid::putBoxFilter(const QString& key, GridFilterType type, const QString& text) {
     auto it = std::find_if(m_filterList.begin(), m_filterList.end(),
                            [&key](const GridFilter& f) { return f.columnKey == key; });
-    if (value.isEmpty()) {
+    if (text.isEmpty()) {
         if (it != m_filterList.end()) m_filterList.erase(it);
     } else if (it != m_filterList.end())
-        *it = GridFilter{key, type, value};
+        *it = GridFilter{key, type, text};
     else
-        m_filterList.append(GridFilter{key, type, value});
-    viewChanged(true);
+        m_filterList.append(GridFilter{key, type, text});
 }
 
 void DataGrid::setFilters(const QList<GridFilter>& filters) {
@@ -1041,18 +1037,17 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
         });
         value->setFocus();
     };
+    // A new row filters the column the sheet was opened for, or all columns.
+    const GridFilter blank{columnKey.isEmpty() ? allColumnsKey() : columnKey, GridFilterType::contains, {}};
     for (const GridFilter& f : std::as_const(m_filterList)) addRow(f);
     const bool hasOwn = std::any_of(m_filterList.cbegin(), m_filterList.cend(),
                                     [&columnKey](const GridFilter& f) { return f.columnKey == columnKey; });
-    if (m_filterList.isEmpty() || (!columnKey.isEmpty() && !hasOwn))
-        addRow(GridFilter{columnKey.isEmpty() ? allColumnsKey() : columnKey, GridFilterType::contains, {}});
+    if (m_filterList.isEmpty() || (!columnKey.isEmpty() && !hasOwn)) addRow(blank);
 
     auto* foot = new QHBoxLayout;
     auto* add = new IconPushButton(IconKind::add, QStringLiteral("Add filter"), 20, std::nullopt, sheet);
     add->setObjectName(QStringLiteral("filterAdd"));
-    connect(add, &QPushButton::clicked, sheet, [addRow, columnKey] {
-        addRow(GridFilter{columnKey.isEmpty() ? allColumnsKey() : columnKey, GridFilterType::contains, {}});
-    });
+    connect(add, &QPushButton::clicked, sheet, [addRow, blank] { addRow(blank); });
     auto* clear = new QPushButton(QStringLiteral("Reset filter"), sheet);
     clear->setObjectName(QStringLiteral("filterReset"));
     connect(clear, &QPushButton::clicked, sheet, [grid, sheet] {

@@ -230,6 +230,9 @@ private:
     QList<GridFilter> m_filterList;  // in entry order; a column's box edits its first one
     // The boxes' texts and kinds again from m_filterList (no filterEdited comes back).
     void showFiltersInBoxes();
+    // A column box's filter into m_filterList: its first filter replaced, one added, or, for an empty
+    // text, its first removed.
+    void putBoxFilter(const QString& key, GridFilterType type, const QString& text);
     std::optional<GridSort> m_sort;
     bool m_filterRow = false;
     bool m_applying = false;

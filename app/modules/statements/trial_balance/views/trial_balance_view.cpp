@@ -8,12 +8,12 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/report_filter_parts.h"
 #include "app/widgets/statement_table.h"
 #include "app/widgets/widget_style.h"
 
@@ -56,35 +56,6 @@ QList<StatementTableRow> tableRows(const TrialBalanceController* c) {
                  .weight = 500,
                  .roundedBottom = true});
     return rows;
-}
-
-// The ticked locations' names as chips on the table-header colour, wrapping, redrawn with the ticks.
-QWidget* locationChips(QObject* owner, RxList<MultiSelectItem>* selected) {
-    auto* box = new QWidget;
-    box->setObjectName(QStringLiteral("locationChips"));
-    auto* flow = new FlowLayout(box, 5);
-    flow->setContentsMargins(0, 0, 0, 0);
-    QPointer<QObject> alive(owner);
-    const auto draw = [alive, box, flow, selected] {
-        if (!alive) return;
-        while (QLayoutItem* item = flow->takeAt(0)) {
-            if (item->widget()) item->widget()->deleteLater();
-            delete item;
-        }
-        for (const MultiSelectItem& item : selected->value()) {
-            auto* chip = new CustomText(item.key.toString(), {.size = 13});
-            chip->setObjectName(QStringLiteral("locationChip"));
-            chip->setContentsMargins(8, 4, 8, 4);
-            chip->setAutoFillBackground(true);
-            chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
-                                    .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
-            flow->addWidget(chip);
-        }
-        box->updateGeometry();
-    };
-    selected->subscribe(box, draw);
-    draw();
-    return box;
 }
 
 QWidget* trialBalanceScreen() {
@@ -152,7 +123,8 @@ void openTrialBalanceFilter(TrialBalanceController* c) {
                 if (!self) return;
                 column->addWidget(new FormChildWithTitle(
                     QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
-                column->addWidget(locationChips(self, &self->selectedLocations));
+                column->addWidget(reportChipFlow(&self->selectedLocations, QStringLiteral("locationChips"), 5,
+                                                 QStringLiteral("locationChip")));
                 column->addWidget(dividerLine());
             },
             [self] {
