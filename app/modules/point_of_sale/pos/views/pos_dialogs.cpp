@@ -47,22 +47,6 @@ const QRegularExpression& posDecimalPattern() {
     return pattern;
 }
 
-QVBoxLayout* dialogTitled(const QString& title, QWidget* field, bool required = false) {
-    auto* box = new QVBoxLayout;
-    box->setSpacing(2);
-    auto* label = new QLabel(title);
-    label->setStyleSheet("font-weight: 600;");
-    if (required) {
-        // The orange mark of a required field, as on the till's header.
-        label->setTextFormat(Qt::RichText);
-        label->setText(title.toHtmlEscaped() + QStringLiteral("<span style='color:#f6761a'> *</span>"));
-        label->setProperty("required", true);
-    }
-    box->addWidget(label);
-    box->addWidget(field);
-    return box;
-}
-
 QLineEdit* dialogField(TextController* text, FocusNode* focus, const QString& name, const QString& hint = {}) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
@@ -138,6 +122,21 @@ QAbstractButton* dialogButton(const QString& text, const QString& name, bool pri
 }
 
 }  // namespace
+
+QVBoxLayout* posTitled(const QString& title, QWidget* field, bool required) {
+    auto* box = new QVBoxLayout;
+    box->setSpacing(2);
+    auto* label = new QLabel(title);
+    label->setStyleSheet("font-weight: 600;");
+    if (required) {
+        label->setTextFormat(Qt::RichText);
+        label->setText(title.toHtmlEscaped() + QStringLiteral("<span style='color:#f6761a'> *</span>"));
+        label->setProperty("required", true);
+    }
+    box->addWidget(label);
+    box->addWidget(field);
+    return box;
+}
 
 // ---- "Bill To" --------------------------------------------------------------------------------
 
@@ -251,22 +250,22 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     if (!small) {
         auto* grid = new QGridLayout;
         grid->setHorizontalSpacing(12);
-        grid->addLayout(dialogTitled("Phone No", phoneBox), 0, 0);
-        grid->addLayout(dialogTitled("Name", name), 0, 1);
-        if (treatmentCell) grid->addLayout(dialogTitled("Tax Treatment", treatmentCell), 0, 2);
-        grid->addLayout(dialogTitled("Address", address), 1, 0);
+        grid->addLayout(posTitled("Phone No", phoneBox), 0, 0);
+        grid->addLayout(posTitled("Name", name), 0, 1);
+        if (treatmentCell) grid->addLayout(posTitled("Tax Treatment", treatmentCell), 0, 2);
+        grid->addLayout(posTitled("Address", address), 1, 0);
         auto* address2 =
             dialogField(&c->customerAddress2Controller, &c->customerAddress2FocusNode, "customerAddress2", "Address 2");
-        grid->addLayout(dialogTitled("Address 2", address2), 1, 1);
+        grid->addLayout(posTitled("Address 2", address2), 1, 1);
         auto* city = dialogField(&c->customerCityController, &c->customerCityFocusNode, "customerCity", "City");
-        grid->addLayout(dialogTitled("City", city), 2, 0);
-        grid->addLayout(dialogTitled("Pincode", pin), 2, 1);
-        grid->addLayout(dialogTitled("Country", country), 3, 0);
-        grid->addLayout(dialogTitled("State", state), 3, 1);
+        grid->addLayout(posTitled("City", city), 2, 0);
+        grid->addLayout(posTitled("Pincode", pin), 2, 1);
+        grid->addLayout(posTitled("Country", country), 3, 0);
+        grid->addLayout(posTitled("State", state), 3, 1);
         stateCode = dialogField(&c->customerStateCodeController, nullptr, "customerStateCode", "State Code");
         stateCode->setReadOnly(true);
         stateCode->setFocusPolicy(Qt::NoFocus);
-        grid->addLayout(dialogTitled("State Code", stateCode), 3, 2);
+        grid->addLayout(posTitled("State Code", stateCode), 3, 2);
         column->addLayout(grid);
         connect(address, &QLineEdit::returnPressed, this, [alive] {
             if (alive) alive->customerAddress2FocusNode.requestFocus();
@@ -283,13 +282,13 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Return), confirm);
         dialogKey(this, QKeySequence(Qt::Key_Escape), [] { closeDialog(); });
     } else {
-        column->addLayout(dialogTitled("Phone No", phoneBox));
-        column->addLayout(dialogTitled("Name", name));
-        if (treatment) column->addLayout(dialogTitled("Type", treatment));
-        column->addLayout(dialogTitled("Address", address));
-        column->addLayout(dialogTitled("Country", country));
-        column->addLayout(dialogTitled("State", state));
-        column->addLayout(dialogTitled("Pincode", pin));
+        column->addLayout(posTitled("Phone No", phoneBox));
+        column->addLayout(posTitled("Name", name));
+        if (treatment) column->addLayout(posTitled("Type", treatment));
+        column->addLayout(posTitled("Address", address));
+        column->addLayout(posTitled("Country", country));
+        column->addLayout(posTitled("State", state));
+        column->addLayout(posTitled("Pincode", pin));
         connect(address, &QLineEdit::returnPressed, this, [alive] {
             if (alive) alive->customerCountryFocusNode.requestFocus();
         });
@@ -342,7 +341,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
             if (alive) alive->project.set(p);
         });
     projectPicker->setObjectName("projectPicker");
-    first->addLayout(dialogTitled("Project", projectPicker), 1);
+    first->addLayout(posTitled("Project", projectPicker), 1);
     if (s && s->isPOSSalesPersonEnabled.value()) {
         auto users = [] {
             QList<UserModel> out;
@@ -355,9 +354,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
                                           [alive](const UserModel& u) {
                                               if (alive) alive->salesPerson.set(u);
                                           });
-        first->addLayout(dialogTitled("Sale Person", person), 1);
+        first->addLayout(posTitled("Sale Person", person), 1);
     }
-    first->addLayout(dialogTitled("E-Way Bill No.", dialogField(&c->eWayBillController, nullptr, "eWayBill")), 1);
+    first->addLayout(posTitled("E-Way Bill No.", dialogField(&c->eWayBillController, nullptr, "eWayBill")), 1);
     column->addLayout(first);
 
     // Second row: date, invoice number, freight, GST.
@@ -380,9 +379,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     });
     date->setObjectName("quickSaleDate");
     bindLineEdit(date, &c->dateController);
-    second->addLayout(dialogTitled("Date", date, true), 1);
-    second->addLayout(dialogTitled("Invoice No.", invoice), 1);
-    second->addLayout(dialogTitled("Freight", freight), 1);
+    second->addLayout(posTitled("Date", date, true), 1);
+    second->addLayout(posTitled("Invoice No.", invoice), 1);
+    second->addLayout(posTitled("Freight", freight), 1);
     if (const QStringList choices = c->taxTypeChoices(); !choices.isEmpty()) {
         // The treatments the header offers; the one the sale carries is shown.
         auto* gst = new QComboBox;
@@ -395,8 +394,8 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         });
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
         second->addLayout(
-            dialogTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")),
-                         gst),
+            posTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")),
+                      gst),
             1);
     }
     column->addLayout(second);
@@ -432,7 +431,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     connect(discount, &QLineEdit::textEdited, this, [alive](const QString& t) {
         if (alive) alive->setDiscountText(t);
     });
-    discountPanel->addLayout(dialogTitled("Discount", discount));
+    discountPanel->addLayout(posTitled("Discount", discount));
     m_summary = new QLabel;
     m_summary->setObjectName("quickSaleSummary");
     // The summary in a box of its own, as the cart's discount dialog shows it.
@@ -449,7 +448,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     redrawSummary();
 
     auto* refs = new QVBoxLayout;
-    refs->addLayout(dialogTitled("P.O No.", dialogField(&c->poNumberController, nullptr, "poNumber")));
+    refs->addLayout(posTitled("P.O No.", dialogField(&c->poNumberController, nullptr, "poNumber")));
     auto* deliveryNote = dialogField(&c->deliveryNoteController, nullptr, "deliveryNote");
     auto* noteField = new QPlainTextEdit;
     noteField->setObjectName("saleNote");
@@ -473,15 +472,15 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     auto* poDate = new PickedDateField(pickInto(&c->poDateController, deliveryNote));
     poDate->setObjectName("poDate");
     bindLineEdit(poDate, &c->poDateController);
-    refs->addLayout(dialogTitled("P.O Date", poDate));
-    refs->addLayout(dialogTitled("Delivery Note", deliveryNote));
+    refs->addLayout(posTitled("P.O Date", poDate));
+    refs->addLayout(posTitled("Delivery Note", deliveryNote));
     auto* noteDate = new PickedDateField(pickInto(&c->deliveryNoteDateController, noteField));
     noteDate->setObjectName("deliveryNoteDate");
     bindLineEdit(noteDate, &c->deliveryNoteDateController);
-    refs->addLayout(dialogTitled("Delivery Note Date", noteDate));
+    refs->addLayout(posTitled("Delivery Note Date", noteDate));
     third->addLayout(refs, 1);
     auto* noteBox = new QVBoxLayout;
-    noteBox->addLayout(dialogTitled("Sale Note", noteField));
+    noteBox->addLayout(posTitled("Sale Note", noteField));
     noteBox->addStretch(1);
     third->addLayout(noteBox, 1);
     column->addLayout(third);

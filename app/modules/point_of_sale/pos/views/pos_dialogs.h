@@ -50,6 +50,10 @@ private:
     QLabel* m_change = nullptr;
 };
 
+// A field under its bold caption, the caption with the orange mark of a required field when
+// `required`: the till's header and its dialogs lay their fields out so.
+QVBoxLayout* posTitled(const QString& title, QWidget* field, bool required = false);
+
 // Open the dialogs over the window, as the save steps ask.
 void openCustomerDialog(PosController* controller);
 void openPaymentView(PosController* controller);

@@ -72,21 +72,6 @@ QLabel* posHeading(const QString& text) {
     return l;
 }
 
-QVBoxLayout* posLabelled(const QString& title, QWidget* field, bool required = false) {
-    auto* box = new QVBoxLayout;
-    box->setSpacing(2);
-    QLabel* heading = posHeading(title);
-    if (required) {
-        // The orange mark of a required field, as the program's other forms draw it.
-        heading->setTextFormat(Qt::RichText);
-        heading->setText(title.toHtmlEscaped() + QStringLiteral("<span style='color:#f6761a'> *</span>"));
-        heading->setProperty("required", true);
-    }
-    box->addWidget(heading);
-    box->addWidget(field);
-    return box;
-}
-
 // The focus requests of a node reach the widget that shows it.
 void bindPosFocus(QWidget* w, FocusNode* node) {
     node->focusRequests.subscribe(w, [w] { w->setFocus(Qt::OtherFocusReason); });
@@ -224,7 +209,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // Digits and "-" only, shaped as "dd-MM-yyyy HH:mm" while typed.
     installDateInputFormatter(date, DateInputKind::dateTime);
     date->setInputMethodHints(Qt::ImhDigitsOnly);
-    header->addLayout(posLabelled("Date", date, true));
+    header->addLayout(posTitled("Date", date, true));
     QPointer<PosController> cc(m_c);
     // The sale voucher series the user may use; a choice moves on to the customer.
     CustomDropDownList* seriesField = documents_kit::VoucherSeriesDropDown(
@@ -245,7 +230,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     m_c->voucherSeriesId.subscribe(seriesField, [seriesField, cc] {
         if (cc) seriesField->setValue(cc->voucherSeriesId.value());
     });
-    header->addLayout(posLabelled("Voucher Series", seriesField));
+    header->addLayout(posTitled("Voucher Series", seriesField));
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto* customer =
         CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
@@ -264,7 +249,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // the keyboard.
     m_customer = customer;
     customer->lineEdit()->installEventFilter(this);
-    header->addLayout(posLabelled("Customer", customer, true), 2);
+    header->addLayout(posTitled("Customer", customer, true), 2);
     auto* addCustomer = new FormIconButton(
         IconKind::user,
         [cc] {
@@ -276,7 +261,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     addCustomer->setObjectName("addCustomerButton");
     addCustomer->setToolTip(QStringLiteral("Add Customer"));
     addCustomer->setFocusPolicy(Qt::NoFocus);
-    header->addLayout(posLabelled(" ", addCustomer));
+    header->addLayout(posTitled(" ", addCustomer));
     // "Tax" (GST: none, "LGST", "IGST") and "VAT" ("Domestic", "Intra GCC", "Outside GCC"), each
     // while its switch is on; both set the sale's one treatment and show it when it is theirs.
     const auto taxPicker = [this, c = QPointer<PosController>(m_c)](const char* name, const QString& hint,
@@ -299,7 +284,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     };
     const auto placePicker = [this, header](const QString& title, QComboBox* picker) {
         auto* box = new QWidget(this);
-        box->setLayout(posLabelled(title, picker));
+        box->setLayout(posTitled(title, picker));
         box->layout()->setContentsMargins(0, 0, 0, 0);
         header->addWidget(box);
     };
@@ -524,7 +509,7 @@ QAbstractButton* PosLargeScreenView::noteButton(bool entry, int index) {
                          field->setObjectName("noteField");
                          if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
                          bindLineEdit(field, text);
-                         column->addLayout(posLabelled("Add IMEI / SN / Note", field));
+                         column->addLayout(posTitled("Add IMEI / SN / Note", field));
                          auto* done = new SaveButton(QStringLiteral("Done"),
                                                      [] {
                                                          if (Navigator* nav = Navigator::instance()) nav->back();
