@@ -125,7 +125,7 @@ Inputs inputs(SearchAppController* c, QWidget* parent) {
     query->setPlaceholderText(QStringLiteral("Search..."));
     query->setFixedWidth(350);
     query->setFrame(false);
-    query->addAction(QIcon::fromTheme(QStringLiteral("edit-find")), QLineEdit::LeadingPosition);
+    query->addAction(makeIcon(IconKind::search, inkColor(), 16), QLineEdit::LeadingPosition);
     bindLineEdit(query, &c->queryController);
     auto* go = new QPushButton(box);
     go->setIcon(makeIcon(IconKind::arrowRight, ThemeHelper::primaryColor(), 20));

@@ -322,7 +322,7 @@ QWidget* LayoutView::buildSyncPanel() {
             .arg(getThemeStatus() ? QStringLiteral("#EFEFFF") : ThemeHelper::getDarkThemeColor(3).name()));
     new QVBoxLayout(m_syncLines);
     column->addWidget(m_syncLines, 0, Qt::AlignHCenter);
-    auto* retry = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")), QStringLiteral("Retry"), panel);
+    auto* retry = new QPushButton(makeIcon(IconKind::refresh, inkColor(), 16), QStringLiteral("Retry"), panel);
     retry->setObjectName(QStringLiteral("retryButton"));
     retry->setFixedWidth(100);
     retry->setStyleSheet(
