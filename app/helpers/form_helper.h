@@ -15,11 +15,11 @@ class TextController;
 // "Infinity" and "-Infinity".
 QString cleanDoubleValueDecimals(int decimals, double value);
 
-namespace NumberFormatting {
+namespace number_formatting {
 inline QString cleanDoubleDecimalsToString(double value, int decimals = 2) {
     return cleanDoubleValueDecimals(decimals, value);
 }
-}  // namespace NumberFormatting
+}  // namespace number_formatting
 
 // The shortest text that reads back as `value`, with ".0" on a whole number (-4 → "-4.0", 2.5 →
 // "2.5"): how the stock forms write a quantity they worked out.

@@ -3,7 +3,7 @@
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/transaction_model.h"
 
-namespace kemora::LedgerHelpers {
+namespace kemora::ledger_helpers {
 
 namespace {
 
@@ -39,4 +39,4 @@ std::optional<bool> getTransactionTypeWithAio(const ledger_aio_item_model::Ledge
     return answerOf(ledger_aio_item_model::entrySide(entry, accountId), EntrySide::Debit, EntrySide::Credit);
 }
 
-}  // namespace kemora::LedgerHelpers
+}  // namespace kemora::ledger_helpers

@@ -14,7 +14,7 @@ namespace ledger_aio_item_model {
 struct LedgerAioItemModel;
 }
 
-namespace LedgerHelpers {
+namespace ledger_helpers {
 
 // true: credit, false: debit, nothing: neither side. Kind words and ids are compared exactly; an
 // empty account id names no account.
@@ -28,6 +28,6 @@ std::optional<bool> getTransactionTypeWithTransaction(const transaction_model::T
 std::optional<bool> getTransactionTypeWithAio(const ledger_aio_item_model::LedgerAioItemModel& entry,
                                               const QString& accountId);
 
-}  // namespace LedgerHelpers
+}  // namespace ledger_helpers
 
 }  // namespace kemora

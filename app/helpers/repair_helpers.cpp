@@ -3,7 +3,7 @@
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
 
-namespace kemora::RepairHelpers {
+namespace kemora::repair_helpers {
 
 QColor indicatorColorFor(const QString& statusName, const QList<RepairStatusModel>& statuses) {
     if (statusName.isEmpty()) return statusFallbackColor();
@@ -27,4 +27,4 @@ QColor getSpareStatusColor(const QString& status) {
     return it == fixed.cend() ? QColor(Qt::transparent) : QColor::fromRgba(*it);
 }
 
-}  // namespace kemora::RepairHelpers
+}  // namespace kemora::repair_helpers

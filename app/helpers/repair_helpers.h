@@ -7,7 +7,7 @@
 #include <QList>
 #include <QString>
 
-namespace kemora::RepairHelpers {
+namespace kemora::repair_helpers {
 
 // The status master record's colour: six hex digits (with or without "0x") opaque, eight as written;
 // an empty name, an unknown status, or a colour that is absent, empty or unreadable gives 0xFF043B87.
@@ -17,4 +17,4 @@ QColor indicatorColorFor(const QString& statusName, const QList<RepairStatusMode
 // "Rejected" red, "Received By Technician" the theme's primary colour, any other transparent.
 QColor getSpareStatusColor(const QString& status);
 
-}  // namespace kemora::RepairHelpers
+}  // namespace kemora::repair_helpers

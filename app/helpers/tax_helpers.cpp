@@ -5,7 +5,7 @@
 
 namespace kemora {
 
-namespace TaxHelpers {
+namespace tax_helpers {
 
 TaxSwitches sessionTaxSwitches() {
     const SessionAccess* session = SessionAccess::current();
@@ -62,6 +62,6 @@ double getProductTaxAmountFromExcTax(const TaxSchemeModel* scheme, const QString
     return getProductTaxAmountFromExcTax(sessionTaxSwitches(), scheme, taxType, price);
 }
 
-}  // namespace TaxHelpers
+}  // namespace tax_helpers
 
 }  // namespace kemora

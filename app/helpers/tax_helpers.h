@@ -15,7 +15,7 @@ struct TaxSwitches {
     bool vat = false;  // "tax" > "isVatEnable"
 };
 
-namespace TaxHelpers {
+namespace tax_helpers {
 
 // The switches of the session's local settings (both off when there is no session or no section).
 TaxSwitches sessionTaxSwitches();
@@ -50,6 +50,6 @@ inline double getProductTaxAmountFromExcTax(const std::optional<TaxSchemeModel>&
     return getProductTaxAmountFromExcTax(scheme ? &*scheme : nullptr, taxType, price);
 }
 
-}  // namespace TaxHelpers
+}  // namespace tax_helpers
 
 }  // namespace kemora

@@ -387,7 +387,7 @@ QString payeeAccount(const voucher_model::VoucherModel& voucher) {
 std::optional<bool> voucherLineSide(const transaction_model::TransactionModel& line,
                                     const std::optional<QString>& voucherType) {
     const account_model::AccountModel* own = isVoucherType(voucherType, "payment") ? line.to.get() : line.from.get();
-    return LedgerHelpers::getTransactionTypeWithTransaction(line, own ? textOf(own->id) : QString());
+    return ledger_helpers::getTransactionTypeWithTransaction(line, own ? textOf(own->id) : QString());
 }
 
 ValueTable voucherLineValues(const voucher_model::VoucherModel& voucher,

@@ -70,8 +70,8 @@ private Q_SLOTS:
     }
 
     void extensionDefaultsToTwo() {
-        QCOMPARE(NumberFormatting::cleanDoubleDecimalsToString(7.256), QStringLiteral("7.26"));
-        QCOMPARE(NumberFormatting::cleanDoubleDecimalsToString(7.256, 1), QStringLiteral("7.3"));
+        QCOMPARE(number_formatting::cleanDoubleDecimalsToString(7.256), QStringLiteral("7.26"));
+        QCOMPARE(number_formatting::cleanDoubleDecimalsToString(7.256, 1), QStringLiteral("7.3"));
     }
 
     // Typed numbers: the input controllers' readers and the decimal readers of the forms. Qt reads

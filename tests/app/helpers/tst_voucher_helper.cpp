@@ -189,9 +189,9 @@ private Q_SLOTS:
         TaxSchemeModel scheme;
         scheme.value = rate;
         const TaxSwitches switches{gst, vat};
-        QVERIFY(qAbs(TaxHelpers::getProductTaxAmountFromIncTax(switches, &scheme, type, 118) - inc118) < 1e-9);
-        QVERIFY(qAbs(TaxHelpers::getProductTaxAmountFromExcTax(switches, &scheme, type, 100) - exc100) < 1e-9);
-        QCOMPARE(TaxHelpers::getProductTaxAmountFromExcTax(switches, nullptr, type, 100), 0.0);
+        QVERIFY(qAbs(tax_helpers::getProductTaxAmountFromIncTax(switches, &scheme, type, 118) - inc118) < 1e-9);
+        QVERIFY(qAbs(tax_helpers::getProductTaxAmountFromExcTax(switches, &scheme, type, 100) - exc100) < 1e-9);
+        QCOMPARE(tax_helpers::getProductTaxAmountFromExcTax(switches, nullptr, type, 100), 0.0);
     }
     // The session forms read the switches from the local settings document.
     void taxFollowsTheSettingsDocument() {
@@ -199,15 +199,15 @@ private Q_SLOTS:
         scheme.value = 18;
         {
             SettingsSession s(R"({"tax":{"isGstEnable":true}})");
-            QCOMPARE(TaxHelpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("IGST"), 100), 18.0);
-            QCOMPARE(TaxHelpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("Domestic"), 100), 0.0);
+            QCOMPARE(tax_helpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("IGST"), 100), 18.0);
+            QCOMPARE(tax_helpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("Domestic"), 100), 0.0);
         }
         {
             SettingsSession s(R"({"tax":{"isVatEnable":true}})");
-            QCOMPARE(TaxHelpers::getProductTaxAmountFromIncTax(&scheme, QStringLiteral("Domestic"), 118), 18.0);
+            QCOMPARE(tax_helpers::getProductTaxAmountFromIncTax(&scheme, QStringLiteral("Domestic"), 118), 18.0);
         }
         SettingsSession none("{}");
-        QCOMPARE(TaxHelpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("LGST"), 100), 0.0);
+        QCOMPARE(tax_helpers::getProductTaxAmountFromExcTax(&scheme, QStringLiteral("LGST"), 100), 0.0);
     }
 
     void indicatorColor_data() {
@@ -236,16 +236,16 @@ private Q_SLOTS:
         RepairStatusModel open;
         open.name = QStringLiteral("Open");
         open.color = colorText;
-        QCOMPARE(RepairHelpers::indicatorColorFor(name, {open}).rgba(), argb);
+        QCOMPARE(repair_helpers::indicatorColorFor(name, {open}).rgba(), argb);
     }
 
     void spareStatusColors() {
-        QCOMPARE(RepairHelpers::getSpareStatusColor(QStringLiteral("Requested")).rgba(), 0xFFF6761Au);
-        QCOMPARE(RepairHelpers::getSpareStatusColor(QStringLiteral("Returned By Technician")).rgba(), 0xFFF6761Au);
+        QCOMPARE(repair_helpers::getSpareStatusColor(QStringLiteral("Requested")).rgba(), 0xFFF6761Au);
+        QCOMPARE(repair_helpers::getSpareStatusColor(QStringLiteral("Returned By Technician")).rgba(), 0xFFF6761Au);
         for (const char* green : {"Approved", "Allotted", "Used", "Return Received"})
-            QCOMPARE(RepairHelpers::getSpareStatusColor(QString::fromLatin1(green)).rgba(), 0xFF3BCF88u);
-        QCOMPARE(RepairHelpers::getSpareStatusColor(QStringLiteral("Rejected")).rgba(), 0xFFEB6363u);
-        QCOMPARE(RepairHelpers::getSpareStatusColor(QStringLiteral("requested")).alpha(), 0);
+            QCOMPARE(repair_helpers::getSpareStatusColor(QString::fromLatin1(green)).rgba(), 0xFF3BCF88u);
+        QCOMPARE(repair_helpers::getSpareStatusColor(QStringLiteral("Rejected")).rgba(), 0xFFEB6363u);
+        QCOMPARE(repair_helpers::getSpareStatusColor(QStringLiteral("requested")).alpha(), 0);
     }
 
     void itemPrice() {

@@ -313,7 +313,7 @@ private Q_SLOTS:
                         "repair":{"repairNotification":{"isAddJobSheetLocal":true,"localTemplateAddJobSheet":"Job $jobSheetNumber"}}})");
         test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("+91 9847012345"), "INV-9",
                                                                               "R", {}, 1, 0, 1));
-        test::await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(jobSheet("M", "9847012345")));
+        test::await(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(jobSheet("M", "9847012345")));
         QCOMPARE(bot.sent.size(), 2);
         QCOMPARE(bot.sent[0], qMakePair(QStringLiteral("+919847012345"), QStringLiteral("Bill INV-9")));
         QCOMPARE(bot.sent[1], qMakePair(QStringLiteral("9847012345"), QStringLiteral("Job JS-7")));
@@ -374,9 +374,9 @@ private Q_SLOTS:
         JobSheetModel js = jobSheet(QStringLiteral("M"), phone);
         js.status = status;
         if (statusChange)
-            test::await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageStatusChange(js));
+            test::await(repairs_kit::repair_helpers::sendLocalWhatsAppMessageStatusChange(js));
         else
-            test::await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(js));
+            test::await(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(js));
         QCOMPARE(opener.links.size(), link.isEmpty() ? 0 : 1);
         if (!link.isEmpty()) QCOMPARE(opener.links.first().toString(QUrl::FullyEncoded), link);
     }

@@ -16,7 +16,8 @@ namespace kemora::sales {
 
 namespace {
 
-QCoro::Task<> runYes(DocumentActions::YesAction onYes, bool closeAnyway, OwnerId dialog, std::shared_ptr<bool> busy) {
+QCoro::Task<> runYes(documents_kit::document_actions::YesAction onYes, bool closeAnyway, OwnerId dialog,
+                     std::shared_ptr<bool> busy) {
     if (*busy) co_return;  // a second "Yes" while the first is running deletes nothing more
     *busy = true;
     const bool done = co_await onYes();
@@ -25,7 +26,7 @@ QCoro::Task<> runYes(DocumentActions::YesAction onYes, bool closeAnyway, OwnerId
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(dialog);
 }
 
-void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool closeAnyway) {
+void askBeforeDelete(QString message, documents_kit::document_actions::YesAction onYes, bool closeAnyway) {
     auto busy = std::make_shared<bool>(false);
     auto dialog = std::make_shared<OwnerId>(0);
     auto task = ConfirmationHelper::confirmationPopup(
@@ -40,7 +41,7 @@ void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool clo
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    DocumentActions::confirm = askBeforeDelete;
+    documents_kit::document_actions::confirm = askBeforeDelete;
     SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
     routes.addPage(QStringLiteral("/sales"),
                    {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});

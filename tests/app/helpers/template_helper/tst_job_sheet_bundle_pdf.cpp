@@ -110,7 +110,7 @@ private Q_SLOTS:
         QFETCH(int, tables);
         QFETCH(QStringList, spares);
         // Built here, on this thread, with no event loop turning: nothing is fetched.
-        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bundleOf(lines), header());
+        const auto r = repairs_kit::create_job_sheet_pdf::generatePdf(bundleOf(lines), header());
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
@@ -142,7 +142,7 @@ private Q_SLOTS:
     }
 
     void bundleNumberScansBack() {
-        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bundleOf(3), header());
+        const auto r = repairs_kit::create_job_sheet_pdf::generatePdf(bundleOf(3), header());
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
@@ -159,7 +159,7 @@ private Q_SLOTS:
     void missingFactsPrintEmpty() {
         JobSheetBundleModel bare;
         bare.itemLines.append(JobSheetModel{});
-        const auto r = repairs_kit::CreateJobSheetPdf::generatePdf(bare, {});
+        const auto r = repairs_kit::create_job_sheet_pdf::generatePdf(bare, {});
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString text = Probe::text(probe.write(r.bytes));

@@ -89,14 +89,14 @@ private Q_SLOTS:
         if (!kind.isEmpty()) line.type = kind;
         if (!from.isEmpty()) line.from.emplace().id = from;
         if (!to.isEmpty()) line.to.emplace().id = to;
-        QTEST(LedgerHelpers::getTransactionTypeWithTransaction(line, account), "transaction");
+        QTEST(ledger_helpers::getTransactionTypeWithTransaction(line, account), "transaction");
 
         LedgerAioItemModel entry;
         if (!kind.isEmpty()) entry.refType = kind;
         entry.type = QStringLiteral("purchase");  // never read: the entry is judged by its refType
         if (!from.isEmpty()) entry.from.emplace().id = from;
         if (!to.isEmpty()) entry.to.emplace().id = to;
-        QTEST(LedgerHelpers::getTransactionTypeWithAio(entry, account), "allInOne");
+        QTEST(ledger_helpers::getTransactionTypeWithAio(entry, account), "allInOne");
     }
 };
 

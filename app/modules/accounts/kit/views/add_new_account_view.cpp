@@ -141,7 +141,7 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         stateLayout->addWidget(field(
             QStringLiteral("Pin Code"),
             input(&c->pinCodeController, QStringLiteral("Post Code / Pin Code"), "pinCodeField", InputKind::number)));
-    const bool gst = TaxHelpers::sessionTaxSwitches().gst;
+    const bool gst = tax_helpers::sessionTaxSwitches().gst;
     fields << field(gst ? QStringLiteral("GSTIN") : QStringLiteral("TIN"),
                     input(&c->gstinController, QStringLiteral("Tax Identification Number"), "gstinField"));
     if (!compact)

@@ -145,7 +145,7 @@ QList<GridColumn> columnsF2() {
 }
 
 GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& t, qsizetype index, const QString& accountId) {
-    const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
+    const std::optional<bool> side = ledger_helpers::getTransactionTypeWithTransaction(t, accountId);
     GridRow row{t.id.value_or(QString::number(index)), QVariantList(columns.size())};
     auto set = [&row, &columns](const char* key, QVariant v) {
         if (const int c = columnIndex(columns, QString::fromLatin1(key)); c >= 0) row.cells[c] = std::move(v);
@@ -163,7 +163,7 @@ GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& t, qsize
 }
 
 GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& t, qsizetype index, const QString& accountId) {
-    const std::optional<bool> side = LedgerHelpers::getTransactionTypeWithTransaction(t, accountId);
+    const std::optional<bool> side = ledger_helpers::getTransactionTypeWithTransaction(t, accountId);
     GridRow row{t.id.value_or(QString::number(index)), QVariantList(columns.size())};
     auto set = [&row, &columns](const char* key, QVariant v) {
         if (const int c = columnIndex(columns, QString::fromLatin1(key)); c >= 0) row.cells[c] = std::move(v);
@@ -300,7 +300,7 @@ void LedgerController::setFormat(int format) {
 }
 
 std::optional<bool> LedgerController::sideOf(const TransactionModel& entry) const {
-    return LedgerHelpers::getTransactionTypeWithTransaction(entry, accountId());
+    return ledger_helpers::getTransactionTypeWithTransaction(entry, accountId());
 }
 
 bool LedgerController::isTypeCredit(const TransactionModel& entry) const {

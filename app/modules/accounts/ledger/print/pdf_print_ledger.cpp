@@ -105,7 +105,7 @@ QList<TransactionModel> PdfPrintLedger::pageEntries(int page, int size) const {
 std::optional<bool> PdfPrintLedger::side(const TransactionModel& t) const {
     using namespace kemora::pdf;
     using namespace ledger_print;
-    return LedgerHelpers::getTransactionTypeWithTransaction(t, m_in.account.id.value_or(QString()));
+    return ledger_helpers::getTransactionTypeWithTransaction(t, m_in.account.id.value_or(QString()));
 }
 
 QString PdfPrintLedger::getTotalCredit(int page, int size) const {

@@ -54,7 +54,7 @@ void LedgerAioController::setBalanceValueHandler(QList<LedgerAioItemModel> list)
     for (const LedgerAioItemModel& e : std::as_const(list)) kept.append({e.balance, e.isCredit});
     applyRunningBalance(list, accountModel.value().openingBalance.value_or(0), id);
     for (qsizetype i = 0; i < list.size(); ++i)
-        if (!LedgerHelpers::getTransactionTypeWithAio(list.at(i), id)) {
+        if (!ledger_helpers::getTransactionTypeWithAio(list.at(i), id)) {
             list[i].balance = kept.at(i).first;
             list[i].isCredit = kept.at(i).second;
         }
@@ -87,14 +87,14 @@ void LedgerAioController::prevPageHandler() {
 double LedgerAioController::totalDebititValue() const {
     double sum = 0;
     for (const LedgerAioItemModel& e : entries.value())
-        if (LedgerHelpers::getTransactionTypeWithAio(e, accountId()) == false) sum += e.amount.value_or(0);
+        if (ledger_helpers::getTransactionTypeWithAio(e, accountId()) == false) sum += e.amount.value_or(0);
     return sum;
 }
 
 double LedgerAioController::totalCreditValue() const {
     double sum = 0;
     for (const LedgerAioItemModel& e : entries.value())
-        if (LedgerHelpers::getTransactionTypeWithAio(e, accountId()) == true) sum += e.amount.value_or(0);
+        if (ledger_helpers::getTransactionTypeWithAio(e, accountId()) == true) sum += e.amount.value_or(0);
     return sum;
 }
 

@@ -11,7 +11,7 @@
 #include <QPointer>
 #include <QTimer>
 
-namespace kemora::DocumentActions {
+namespace kemora::documents_kit::document_actions {
 
 QString controllerOfRoute(const QString& route) {
     if (route == QLatin1String("/pos")) return QStringLiteral("PosController");
@@ -92,4 +92,4 @@ bool permitted(const QString& permission) {
     return false;
 }
 
-}  // namespace kemora::DocumentActions
+}  // namespace kemora::documents_kit::document_actions

@@ -15,7 +15,7 @@
 
 class QObject;
 
-namespace kemora::DocumentActions {
+namespace kemora::documents_kit::document_actions {
 
 inline constexpr int kOpenDelayMs = 200;
 
@@ -53,4 +53,4 @@ void openRoute(const QString& route, const QVariant& arguments);
 // Permission check of the signed-in user; "You Are Not Authorized For This" when refused.
 bool permitted(const QString& permission);
 
-}  // namespace kemora::DocumentActions
+}  // namespace kemora::documents_kit::document_actions

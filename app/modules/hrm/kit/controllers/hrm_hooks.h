@@ -12,7 +12,7 @@ class QWidget;
 namespace kemora {
 
 struct HrmHooks {
-    // The HRM home's attendance and punchings pages (hrm_attendance, HrmPunchings).
+    // The HRM home's attendance and punchings pages (hrm_attendance, hrm_punchings).
     std::function<QWidget*()> attendancePage;
     std::function<QWidget*()> punchingsPage;
     // The staff portal's four pages, each over `parent` (hrm_myportal_dashboard, myportal_detail,

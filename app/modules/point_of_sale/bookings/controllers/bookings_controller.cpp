@@ -135,7 +135,7 @@ std::optional<SaleModel> BookingsController::saleFromBooking(const BookingModel&
             }
         }
         const double price = variation.salePriceInc.value_or(0);
-        const double tax = TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), QString(), price);
+        const double tax = tax_helpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), QString(), price);
         sale_model::ItemLine line;
         line.product = product;
         line.variationId = variation;

@@ -182,11 +182,11 @@ void CartController::addProductHandler(const ProductModel& product, const Produc
     const bool exclusivePrices = itemPriceTaxType.value() == QLatin1String("Exclusive");
     double tax = 0, incTax = 0, unitPrice = 0;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), base);
+        tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), base);
         incTax = base + tax;
         unitPrice = exclusivePrices ? base : base + tax;
     } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), base);
+        tax = tax_helpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), base);
         incTax = base;
         unitPrice = exclusivePrices ? base - tax : base;
     }
@@ -238,10 +238,10 @@ void CartController::subTotalAmountHandler(int index) {
     const TaxSchemeModel* scheme = line.product ? line.product->taxScheme.get() : nullptr;
     double t = 0, total = 0;
     if (itemPriceTaxType.value() == QLatin1String("Exclusive")) {
-        t = TaxHelpers::getProductTaxAmountFromExcTax(scheme, gstType.value(), u);
+        t = tax_helpers::getProductTaxAmountFromExcTax(scheme, gstType.value(), u);
         total = u * q + t * q;
     } else {
-        t = TaxHelpers::getProductTaxAmountFromIncTax(scheme, gstType.value(), u);
+        t = tax_helpers::getProductTaxAmountFromIncTax(scheme, gstType.value(), u);
         total = u * q;
     }
     in.subTotal.setText(amountText(total));

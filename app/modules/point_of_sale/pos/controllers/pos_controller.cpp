@@ -90,7 +90,7 @@ PosController::PosController(QObject* parent)
 }
 
 QStringList PosController::taxTypeChoices() const {
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     QStringList choices;
     if (on.gst) choices << QString() << QStringLiteral("LGST") << QStringLiteral("IGST");
     if (on.vat) choices << QStringLiteral("Domestic") << QStringLiteral("Intra GCC") << QStringLiteral("Outside GCC");
@@ -99,7 +99,7 @@ QStringList PosController::taxTypeChoices() const {
 }
 
 QString PosController::taxTypeTitle(const QString& gstTitle) {
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     return on.vat && !on.gst ? QStringLiteral("VAT") : gstTitle;
 }
 
@@ -156,7 +156,7 @@ void PosController::onInit() {
         }
     }
     if (!isEditMode.value()) {
-        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const TaxSwitches on = tax_helpers::sessionTaxSwitches();
         const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
         if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
             if (on.vat)
@@ -448,7 +448,7 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
         if (field == "discount") return sku;
         if (field == "customer") {
             const SessionState* s = posSession();
-            const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+            const TaxSwitches on = tax_helpers::sessionTaxSwitches();
             const bool taxOn = s && (on.gst || on.vat);
             return taxOn ? &taxTypeFocusNode : sku;
         }

@@ -173,7 +173,7 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     phoneRow->setContentsMargins(0, 0, 0, 0);
 
     auto* name = dialogField(&c->customerNameController, &c->customerNameFocusNode, "customerName", "Name");
-    const bool gst = TaxHelpers::sessionTaxSwitches().gst;
+    const bool gst = tax_helpers::sessionTaxSwitches().gst;
     QComboBox* treatment = nullptr;
     QWidget* treatmentCell = nullptr;
     if (gst) {
@@ -392,7 +392,7 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         connect(gst, &QComboBox::textActivated, this, [alive](const QString& t) {
             if (alive) alive->taxType.set(t);
         });
-        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const TaxSwitches on = tax_helpers::sessionTaxSwitches();
         second->addLayout(
             posTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")),
                       gst),

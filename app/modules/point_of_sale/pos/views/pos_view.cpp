@@ -231,7 +231,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
         if (cc) seriesField->setValue(cc->voucherSeriesId.value());
     });
     header->addLayout(posTitled("Voucher Series", seriesField));
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto* customer =
         CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
                                [cc, on](const AccountModel& account) {

@@ -165,12 +165,12 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
 
 void PosV2Controller::applySupplyTaxKind() {
     const SessionState* s = v2Session();
-    if (!s || !TaxHelpers::sessionTaxSwitches().gst) return;
+    if (!s || !tax_helpers::sessionTaxSwitches().gst) return;
     const LocationModel here = s->selectedLocation.value();
     const QString kind =
-        TaxHelpers::gstKindForSupply(gstType.value(), stateController.text.value(), stateCodeController.text.value(),
-                                     here.address ? here.address->state.value_or(QString()) : QString(),
-                                     here.address ? here.address->stateCode.value_or(QString()) : QString());
+        tax_helpers::gstKindForSupply(gstType.value(), stateController.text.value(), stateCodeController.text.value(),
+                                      here.address ? here.address->state.value_or(QString()) : QString(),
+                                      here.address ? here.address->stateCode.value_or(QString()) : QString());
     if (kind != gstType.value()) gstType.set(kind);
 }
 
@@ -451,8 +451,8 @@ double PosV2Controller::unitTax(const ProductModel* product, double price, bool 
 double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive,
                                      const QString& treatment) const {
     const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
-    return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
-                         : TaxHelpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
+    return fromExclusive ? tax_helpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
+                         : tax_helpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
 }
 
 QCoro::Task<> PosV2Controller::scanBarcodeSku() {
@@ -972,7 +972,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
 
 SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const SessionState* s = v2Session();
-    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches switches = tax_helpers::sessionTaxSwitches();
     const QString treatment = gstType.value();
     const bool exclusive = itemTaxType.value() == QLatin1String("Exclusive");
     QList<sale_model::ItemLine> lines;
@@ -989,7 +989,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
         const ProductModel* product = entry.line.product ? entry.line.product.get() : nullptr;
         const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
         // The same rule as the cart: the settings' GST/VAT switches decide whether the rate applies.
-        const double rate = TaxHelpers::applicableRate(switches, scheme, treatment);
+        const double rate = tax_helpers::applicableRate(switches, scheme, treatment);
         const sale_pricing::LinePrice priced = sale_pricing::priceLine(
             *p, *d, rate, exclusive ? sale_pricing::PriceMode::Exclusive : sale_pricing::PriceMode::Inclusive,
             rate == 0 ? QString() : treatment, *q);

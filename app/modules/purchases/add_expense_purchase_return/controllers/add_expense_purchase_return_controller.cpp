@@ -92,7 +92,7 @@ void AddExpensePurchaseReturnController::loadDocument() {
         // A return keeps its quantity in the batch; a purchase on the line.
         const double q = line.qty ? *line.qty : (batches.isEmpty() ? 0.0 : batches.first().inStock.value_or(0.0));
         const double cost = line.unitPriceExcTax.value_or(0.0);
-        const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+        const double tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
         QList<ProductVariationModel> kept;
         if (!batches.isEmpty()) kept << batches.first();
         addProductHandlerForEdit(product, kept, line.unitMrp.value_or(0.0), line.unitPrice.value_or(0.0), cost, q, tax);

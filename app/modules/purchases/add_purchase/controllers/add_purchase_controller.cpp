@@ -217,7 +217,7 @@ void AddPurchaseController::addProductHandler(const ProductModel& product, const
     fillEntryRow(product, variation, QString());
     // The cost with tax keeps every decimal place, trailing zeros too.
     const double cost = variation.purchasePriceExc.value_or(0.0);
-    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    const double tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
     staticProductLine.set("unitCostIncTax", QString::number(cost + tax, 'f', decimals));
     bump();
 }
@@ -344,10 +344,10 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
         double tax = 0.0;
         if (!figures->costExc && figures->costInc) {
             tax =
-                TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), *figures->costInc);
+                tax_helpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), *figures->costInc);
             cost = *figures->costInc - tax;
         } else {
-            tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+            tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
         }
         if (groupsOn) {
             // Only the groups a cell is given for take a price: a missing cell must not zero a

@@ -156,7 +156,7 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     b->addWidget(newProduct);
     row->addWidget(titledField(QString(), buttons), 1);
 
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto taxList = [this](const QString& name, const QStringList& values) {
         return formTaxList(m_c, &m_c->taxTypeFocusNode, name, values,
                            [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); });

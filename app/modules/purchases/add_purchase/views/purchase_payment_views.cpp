@@ -313,7 +313,7 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
     v->addLayout(supplierRow);
 
     auto* choices = new QHBoxLayout;
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto taxList = [guard, c](const QString& name, const QStringList& values, bool vat) {
         QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
         for (const QString& val : values) items << DropDownItem{val, val};

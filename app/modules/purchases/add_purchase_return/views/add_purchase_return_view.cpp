@@ -126,7 +126,7 @@ QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
                                                                      .supplierStretch = 2},
                                                                     this, [this] { focusNextChild(); });
     QHBoxLayout* row = h.row;
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
     if (on.gst) row->addWidget(titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
     if (on.vat)
@@ -378,7 +378,7 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
         auto* choices = new QWidget;
         auto* t = new QHBoxLayout(choices);
         t->setContentsMargins(0, 0, 0, 0);
-        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const TaxSwitches on = tax_helpers::sessionTaxSwitches();
         if (on.gst) t->addWidget(titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
         if (on.vat)
             t->addWidget(

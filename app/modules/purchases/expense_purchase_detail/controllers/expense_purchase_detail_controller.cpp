@@ -141,12 +141,12 @@ void ExpensePurchaseDetailController::deleteHandler(const QString& id) {
     // Without a loaded document (no id given, or its load failed) there is nothing to delete.
     if (id.isEmpty() || shownId().isEmpty()) return;
     const bool asReturn = isReturn();
-    if (!DocumentActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return")
-                                             : QStringLiteral("Delete Expense Purchase")))
+    if (!documents_kit::document_actions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return")
+                                                             : QStringLiteral("Delete Expense Purchase")))
         return;
-    if (!DocumentActions::confirm) return;
+    if (!documents_kit::document_actions::confirm) return;
     // The question closes whatever the outcome; after a success the page closes too.
-    DocumentActions::askToRemove(
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
         true);
 }
@@ -188,19 +188,19 @@ void ExpensePurchaseDetailController::editHandler() {
         Q_UNUSED(task);
     };
     const QString route = QStringLiteral("/add-expense-purchase");
-    DocumentActions::openRoute(
+    documents_kit::document_actions::openRoute(
         route, QVariantList{route, true, QVariant(purchase.value().toJson()), QVariant::fromValue(reloadAfter)});
 }
 
 void ExpensePurchaseDetailController::purchaseReturnHandler() {
     if (isReturn()) return;
     const QString route = QStringLiteral("/add-expense-purchase-return");
-    DocumentActions::openRoute(route, QVariantList{route, false, QVariant(purchase.value().toJson())});
+    documents_kit::document_actions::openRoute(route, QVariantList{route, false, QVariant(purchase.value().toJson())});
 }
 
 void ExpensePurchaseDetailController::printLineLabels(const QString& lineId) {
     if (const std::optional<PurchaseModel> one = purchaseOfOneLine(purchase.value(), lineId))
-        DocumentActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
+        documents_kit::document_actions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
 }
 
 void ExpensePurchaseDetailController::reload() {

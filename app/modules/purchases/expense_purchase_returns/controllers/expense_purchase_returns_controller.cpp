@@ -22,10 +22,10 @@ QStringList ExpensePurchaseReturnsController::sheetLabels(const PurchaseModel&) 
 
 bool ExpensePurchaseReturnsController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
     if (label == QLatin1String("View")) {
-        DocumentActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
+        documents_kit::document_actions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
     } else if (label == QLatin1String("Edit")) {
-        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"),
-                                   QVariantList{true, QVariant(p.toJson())});
+        documents_kit::document_actions::openRoute(QStringLiteral("/add-expense-purchase-return"),
+                                                   QVariantList{true, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         deleteHandler(p);
         if (fromCard) Haptics::vibrate();

@@ -71,15 +71,15 @@ QStringList ExpensePurchasesController::sheetLabels(const PurchaseModel&) const 
 bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
     const QString id = p.id.value_or(QString());
     if (label == QLatin1String("View")) {
-        DocumentActions::openRoute(detailRoute(), QVariantList{id});
+        documents_kit::document_actions::openRoute(detailRoute(), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A row's edit reloads the list when the form closes; a card's does not.
-        DocumentActions::openRoute(kExpenseFormRoute,
-                                   expenseFormArguments(true, QVariant(p.toJson()),
-                                                        fromCard ? RouteCallback([] {}) : expenseListReload(this)));
+        documents_kit::document_actions::openRoute(
+            kExpenseFormRoute, expenseFormArguments(true, QVariant(p.toJson()),
+                                                    fromCard ? RouteCallback([] {}) : expenseListReload(this)));
     } else if (label == QLatin1String("Purchase Return")) {
-        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"),
-                                   QVariantList{false, QVariant(p.toJson())});
+        documents_kit::document_actions::openRoute(QStringLiteral("/add-expense-purchase-return"),
+                                                   QVariantList{false, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         // The card's delete button deletes as the row's does (permission, question, removal): a
         // delete that only said "contact support" would leave the purchase with no way to remove it.
@@ -92,14 +92,17 @@ bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString
 }
 
 bool ExpensePurchasesController::openNewForm() {
-    DocumentActions::openRoute(kExpenseFormRoute, expenseFormArguments(false, QVariant(), expenseListReload(this)));
+    documents_kit::document_actions::openRoute(kExpenseFormRoute,
+                                               expenseFormArguments(false, QVariant(), expenseListReload(this)));
     return true;
 }
 
 void ExpensePurchasesController::deletePurchase(const QString& id) {
     if (id.isEmpty()) return;
-    if (!DocumentActions::permitted(QStringLiteral("Delete Expense Purchase")) || !DocumentActions::confirm) return;
-    DocumentActions::askToRemove(
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Expense Purchase")) ||
+        !documents_kit::document_actions::confirm)
+        return;
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

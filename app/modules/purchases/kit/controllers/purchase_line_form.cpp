@@ -48,11 +48,11 @@ PurchaseLineForm::PurchaseLineForm(QObject* parent)
     };
     gstType.subscribe(this, rework);
     // So do the session's tax switches: they decide which tax types carry tax at all.
-    m_switches = TaxHelpers::sessionTaxSwitches();
+    m_switches = tax_helpers::sessionTaxSwitches();
     if (const SessionAccess* session = SessionAccess::current()) {
         if (Rx<SettingsModel>* settings = session->sessionSettings()) {
             settings->subscribe(this, [this, rework] {
-                const TaxSwitches now = TaxHelpers::sessionTaxSwitches();
+                const TaxSwitches now = tax_helpers::sessionTaxSwitches();
                 if (now.gst == m_switches.gst && now.vat == m_switches.vat) return;
                 m_switches = now;
                 rework();
@@ -82,9 +82,9 @@ namespace {
 // The rate a sale of the product at this business adds to a price before tax.
 double saleRate(const ProductModel& product) {
     if (product.salePriceTaxType.value_or(QStringLiteral("Inclusive")) != QLatin1String("Exclusive")) return 0.0;
-    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
-    return TaxHelpers::applicableRate(switches, product.taxScheme ? &*product.taxScheme : nullptr,
-                                      switches.gst ? QStringLiteral("LGST") : QStringLiteral("Domestic"));
+    const TaxSwitches switches = tax_helpers::sessionTaxSwitches();
+    return tax_helpers::applicableRate(switches, product.taxScheme ? &*product.taxScheme : nullptr,
+                                       switches.gst ? QStringLiteral("LGST") : QStringLiteral("Domestic"));
 }
 
 }  // namespace
@@ -190,7 +190,7 @@ void PurchaseLineForm::productDependencyAddHandler() {
 void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation,
                                     const QString& quantity) {
     const double cost = variation.purchasePriceExc.value_or(0.0);
-    const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
+    const double tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
     staticProductLine.set("productName", product.name.value_or(QString()));
     staticProductLine.set("sku", product.sku.value_or(QString()));
     staticProduct = product;
@@ -227,8 +227,8 @@ std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isSt
     p.quantity = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
     p.cost = *cost;
     const ProductModel* product = lineProduct(isStaticLine, index);
-    p.ratePercent = product ? TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product->taxScheme.get(),
-                                                         gstType.value())
+    p.ratePercent = product ? tax_helpers::applicableRate(tax_helpers::sessionTaxSwitches(), product->taxScheme.get(),
+                                                          gstType.value())
                             : 0.0;
     // The unit tax is never rounded on its own: the line total and item tax use it whole.
     p.unitTax = p.cost * p.ratePercent / 100.0;
@@ -257,7 +257,7 @@ void PurchaseLineForm::watchLines() const {
 
 PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
     watchLines();
-    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches switches = tax_helpers::sessionTaxSwitches();
     KeptSums& kept = m_keptSums;
     const bool stillHolds = kept.valid && kept.textChanges == productDependencies.watchedChanges() &&
                             kept.lineChanges == m_lineChanges && kept.gstType == gstType.value() &&
@@ -300,7 +300,7 @@ void PurchaseLineForm::convertIncExcAmountHandler(bool isStaticLine, int index) 
     if (!inc) return;
     const ProductModel* product = lineProduct(isStaticLine, index);
     const double t =
-        product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+        product ? tax_helpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
     lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
     bump();
 }

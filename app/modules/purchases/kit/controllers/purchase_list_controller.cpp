@@ -288,10 +288,10 @@ QCoro::Task<> PurchaseListController::exportToPdf() {
 
 void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record,
                                                      ReturnDelete send) {
-    if (!DocumentActions::permitted(permission)) return;
+    if (!documents_kit::document_actions::permitted(permission)) return;
     // The record's own id travels, whatever card or row the action came from.
     const QString id = record.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id, send = std::move(send)] { return sendReturnDelete(id, send); }, true);
 }
 

@@ -99,7 +99,7 @@ bool isTaxedPurchaseTreatment(const QString& gst) {
 }
 
 double sentPurchaseRate(const ProductModel& product, const QString& gst) {
-    return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product.taxScheme.get(), gst);
+    return tax_helpers::applicableRate(tax_helpers::sessionTaxSwitches(), product.taxScheme.get(), gst);
 }
 
 }  // namespace kemora

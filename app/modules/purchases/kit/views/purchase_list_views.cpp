@@ -128,23 +128,23 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
     const QString id = p.id.value_or(QString());
     const bool isReturn = p.isPurchaseReturn.value_or(false);
     if (label == QLatin1String("View")) {
-        DocumentActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
+        documents_kit::document_actions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A return's edit is the return form; the grid of purchases refreshes when its form closes.
         const QString route =
             isReturn || isReturnList(c) ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
         QVariantList arguments{route, true, purchaseJson(p)};
         if (route == QLatin1String("/add-purchase") && c) reloadLater(c, arguments);
-        DocumentActions::openRoute(route, arguments);
+        documents_kit::document_actions::openRoute(route, arguments);
     } else if (label == QLatin1String("Delete")) {
         if (c) c->deleteRecord(p);
     } else if (label == QLatin1String("Print Label")) {
         Haptics::vibrate();
-        DocumentActions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));
+        documents_kit::document_actions::openRoute(QStringLiteral("/print-labels"), purchaseJson(p));
     } else if (label == QLatin1String("Purchase Return")) {
         QVariantList arguments{QStringLiteral("/add-purchase-return"), false, purchaseJson(p)};
         if (c) reloadLater(c, arguments);
-        DocumentActions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
+        documents_kit::document_actions::openRoute(QStringLiteral("/add-purchase-return"), arguments);
     } else if (label == QLatin1String("Print/Share")) {
         documents_kit::printPurchasePdfHandler(p);
     } else if (label == QLatin1String("Print/Share (80MM)")) {
@@ -223,7 +223,8 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                                     .onRowTap =
                                         [c](const GridRow& r) {
                                             if (c && !r.id.isEmpty())
-                                                DocumentActions::openRoute(c->detailRoute(), QVariantList{r.id});
+                                                documents_kit::document_actions::openRoute(c->detailRoute(),
+                                                                                           QVariantList{r.id});
                                         },
                                     .filterBoxesPerTurn = 2},
                            .rows = rows,
@@ -304,20 +305,20 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
             if (c) fire(c->exportToCsv());
         });
     if (!texts.newButton.isEmpty()) {
-        auto* add =
-            new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
-                              .titleColor = QColor(Qt::white),
-                              .iconColor = QColor(Qt::white),
-                              .onTap =
-                                  [c] {
-                                      if (c && c->openNewForm()) return;
-                                      QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
-                                      if (c) reloadLater(c, arguments);
-                                      DocumentActions::openRoute(QStringLiteral("/add-purchase"), arguments);
-                                  },
-                              .title = texts.newButton,
-                              .icon = IconKind::add,
-                              .gap = 6});
+        auto* add = new IconButtonV2(
+            {.bgColor = ThemeHelper::primaryColor(),
+             .titleColor = QColor(Qt::white),
+             .iconColor = QColor(Qt::white),
+             .onTap =
+                 [c] {
+                     if (c && c->openNewForm()) return;
+                     QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
+                     if (c) reloadLater(c, arguments);
+                     documents_kit::document_actions::openRoute(QStringLiteral("/add-purchase"), arguments);
+                 },
+             .title = texts.newButton,
+             .icon = IconKind::add,
+             .gap = 6});
         add->setObjectName(QStringLiteral("newButton"));
         bar->addWidget(add);
     }
@@ -358,7 +359,8 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
                                       .onTap =
                                           [c] {
                                               if (c && c->openNewForm()) return;
-                                              DocumentActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
+                                              documents_kit::document_actions::openRoute(
+                                                  QStringLiteral("/add-purchase"), QVariant());
                                           },
                                       .icon = IconKind::add,
                                       .iconsize = 22,

@@ -36,7 +36,7 @@ void watchLineLabelTaps(DataGrid* grid, const QList<GridColumn>& columns, const 
             const QString id = tap.row.cells.value(0).toString();
             if (id.isEmpty()) return true;
             if (const std::optional<PurchaseModel> one = kemora::purchaseOfOneLine(document(), id))
-                DocumentActions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
+                documents_kit::document_actions::openRoute(QStringLiteral("/print-labels"), QVariant(one->toJson()));
             return true;
         });
 }

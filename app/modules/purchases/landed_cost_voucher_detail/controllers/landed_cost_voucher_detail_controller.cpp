@@ -81,8 +81,8 @@ void LandedCostVoucherDetailController::editHandler() {
     const RouteCallback reloadAfter = [self] {
         if (self) self->reload();
     };
-    DocumentActions::openRoute(kLandedDetailFormRoute,
-                               QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
+    documents_kit::document_actions::openRoute(
+        kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
 }
 
 double LandedCostVoucherDetailController::totalPurchaseAmount() const {

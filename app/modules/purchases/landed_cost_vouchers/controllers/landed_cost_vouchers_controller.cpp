@@ -185,14 +185,14 @@ void LandedCostVouchersController::openForm(const QString& id) {
     const RouteCallback reload = [self] {
         if (self) self->getList();
     };
-    DocumentActions::openRoute(
+    documents_kit::document_actions::openRoute(
         kFormRoute,
         QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
 }
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::confirm) return;
-    DocumentActions::askToRemove(
+    if (id.isEmpty() || !documents_kit::document_actions::confirm) return;
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

@@ -139,8 +139,8 @@ QWidget* largeView() {
          .grid = {.filterRow = true,
                   .onRowTap =
                       [](const GridRow& row) {
-                          DocumentActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"),
-                                                     QVariantList{row.id});
+                          documents_kit::document_actions::openRoute(QStringLiteral("/landed-cost-voucher-detail"),
+                                                                     QVariantList{row.id});
                       }},
          .rows = rows,
          .onServerStateChanged = [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {

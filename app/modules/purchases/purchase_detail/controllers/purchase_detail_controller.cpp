@@ -127,15 +127,15 @@ QCoro::Task<> PurchaseDetailController::exportToPdf() {
 }
 
 void PurchaseDetailController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::confirm) return;
-    DocumentActions::askToRemove(
+    if (id.isEmpty() || !documents_kit::document_actions::confirm) return;
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id, false); }, false);
 }
 
 void PurchaseDetailController::deleteReturnVoucherHandler(const QString& id) {
     if (id.isEmpty()) return;
-    if (!DocumentActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
-    DocumentActions::guardAndAskToRemove(
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Purchase Return"))) return;
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id, true); }, false);
 }
 

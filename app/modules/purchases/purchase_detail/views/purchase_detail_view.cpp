@@ -103,17 +103,17 @@ void runDetailAction(PurchaseDetailController* c, const QString& label) {
     const QVariant reloadCallback = QVariant::fromValue(RouteCallback([guard] { reload(guard); }));
     if (label == QLatin1String("Edit")) {
         const QString route = isReturn ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
-        DocumentActions::openRoute(route, QVariantList{route, true, json, reloadCallback});
+        documents_kit::document_actions::openRoute(route, QVariantList{route, true, json, reloadCallback});
     } else if (label == QLatin1String("Delete")) {
         if (isReturn)
             c->deleteReturnVoucherHandler(id);
         else
             c->deleteHandler(id);
     } else if (label == QLatin1String("Print Label")) {
-        DocumentActions::openRoute(QStringLiteral("/print-labels"), json);
+        documents_kit::document_actions::openRoute(QStringLiteral("/print-labels"), json);
     } else if (label == QLatin1String("Purchase Return")) {
-        DocumentActions::openRoute(QStringLiteral("/add-purchase-return"),
-                                   QVariantList{QStringLiteral("/add-purchase-return"), false, json});
+        documents_kit::document_actions::openRoute(QStringLiteral("/add-purchase-return"),
+                                                   QVariantList{QStringLiteral("/add-purchase-return"), false, json});
     } else if (label == QLatin1String("Print/Share")) {
         documents_kit::printPurchasePdfHandler(doc);
     } else if (label == QLatin1String("Print/Share (80MM)")) {

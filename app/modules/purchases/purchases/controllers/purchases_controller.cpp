@@ -43,8 +43,8 @@ PurchasesController::PurchasesController(QObject* parent)
     : PurchaseListController(QStringLiteral("Purchase"), parent) {}
 
 void PurchasesController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::confirm) return;
-    DocumentActions::askToRemove(
+    if (id.isEmpty() || !documents_kit::document_actions::confirm) return;
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are you sure want to delete?"), [this, id] { return deleteNow(id); }, true);
 }
 

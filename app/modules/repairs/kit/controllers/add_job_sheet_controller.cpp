@@ -458,7 +458,7 @@ void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool 
     if (added) {
         QString phone = saved.customer.has_value() ? saved.customer->phone.value_or(QString()) : QString();
         phone.remove(QRegularExpression(QStringLiteral("[^0-9]")));
-        if (phone.size() > 7) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(saved));
+        if (phone.size() > 7) fire(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(saved));
     }
     // Over another page (the user left the form, or opened one over it) nothing opens.
     if (onItsPage && AddJobSheetController::openPrintDialog) AddJobSheetController::openPrintDialog(saved);

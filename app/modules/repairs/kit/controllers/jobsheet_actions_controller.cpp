@@ -56,7 +56,7 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (ok) {
         JobSheetModel changed = sheet;
         changed.status = statusController.text.value();
-        repairs_kit::RepairHelpers::sendLocalWhatsAppMessageStatusChange(changed);
+        repairs_kit::repair_helpers::sendLocalWhatsAppMessageStatusChange(changed);
         // The dialog closes only while it is still the one shown.
         if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown()) nav->back(true);
         snackbarV2(AlertType::success, QStringLiteral("Status Changed"));

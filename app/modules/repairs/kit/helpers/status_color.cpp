@@ -6,15 +6,15 @@
 
 namespace kemora::repairs_kit {
 
-namespace RepairHelpers {
+namespace repair_helpers {
 
 QColor getIndicatorColor(const QString& statusName) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<RepairStatusController>()) return kemora::RepairHelpers::indicatorColorFor(statusName, {});
-    return kemora::RepairHelpers::indicatorColorFor(statusName,
-                                                    r.find<RepairStatusController>()->repairStatusList.value());
+    if (!r.isRegistered<RepairStatusController>()) return kemora::repair_helpers::indicatorColorFor(statusName, {});
+    return kemora::repair_helpers::indicatorColorFor(statusName,
+                                                     r.find<RepairStatusController>()->repairStatusList.value());
 }
 
-}  // namespace RepairHelpers
+}  // namespace repair_helpers
 
 }  // namespace kemora::repairs_kit

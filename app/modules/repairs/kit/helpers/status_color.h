@@ -6,9 +6,9 @@
 
 namespace kemora::repairs_kit {
 
-namespace RepairHelpers {
+namespace repair_helpers {
 // The colour of the status of that name among the statuses RepairStatusController holds.
 QColor getIndicatorColor(const QString& statusName);
-}  // namespace RepairHelpers
+}  // namespace repair_helpers
 
 }  // namespace kemora::repairs_kit

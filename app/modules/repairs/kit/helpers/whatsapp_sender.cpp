@@ -48,7 +48,7 @@ QCoro::Task<> sendJobSheetMessage(QString templateText, JobSheetModel jobSheet, 
 
 }  // namespace
 
-namespace RepairHelpers {
+namespace repair_helpers {
 
 QCoro::Task<> sendLocalWhatsAppMessageAddJobSheet(JobSheetModel jobSheet) {
     const auto* notification = repairNotification();
@@ -70,6 +70,6 @@ QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet) {
     co_await std::move(sending);
 }
 
-}  // namespace RepairHelpers
+}  // namespace repair_helpers
 
 }  // namespace kemora::repairs_kit

@@ -10,12 +10,12 @@
 
 namespace kemora::repairs_kit {
 
-namespace RepairHelpers {
+namespace repair_helpers {
 // Nothing without a customer phone of at least 4 characters, or with the message's switch off, or
 // (status change) when no status master record has the job sheet's status. A link that cannot be
 // opened ends silently.
 QCoro::Task<> sendLocalWhatsAppMessageAddJobSheet(JobSheetModel jobSheet);
 QCoro::Task<> sendLocalWhatsAppMessageStatusChange(JobSheetModel jobSheet);
-}  // namespace RepairHelpers
+}  // namespace repair_helpers
 
 }  // namespace kemora::repairs_kit

@@ -31,7 +31,7 @@ JobSheetPdfHeader jobSheetPdfHeaderOf(const SessionState* session) {
     return h;
 }
 
-namespace CreateJobSheetPdf {
+namespace create_job_sheet_pdf {
 
 // The building blocks. A named namespace keeps the page layer's names (Box, Text, …) out of the files
 // this one is compiled together with.
@@ -244,6 +244,6 @@ Result generatePdf(const JobSheetBundleModel& bundle, const JobSheetPdfHeader& h
     return {r.bytes, {}, r.pageCount};
 }
 
-}  // namespace CreateJobSheetPdf
+}  // namespace create_job_sheet_pdf
 
 }  // namespace kemora::repairs_kit

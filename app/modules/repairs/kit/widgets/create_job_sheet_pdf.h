@@ -24,7 +24,7 @@ struct JobSheetPdfHeader {
 };
 JobSheetPdfHeader jobSheetPdfHeaderOf(const SessionState* session);
 
-namespace CreateJobSheetPdf {
+namespace create_job_sheet_pdf {
 
 inline constexpr int kFirstTableLines = 20;
 inline constexpr int kFollowingTableLines = 25;
@@ -46,6 +46,6 @@ std::unique_ptr<pdf::Table> getTableFirstPage(const QList<job_sheet_model::JobSh
 std::vector<std::unique_ptr<pdf::Table>> getTable(const QList<job_sheet_model::JobSheetModel>& lines);
 std::unique_ptr<pdf::Table> getJobSheetTable(const QList<job_sheet_model::JobSheetModel>& lines, int firstNumber);
 
-}  // namespace CreateJobSheetPdf
+}  // namespace create_job_sheet_pdf
 
 }  // namespace kemora::repairs_kit

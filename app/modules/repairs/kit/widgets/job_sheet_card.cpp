@@ -74,7 +74,7 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };
     const bool invoiced = js.isInvoiced.value_or(false);
     const QString status = js.status.value_or(QString());
-    const QColor statusColor = RepairHelpers::getIndicatorColor(status);
+    const QColor statusColor = repair_helpers::getIndicatorColor(status);
     const QColor muted = getThemeStatus() ? QColor(0, 0, 0, 138) : QColor(255, 255, 255, 153);
 
     // The card's and its action strip's rounded grounds painted by the frames themselves: a style sheet

@@ -52,7 +52,7 @@ PrintJobSheet::PrintJobSheet(JobSheetModel jobSheet, QWidget* parent) : QWidget(
 PrintJobSheet::PrintJobSheet(job_sheet_model::JobSheetBundleModel bundle, QWidget* parent) : QWidget(parent) {
     build(QStringLiteral("Jobsheet Bundle #") + bundle.bundleNo.value_or(QString()));
     // The fixed layout from the bundled fonts: quick, and nothing to wait for.
-    const auto r = CreateJobSheetPdf::generatePdf(bundle, jobSheetPdfHeaderOf(SessionState::current()));
+    const auto r = create_job_sheet_pdf::generatePdf(bundle, jobSheetPdfHeaderOf(SessionState::current()));
     if (!r.ok()) qCWarning(lcJobSheetPrint) << "bundle PDF failed:" << r.error;
     show(r.bytes, r.ok() ? QString() : QStringLiteral("The bundle could not be laid out"));
 }

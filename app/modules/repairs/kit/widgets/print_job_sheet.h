@@ -1,5 +1,5 @@
 // The print preview of one job sheet, laid out by the session's default "JobSheet" template (either
-// generation), and of a job sheet bundle, laid out by CreateJobSheetPdf. Under the document a dark bar
+// generation), and of a job sheet bundle, laid out by create_job_sheet_pdf. Under the document a dark bar
 // shares it ("document.pdf"), prints it (job "Document") or closes the page; sharing and printing
 // close it too.
 #pragma once

@@ -92,7 +92,7 @@ std::optional<QColor> RepairDetailsController::currentStatusColor(const QString&
                                                                   const QList<RepairStatusModel>& statuses) {
     for (const RepairStatusModel& s : statuses) {
         if (s.name != status) continue;
-        if (s.isCompleted.value_or(false)) return RepairHelpers::indicatorColorFor(status, statuses);
+        if (s.isCompleted.value_or(false)) return repair_helpers::indicatorColorFor(status, statuses);
         return parseStatusColorText(s.color.value_or(QString())).value_or(statusFallbackColor());
     }
     return std::nullopt;

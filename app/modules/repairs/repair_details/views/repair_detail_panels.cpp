@@ -321,7 +321,7 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
     if (isMobile) {
         QLabel* status = text(js.status.value_or(QString()), 12, 500, QStringLiteral("jobSheetStatus"));
         QPalette p = status->palette();
-        p.setColor(QPalette::WindowText, repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())));
+        p.setColor(QPalette::WindowText, repairs_kit::repair_helpers::getIndicatorColor(js.status.value_or(QString())));
         status->setPalette(p);
         titles->addWidget(status);
     } else {
@@ -364,7 +364,7 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     auto* head = new QHBoxLayout;
     const QString type = js.device ? js.device->type.value_or(QString()) : QString();
     head->addWidget(new TintedSvg(RepairDetailsController::getDeviceTypeImage(type),
-                                  repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
+                                  repairs_kit::repair_helpers::getIndicatorColor(js.status.value_or(QString())), 48));
     auto* titles = new QVBoxLayout;
     const QString brand =
         js.deviceModel && js.deviceModel->brand ? js.deviceModel->brand->name.value_or(QString()) : QString();
@@ -612,7 +612,7 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         const QString status = line.currentStatus.value_or(QString());
         if (!status.isEmpty()) {
             auto* statusRow = new QHBoxLayout;
-            auto* chip = new Chip(status, RepairHelpers::getSpareStatusColor(status), 26.0 / 255.0);
+            auto* chip = new Chip(status, repair_helpers::getSpareStatusColor(status), 26.0 / 255.0);
             chip->setObjectName(QStringLiteral("spareStatusChip"));
             statusRow->addWidget(chip);
             statusRow->addStretch(1);

@@ -314,7 +314,7 @@ QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
         chips << quickAction(
             QStringLiteral("Send Notification"), IconKind::send,
             [g] {
-                if (g) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value()));
+                if (g) fire(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value()));
             },
             QStringLiteral("quickNotify"));
     auto* body = new QWidget;

@@ -431,7 +431,7 @@ QLabel* emptyText(const QString& text, const char* name, int height) {
 }
 
 QWidget* statusCard(const DashBordStatusModel& s, bool small) {
-    const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(s.name);
+    const QColor color = repairs_kit::repair_helpers::getIndicatorColor(s.name);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("repairStatusCard"));
     QColor face = color;
@@ -525,7 +525,7 @@ QWidget* pieChart(RepairsController* c, int height, bool small) {
     legend->addStretch();
     for (const auto& [name, value] : c->percentageWiseList.value()) {
         const double share = RepairsController::shareOf(value);
-        const QColor color = repairs_kit::RepairHelpers::getIndicatorColor(name);
+        const QColor color = repairs_kit::repair_helpers::getIndicatorColor(name);
         // A status at 0 % has no section; its legend entry stays.
         if (share > 0) pie.sections.append({RepairsController::pieTitle(share), share, color, true});
         auto* entry = new QHBoxLayout;

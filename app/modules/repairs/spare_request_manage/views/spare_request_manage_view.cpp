@@ -42,7 +42,7 @@ using Action = SpareRequestManageController::Action;
 QColor actionButtonColor(const QString& label, const QString& status) {
     if (label == QLatin1String("Verify")) return QColor::fromRgba(0xFFF6761A);
     if (status.isEmpty()) return ThemeHelper::primaryColor();  // "View Logs"
-    return RepairHelpers::getSpareStatusColor(status);
+    return repair_helpers::getSpareStatusColor(status);
 }
 
 QList<QRect> actionButtonRects(const QRect& cell, int count) {
@@ -222,7 +222,7 @@ QWidget* card(SpareRequestManageController* c, const SpareRequestModel& r) {
     left->addWidget(date);
     head->addLayout(left, 1);
     const QString status = r.status.value_or(QString());
-    const QColor sc = RepairHelpers::getSpareStatusColor(status);
+    const QColor sc = repair_helpers::getSpareStatusColor(status);
     auto* badge = new QLabel(status);
     badge->setObjectName(QStringLiteral("cardStatus"));
     badge->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border-radius: 5px; padding: 3px 8px; }")

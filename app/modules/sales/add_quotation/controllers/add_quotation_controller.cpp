@@ -122,7 +122,7 @@ bool AddQuotationController::isMrpDisabled() const {
 }
 
 bool AddQuotationController::isTaxEnabled() const {
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     return on.gst || on.vat;
 }
 
@@ -150,7 +150,7 @@ void AddQuotationController::onInit() {
         }
     }
     if (!isEdit.value()) {
-        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const TaxSwitches on = tax_helpers::sessionTaxSwitches();
         if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
             if (on.vat)
                 taxType.set(QStringLiteral("Domestic"));

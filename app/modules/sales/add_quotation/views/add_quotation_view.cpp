@@ -219,7 +219,7 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
                                [c](const AccountModel& account) {
                                    if (!c) return;
                                    c->handleCustomerSelecion(account);
-                                   const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+                                   const TaxSwitches on = tax_helpers::sessionTaxSwitches();
                                    if (on.gst)
                                        c->taxTypeFocusNode.requestFocus();
                                    else
@@ -236,7 +236,7 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
     newAccount->setObjectName(QStringLiteral("newCustomerButton"));
     newAccount->setFixedHeight(32);
     row->addWidget(newAccount, 0, Qt::AlignBottom);
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto taxPicker = [this, c](const QString& title, const QString& hint, const QStringList& choices,
                                const QString& name) {
         auto* combo = new QComboBox;

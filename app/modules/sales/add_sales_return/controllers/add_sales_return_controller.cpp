@@ -252,7 +252,7 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     const double price = *returnNumber(entryLine.value("unitPrice"));
     const double discount = *returnNumber(entryLine.value("lineDiscountAmount"));
     const double net = price - discount;
-    const double unitTax = TaxHelpers::getProductTaxAmountFromIncTax(
+    const double unitTax = tax_helpers::getProductTaxAmountFromIncTax(
         entryProduct->taxScheme ? std::optional<TaxSchemeModel>(*entryProduct->taxScheme) : std::nullopt,
         taxType.value(), net);
     ItemLine line;

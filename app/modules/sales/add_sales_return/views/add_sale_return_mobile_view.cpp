@@ -251,7 +251,7 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
     customBottomSheetMobile([c]() -> QList<QWidget*> {
         QList<QWidget*> out;
         if (!c) return out;
-        const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+        const TaxSwitches on = tax_helpers::sessionTaxSwitches();
         auto* customer =
             CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
                                    [c, on](const AccountModel& account) {

@@ -163,7 +163,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
         &m_c->voucherSeriesFocusNode);
     series->setObjectName(QStringLiteral("voucherSeries"));
     header->addWidget(new FormChildWithTitle(QStringLiteral("Voucher Series"), series), 2);
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    const TaxSwitches on = tax_helpers::sessionTaxSwitches();
     auto* customer =
         CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
                                [c, on](const AccountModel& account) {

@@ -286,7 +286,7 @@ void AllSalesController::gridStateChanged(const QList<GridFilter>& filters, cons
 
 void AllSalesController::setShowProfit(bool on) {
     if (on == showProfit.value()) return;
-    if (!DocumentActions::permitted(QStringLiteral("View Sales Profit"))) {
+    if (!documents_kit::document_actions::permitted(QStringLiteral("View Sales Profit"))) {
         showProfit.refresh();  // the switch goes back to the state in force
         return;
     }
@@ -320,13 +320,13 @@ const SaleModel* AllSalesController::saleOf(const QString& id) const {
 
 void AllSalesController::openSale(const QString& id) {
     if (id.isEmpty()) return;
-    DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id});
+    documents_kit::document_actions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id});
 }
 
 void AllSalesController::deleteSaleHandler(const SaleModel& sale) {
-    if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id); }, false);
 }
 

@@ -170,13 +170,13 @@ void runRowAction(AllSalesController* c, const SaleModel& sale, const QString& l
     if (label == QLatin1String("View"))
         c->openSale(sale.id.value_or(QString()));
     else if (label == QLatin1String("Edit"))
-        DocumentActions::editSale(QStringLiteral("/pos"), sale, c);
+        documents_kit::document_actions::editSale(QStringLiteral("/pos"), sale, c);
     else if (label == QLatin1String("Edit (POS)"))
-        DocumentActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+        documents_kit::document_actions::editSale(QStringLiteral("/pos-v2"), sale, c);
     else if (label == QLatin1String("Print Invoice"))
         documents_kit::sale_print::showPrintDialogue(sale);
     else if (label == QLatin1String("Sale Return"))
-        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+        documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     else if (label == QLatin1String("Delete"))
         c->deleteSaleHandler(sale);
     else if (label == QLatin1String("Preview PDF"))

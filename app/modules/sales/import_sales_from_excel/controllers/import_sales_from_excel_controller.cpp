@@ -263,10 +263,10 @@ sale_model::ItemLine ImportSalesFromExcelController::getItemLine(double quantity
     double tax = 0.0;
     double unit = price;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), price);
+        tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), price);
         unit = exclusive ? price : price + tax;
     } else {
-        tax = TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), price);
+        tax = tax_helpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), price);
         unit = exclusive ? price - tax : price;
     }
     sale_model::ItemLine line;

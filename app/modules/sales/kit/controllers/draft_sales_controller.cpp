@@ -72,7 +72,7 @@ void DraftSalesController::openFilterMenuHandler() {
 
 void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
     const QString id = draft.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id); }, true);
 }
 
@@ -91,7 +91,7 @@ QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
 }
 
 void DraftSalesController::openDraft(const SaleModel& draft) {
-    DocumentActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this);
+    documents_kit::document_actions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this);
 }
 
 }  // namespace kemora

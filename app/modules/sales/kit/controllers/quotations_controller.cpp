@@ -76,7 +76,7 @@ void QuotationsController::deleteQuoteHandler(const QuotationModel& quotation) {
     if (passcode)
         passcode(action);
     else
-        DocumentActions::guard(action);
+        documents_kit::document_actions::guard(action);
 }
 
 QCoro::Task<> QuotationsController::deleteNow(QString id) {

@@ -170,14 +170,14 @@ QCoro::Task<> SaleDetailController::exportToPdf() {
 
 void SaleDetailController::deleteSaleHandler(const SaleModel& record) {
     const QString id = record.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id, false); }, false);
 }
 
 void SaleDetailController::deleteSaleReturnHandler(const SaleModel& saleReturn) {
-    if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = saleReturn.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id, true); }, true);
 }
 

@@ -29,7 +29,7 @@ void writeSaleLineFigures(Line& line, const SaleLineFigures& f) {
 }  // namespace
 
 SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)
-    : fields(textKeys, focusKeys), m_switches(TaxHelpers::sessionTaxSwitches()) {}
+    : fields(textKeys, focusKeys), m_switches(tax_helpers::sessionTaxSwitches()) {}
 
 void SaleLineForm::follow(QObject* context, std::function<void()> after) {
     auto again = [this, after] {
@@ -39,12 +39,12 @@ void SaleLineForm::follow(QObject* context, std::function<void()> after) {
     };
     taxType.subscribe(context, again);
     priceType.subscribe(context, again);
-    m_switches = TaxHelpers::sessionTaxSwitches();
+    m_switches = tax_helpers::sessionTaxSwitches();
     if (const SessionAccess* session = SessionAccess::current()) {
         if (Rx<SettingsModel>* settings = session->sessionSettings()) {
             // Any setting may change; only a change of the switches reprices.
             settings->subscribe(context, [this, again] {
-                const TaxSwitches now = TaxHelpers::sessionTaxSwitches();
+                const TaxSwitches now = tax_helpers::sessionTaxSwitches();
                 if (now.gst == m_switches.gst && now.vat == m_switches.vat) return;
                 m_switches = now;
                 again();
@@ -62,7 +62,7 @@ QString SaleLineForm::text(double v) const {
 }
 
 double SaleLineForm::rateFor(const TaxSchemeModel* scheme) const {
-    return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), scheme, taxType.value());
+    return tax_helpers::applicableRate(tax_helpers::sessionTaxSwitches(), scheme, taxType.value());
 }
 
 std::optional<SoldLine> SoldLine::of(const sale_model::ItemLine& line) {
@@ -240,10 +240,10 @@ SaleLineForm::EntryPrice SaleLineForm::entryPrice(const ProductModel& product, d
     const bool exclusiveEntry = priceType.value() == QLatin1String("Exclusive");
     double unit = 0;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        const double tax = TaxHelpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
+        const double tax = tax_helpers::getProductTaxAmountFromExcTax(scheme, taxType.value(), base);
         unit = exclusiveEntry ? base : base + tax;
     } else {
-        const double tax = TaxHelpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
+        const double tax = tax_helpers::getProductTaxAmountFromIncTax(scheme, taxType.value(), base);
         unit = exclusiveEntry ? base - tax : base;
     }
     const SaleLineFigures priced = figures(scheme, round(unit), 0, 1);

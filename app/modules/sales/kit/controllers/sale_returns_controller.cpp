@@ -52,9 +52,9 @@ void SaleReturnsController::openFilterMenuHandler() {
 }
 
 void SaleReturnsController::deleteSaleHandler(const SaleModel& sale) {
-    if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id); }, true);
 }
 

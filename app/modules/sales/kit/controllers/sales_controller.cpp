@@ -77,9 +77,9 @@ void SalesController::openFilterMenuHandler() {
 }
 
 void SalesController::deleteSaleHandler(const SaleModel& sale) {
-    if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id); }, false);
 }
 

@@ -61,17 +61,18 @@ QWidget* copyIcon(const SaleModel& sale) {
 
 void openLedger(const SaleModel& sale) {
     if (!sale.customer) return;
-    DocumentActions::openRoute(QStringLiteral("/ledger"), QVariantList{QVariant(sale.customer->toJson())});
+    documents_kit::document_actions::openRoute(QStringLiteral("/ledger"),
+                                               QVariantList{QVariant(sale.customer->toJson())});
 }
 
 void openProject(const SaleModel& sale) {
     if (!sale.projectId || !sale.projectId->id) return;
-    DocumentActions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
+    documents_kit::document_actions::openRoute(QStringLiteral("/project-detail"), QVariantList{*sale.projectId->id});
 }
 
 void openRepair(const SaleModel& sale) {
     if (!sale.jobSheetId || sale.jobSheetId->isEmpty()) return;
-    DocumentActions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
+    documents_kit::document_actions::openRoute(QStringLiteral("/repair-details"), QVariantList{*sale.jobSheetId});
 }
 
 QString projectText(const SaleModel& sale, bool large) {
@@ -158,15 +159,16 @@ void runDetailAction(SaleDetailController* c, const QString& label, bool fromShe
     if (label == QLatin1String("Edit")) {
         // The large "Edit" of a sale is the keyboard POS; the small one the touch POS.
         if (isReturn)
-            DocumentActions::editSale(QStringLiteral("/add-sales-return"), sale, c);
+            documents_kit::document_actions::editSale(QStringLiteral("/add-sales-return"), sale, c);
         else
-            DocumentActions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"), sale, c);
+            documents_kit::document_actions::editSale(fromSheet ? QStringLiteral("/pos-v2") : QStringLiteral("/pos"),
+                                                      sale, c);
     } else if (label == QLatin1String("Edit (POS)")) {
-        DocumentActions::editSale(QStringLiteral("/pos-v2"), sale, c);
+        documents_kit::document_actions::editSale(QStringLiteral("/pos-v2"), sale, c);
     } else if (label == QLatin1String("Print Invoice") || label == QLatin1String("Print")) {
         documents_kit::sale_print::showPrintDialogue(sale);
     } else if (label == QLatin1String("Sale Return")) {
-        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+        documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     } else if (label == QLatin1String("Share PDF") || label == QLatin1String("Share")) {
         fire(documents_kit::sale_print::sharePdfHandler(sale, QString()));
     } else if (label == QLatin1String("Delete")) {

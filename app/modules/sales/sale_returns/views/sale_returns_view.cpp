@@ -48,13 +48,14 @@ QWidget* returnsPager(SaleReturnsController* controller) {
 sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
     const QString id = sale.id.value_or(QString());
-    auto view = [id] { DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
+    auto view = [id] { documents_kit::document_actions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
     auto printNow = [c, sale] {
         if (c) fire(returnPrinter(c)->printInvoice(sale));
     };
     auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto edit = [c, sale] {
-        if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
+        if (c)
+            documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), true, sale, c, false);
     };
     auto remove = [c, sale] {
         if (c) c->deleteSaleHandler(sale);
@@ -155,7 +156,7 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
                                       .onTap =
                                           [c] {
                                               if (c)
-                                                  DocumentActions::openSaleScreen(
+                                                  documents_kit::document_actions::openSaleScreen(
                                                       QStringLiteral("/add-sales-return"), false,
                                                       SaleReturnsController::newReturnRecord(), c, false);
                                           },

@@ -92,10 +92,10 @@ QStringList saleMenuLabels(bool mobile) {
 SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SalesController> c(controller);
     const QString id = sale.id.value_or(QString());
-    auto view = [id] { DocumentActions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
+    auto view = [id] { documents_kit::document_actions::openRoute(QStringLiteral("/sale-detail"), QVariantList{id}); };
     auto editIn = [c, sale](const QString& route) {
         return [c, sale, route] {
-            if (c) DocumentActions::editSale(route, sale, c);
+            if (c) documents_kit::document_actions::editSale(route, sale, c);
         };
     };
     auto remove = [c, sale] {
@@ -103,7 +103,8 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
     };
     auto printDialog = [sale] { documents_kit::sale_print::showPrintDialogue(sale); };
     auto newReturn = [c, sale] {
-        if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
+        if (c)
+            documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, sale, c, false);
     };
     SaleCardActions a;
     a.view = view;

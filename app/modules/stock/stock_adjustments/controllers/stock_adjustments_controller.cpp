@@ -56,17 +56,17 @@ QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
 
 void StockAdjustmentsController::openForm(const QString& id) {
     if (id.isEmpty())
-        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
+        documents_kit::document_actions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
     else
-        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+        documents_kit::document_actions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockAdjustmentsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::confirm) return;
+    if (id.isEmpty() || !documents_kit::document_actions::confirm) return;
     QString number;
     for (const PhysicalStockVoucher& v : vouchers)
         if (v.id.value_or(QString()) == id) number = v.voucherNo.value_or(QString());
-    DocumentActions::askToRemove(
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are You Sure Want To Delete? #") + number, [this, id] { return deleteNow(id); }, true);
 }
 

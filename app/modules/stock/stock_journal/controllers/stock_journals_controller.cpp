@@ -90,17 +90,17 @@ const StockJournalVoucherModel* StockJournalsController::journal(const QString& 
 
 void StockJournalsController::openForm(const QString& id) {
     if (id.isEmpty())
-        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
+        documents_kit::document_actions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
     else
-        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+        documents_kit::document_actions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockJournalsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) ||
-        !DocumentActions::confirm)
+    if (id.isEmpty() || !documents_kit::document_actions::permitted(QStringLiteral("Delete Stock Journals")) ||
+        !documents_kit::document_actions::confirm)
         return;
     const StockJournalVoucherModel* j = journal(id);
-    DocumentActions::askToRemove(
+    documents_kit::document_actions::askToRemove(
         this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
         [this, id] { return deleteNow(id); }, true);
 }

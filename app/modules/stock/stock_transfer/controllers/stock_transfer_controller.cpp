@@ -99,8 +99,8 @@ void StockTransferController::edit(const QString& id) {
 }
 
 void StockTransferController::deleteHandler(const QString& id) {
-    if (!DocumentActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
-    DocumentActions::guardAndAskToRemove(
+    if (!documents_kit::document_actions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
+    documents_kit::document_actions::guardAndAskToRemove(
         this, [this, id] { return deleteNow(id); }, true);
 }
 

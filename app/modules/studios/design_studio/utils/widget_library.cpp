@@ -291,7 +291,7 @@ TemplateWidgetModelV2 getWidget(int kind, TemplateModel& templ) {
             return node("image");
         case 12: {
             TemplateWidgetModelV2 n = node("icon");
-            n.value = studios_kit::PdfConfig::iconList().first().name;
+            n.value = studios_kit::pdf_config::iconList().first().name;
             n.height = 100.0;
             n.width = 100.0;
             return n;

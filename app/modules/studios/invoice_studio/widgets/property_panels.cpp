@@ -45,14 +45,14 @@ QList<R> receiptStyle(const QString& target, bool ticked = false) {
          .key = &N::textHeight,
          .target = target,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::posTextSizeList(),
+         .options = studios_kit::pdf_config::posTextSizeList(),
          .unset = "Size1"},
         {.label = "Width",
          .control = Control::DropDown,
          .key = &N::textWidth,
          .target = target,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::posTextSizeList(),
+         .options = studios_kit::pdf_config::posTextSizeList(),
          .unset = "Size1",
          .sameRow = true},
         {.label = "Font Type",
@@ -60,7 +60,7 @@ QList<R> receiptStyle(const QString& target, bool ticked = false) {
          .key = &N::yAlignment,
          .target = target,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::posTextFontList(),
+         .options = studios_kit::pdf_config::posTextFontList(),
          .unset = "FontA"},
         {.label = "Text Bold",
          .control = Control::Check,
@@ -73,7 +73,7 @@ QList<R> receiptStyle(const QString& target, bool ticked = false) {
          .key = &N::color,
          .target = target,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::posTextAlignList(),
+         .options = studios_kit::pdf_config::posTextAlignList(),
          .unset = "Left"},
         {.label = "Under Line",
          .control = Control::Check,
@@ -146,7 +146,7 @@ QList<R> textBlock() {
          .control = Control::DropDown,
          .key = &N::fillColor,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::pageFontChoices(),
+         .options = studios_kit::pdf_config::pageFontChoices(),
          .unset = "Default"},
         {.label = "Font Style",
          .control = Control::DropDown,
@@ -158,13 +158,13 @@ QList<R> textBlock() {
          .control = Control::DropDown,
          .key = &N::xAlignment,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::textAlignmentList(),
+         .options = studios_kit::pdf_config::textAlignmentList(),
          .unset = "Default"},
         {.label = "Text TextDirection",
          .control = Control::DropDown,
          .key = &N::boarderColor,
          .refresh = Template,
-         .options = studios_kit::PdfConfig::textDirectionList(),
+         .options = studios_kit::pdf_config::textDirectionList(),
          .unset = "LTR"},
         {.label = "Letter Spacing", .control = Control::Unsigned, .key = &N::topMargin, .unset = "0.0"},
         {.label = "Font Color",
@@ -233,7 +233,7 @@ QList<R> containerRows(const QStringList& paddingLabels, bool borderFirst) {
 
 QStringList iconNames() {
     QStringList icons;
-    for (const studios_kit::PdfIconModel& i : studios_kit::PdfConfig::iconList()) icons << i.name;
+    for (const studios_kit::PdfIconModel& i : studios_kit::pdf_config::iconList()) icons << i.name;
     return icons;
 }
 
@@ -363,7 +363,7 @@ R gstStyle(const QString& target, const QString& heading) {
              .key = &N::fillColor,
              .target = target,
              .refresh = Template,
-             .options = studios_kit::PdfConfig::pageFontChoices(),
+             .options = studios_kit::pdf_config::pageFontChoices(),
              .unset = "Default"},
             {.label = "Font Style",
              .control = Control::DropDown,
@@ -454,7 +454,7 @@ Table buildReceipt() {
                   .control = Control::DropDown,
                   .key = &N::color,
                   .refresh = Template,
-                  .options = studios_kit::PdfConfig::posTextAlignList(),
+                  .options = studios_kit::pdf_config::posTextAlignList(),
                   .unset = "Left"};
     const R height{.label = "Height", .control = Control::Unsigned, .key = &N::height};
     const R width{.label = "Width", .control = Control::Unsigned, .key = &N::width, .sameRow = true};
@@ -542,13 +542,13 @@ Table buildReceipt() {
                      .control = Control::DropDown,
                      .key = &N::textHeight,
                      .refresh = Template,
-                     .options = studios_kit::PdfConfig::posTextSizeList(),
+                     .options = studios_kit::pdf_config::posTextSizeList(),
                      .unset = "Size1"},
                     {.label = "Type",
                      .control = Control::DropDown,
                      .key = &N::textWidth,
                      .refresh = Template,
-                     .options = studios_kit::PdfConfig::posQrCodeType(),
+                     .options = studios_kit::pdf_config::posQrCodeType(),
                      .unset = "QRCorrection H",
                      .sameRow = true},
                     align}};
@@ -580,7 +580,7 @@ Table buildReceipt() {
                      {.label = "Font",
                       .control = Control::DropDown,
                       .key = &N::color,
-                      .options = studios_kit::PdfConfig::posBarcodeFontList(),
+                      .options = studios_kit::pdf_config::posBarcodeFontList(),
                       .unset = "FontA"},
                      height,
                      width,
@@ -589,7 +589,7 @@ Table buildReceipt() {
                       .control = Control::DropDown,
                       .key = &N::fillColor,
                       .refresh = Template,
-                      .options = studios_kit::PdfConfig::posBarcodeAlignList(),
+                      .options = studios_kit::pdf_config::posBarcodeAlignList(),
                       .unset = "Below"}}};
     t["horizontalLine"] = {"  Horizontal Dash Line",
                            QColor(0xFFD89B00),

@@ -1,6 +1,6 @@
 #include "app/modules/studios/kit/utils/pdf_config.h"
 
-namespace kemora::studios_kit::PdfConfig {
+namespace kemora::studios_kit::pdf_config {
 
 namespace {
 QStringList words(std::initializer_list<const char*> list) {
@@ -47,4 +47,4 @@ QStringList pageFontChoices() {
     return out;
 }
 
-}  // namespace kemora::studios_kit::PdfConfig
+}  // namespace kemora::studios_kit::pdf_config

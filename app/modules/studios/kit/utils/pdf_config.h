@@ -14,7 +14,7 @@ namespace kemora::studios_kit {
 using document_assets::PdfFontModel;
 using document_assets::PdfIconModel;
 
-namespace PdfConfig {
+namespace pdf_config {
 const QList<PdfFontModel>& fontList();
 const QList<PdfIconModel>& iconList();
 const QStringList& barcodeTypes();
@@ -32,6 +32,6 @@ const QStringList& posBarcodeFontList();
 const QStringList& posBarcodeAlignList();
 // The page designer's "Font" choices: "Default" (the built-in font), then the font names.
 QStringList pageFontChoices();
-}  // namespace PdfConfig
+}  // namespace pdf_config
 
 }  // namespace kemora::studios_kit

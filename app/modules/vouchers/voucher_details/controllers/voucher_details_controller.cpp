@@ -113,7 +113,7 @@ QString VoucherDetailsController::type() const {
 
 static std::optional<bool> sideOf(const TransactionModel& line, const QString& type) {
     const QString account = type == QLatin1String("payment") ? idOf(line.to) : idOf(line.from);
-    return LedgerHelpers::getTransactionTypeWithTransaction(line, account);
+    return ledger_helpers::getTransactionTypeWithTransaction(line, account);
 }
 
 bool VoucherDetailsController::isTypeDebit(const TransactionModel& line) const {

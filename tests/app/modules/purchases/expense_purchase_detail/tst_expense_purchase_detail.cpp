@@ -292,7 +292,8 @@ private Q_SLOTS:
         std::optional<QCoro::Task<bool>> yes;
         QString question;
         bool closeAnyway = false;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool close) {
             question = message;
             closeAnyway = close;
             yes.emplace(onYes());
@@ -422,7 +423,8 @@ private Q_SLOTS:
         }
         QCOMPARE(entries, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Print/Share"}));
         std::optional<QString> asked;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction, bool) { asked = message; };
+        documents_kit::document_actions::confirm = [&](QString message, documents_kit::document_actions::YesAction,
+                                                       bool) { asked = message; };
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_VERIFY(asked.has_value());
         QCOMPARE(*asked, QString("Are you sure want to delete?"));

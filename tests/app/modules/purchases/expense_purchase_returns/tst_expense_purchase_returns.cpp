@@ -205,9 +205,10 @@ private Q_SLOTS:
                    ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400), "DELETE");
         ExpensePurchaseReturnsController* c = list();
         QVERIFY(settled(c, 1));
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
-        DocumentActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool) { yes.emplace(onYes()); };
+        documents_kit::document_actions::confirm = [&](QString, documents_kit::document_actions::YesAction onYes,
+                                                       bool) { yes.emplace(onYes()); };
         test::ToastRecorder toasts;
         c->deleteHandler(c->purchaseReturns.at(0));
         QVERIFY(yes);

@@ -419,7 +419,9 @@ private Q_SLOTS:
 
         test::ToastRecorder toasts;
         bool asked = false;
-        DocumentActions::confirm = [&](QString, DocumentActions::YesAction, bool) { asked = true; };
+        documents_kit::document_actions::confirm = [&](QString, documents_kit::document_actions::YesAction, bool) {
+            asked = true;
+        };
         // The card's delete asks, as the row's does.
         QVERIFY(c->runAction(purchase, QStringLiteral("Delete"), true));
         QVERIFY(toasts.messages().isEmpty());
@@ -460,7 +462,8 @@ private Q_SLOTS:
         QStringList questions;
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = false;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool close) {
             questions << message;
             closeAnyway = close;
             if (answerYes) yes.emplace(onYes());

@@ -141,16 +141,16 @@ inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, con
 
 // The sale actions' question and passcode hooks as a test found them; `restore` puts them back.
 struct KeptSaleHooks {
-    decltype(DocumentActions::confirm) confirm;
-    decltype(DocumentActions::passcode) passcode;
+    decltype(documents_kit::document_actions::confirm) confirm;
+    decltype(documents_kit::document_actions::passcode) passcode;
 
     void keep() {
-        confirm = DocumentActions::confirm;
-        passcode = DocumentActions::passcode;
+        confirm = documents_kit::document_actions::confirm;
+        passcode = documents_kit::document_actions::passcode;
     }
     void restore() const {
-        DocumentActions::confirm = confirm;
-        DocumentActions::passcode = passcode;
+        documents_kit::document_actions::confirm = confirm;
+        documents_kit::document_actions::passcode = passcode;
     }
 };
 
@@ -175,17 +175,18 @@ struct DeleteAnswers {
     std::optional<QCoro::Task<bool>> yes;  // the "Yes" running, once the question was answered
 
     void install(bool passes, std::function<void()> meanwhile = {}) {
-        DocumentActions::passcode = [this, passes](std::function<void()> action) {
+        documents_kit::document_actions::passcode = [this, passes](std::function<void()> action) {
             ++passcodes;
             if (passes) action();
         };
-        DocumentActions::confirm = [this, meanwhile](QString message, DocumentActions::YesAction onYes, bool) {
-            ++asked;
-            QCOMPARE(message, QString("Are you sure you want to remove"));
-            if (meanwhile) meanwhile();
-            if (QTest::currentTestFailed()) return;
-            yes.emplace(onYes());
-        };
+        documents_kit::document_actions::confirm =
+            [this, meanwhile](QString message, documents_kit::document_actions::YesAction onYes, bool) {
+                ++asked;
+                QCOMPARE(message, QString("Are you sure you want to remove"));
+                if (meanwhile) meanwhile();
+                if (QTest::currentTestFailed()) return;
+                yes.emplace(onYes());
+            };
     }
 };
 

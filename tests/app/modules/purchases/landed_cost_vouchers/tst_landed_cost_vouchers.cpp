@@ -187,7 +187,8 @@ private Q_SLOTS:
         QVERIFY(settled(c, 1));
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

@@ -476,7 +476,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = false;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool close) {
             order << message << toasts.messages();
             closeAnyway = close;
             yes.emplace(onYes());
@@ -645,10 +646,11 @@ private Q_SLOTS:
                                            {"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
         server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         std::optional<QCoro::Task<bool>> yes;
         bool closeAnyway = true;
-        DocumentActions::confirm = [&](QString, DocumentActions::YesAction onYes, bool close) {
+        documents_kit::document_actions::confirm = [&](QString, documents_kit::document_actions::YesAction onYes,
+                                                       bool close) {
             closeAnyway = close;
             yes.emplace(onYes());
         };

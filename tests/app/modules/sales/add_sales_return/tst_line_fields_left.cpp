@@ -89,7 +89,8 @@ class TestLineFieldsLeft : public QObject {
         QWidget* window = app.window();
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-10")));
         if (!sale) return {};
-        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
+        documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window,
+                                                        false);
         if (!test::waitUntil(
                 [&] { return test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window) != nullptr; }))
             return {};

@@ -112,7 +112,8 @@ private Q_SLOTS:
         // The form on a sale of the stand-in.
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-12")));
         QVERIFY(sale);
-        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
+        documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window,
+                                                        false);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
         QCOMPARE(c->itemLines.size(), 1);
@@ -219,7 +220,8 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-11")));
         QVERIFY(sale);
-        DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
+        documents_kit::document_actions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window,
+                                                        false);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnMobileViewView>(window));
         auto* c = Registry::instance().find<AddSalesReturnController>();
         QTRY_VERIFY(test::shown<kemora::CartListItemTile>(window));

@@ -145,7 +145,7 @@ class TestSaleReturns : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
-    std::function<void(QString, DocumentActions::YesAction, bool)> m_confirm;
+    std::function<void(QString, documents_kit::document_actions::YesAction, bool)> m_confirm;
 
     void settings(bool gst, bool vat, bool taxFirst, const QString& priceType = QStringLiteral("Inclusive")) {
         SettingsModel s = session->settingsModel.value();
@@ -193,8 +193,8 @@ class TestSaleReturns : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_passcode = DocumentActions::passcode;
-        m_confirm = DocumentActions::confirm;
+        m_passcode = documents_kit::document_actions::passcode;
+        m_confirm = documents_kit::document_actions::confirm;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -218,8 +218,8 @@ private Q_SLOTS:
         AddSalesReturnController::scanBarcode = {};
         AddSalesReturnController::pickDate = {};
         AddSalesReturnController::pickTime = {};
-        DocumentActions::passcode = m_passcode;
-        DocumentActions::confirm = m_confirm;
+        documents_kit::document_actions::passcode = m_passcode;
+        documents_kit::document_actions::confirm = m_confirm;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -1156,11 +1156,12 @@ private Q_SLOTS:
         test::await(list->getSales());
         const SaleModel card = list->sales.at(1);
         int asked = 0;
-        DocumentActions::passcode = [passcodeRight](std::function<void()> action) {
+        documents_kit::document_actions::passcode = [passcodeRight](std::function<void()> action) {
             if (passcodeRight) action();
         };
         std::optional<QCoro::Task<bool>> answer;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             ++asked;
             QCOMPARE(message, QString("Are you sure you want to remove"));
             if (!yes) return;

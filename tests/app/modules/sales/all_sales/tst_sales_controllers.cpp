@@ -104,7 +104,7 @@ class TestSalesControllers : public QObject {
 
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
-    std::function<void(QString, DocumentActions::YesAction, bool)> m_confirm;
+    std::function<void(QString, documents_kit::document_actions::YesAction, bool)> m_confirm;
 
     // Sale "INV-1" open in its detail, loaded, with the server ready to delete it.
     void openDeletableSaleDetail(test::HostWindow& window, SaleDetailController*& c) {
@@ -141,8 +141,8 @@ private Q_SLOTS:
     void init() {
         // The lists' waits at a tenth of their length: the tests wait for events, not for time.
         timing::setScale(0.1);
-        m_passcode = DocumentActions::passcode;
-        m_confirm = DocumentActions::confirm;
+        m_passcode = documents_kit::document_actions::passcode;
+        m_confirm = documents_kit::document_actions::confirm;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         signIn();
@@ -150,8 +150,8 @@ private Q_SLOTS:
     void cleanup() {
         timing::setScale(1);
         drain();
-        DocumentActions::passcode = m_passcode;
-        DocumentActions::confirm = m_confirm;
+        documents_kit::document_actions::passcode = m_passcode;
+        documents_kit::document_actions::confirm = m_confirm;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -388,16 +388,17 @@ private Q_SLOTS:
             for (; seen < toasts.toasts.size(); ++seen) log << QStringLiteral("toast:") + toasts.messages().at(seen);
         };
         bool done = false;
-        DocumentActions::passcode = [&](std::function<void()> action) {
+        documents_kit::document_actions::passcode = [&](std::function<void()> action) {
             takeToasts();
             log << "passcode";
             action();
         };
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             takeToasts();
             log << "confirm";
             QCOMPARE(message, QStringLiteral("Are you sure you want to remove"));
-            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> {
+            fire([](documents_kit::document_actions::YesAction yes, bool* flag) -> QCoro::Task<> {
                 co_await yes();
                 *flag = true;
             }(onYes, &done));
@@ -451,25 +452,26 @@ private Q_SLOTS:
         QFETCH(QStringList, steps);
         QStringList log;
         std::function<void()> step;
-        DocumentActions::passcode = [&](std::function<void()> action) {
+        documents_kit::document_actions::passcode = [&](std::function<void()> action) {
             log << "passcode";
             step = std::move(action);
         };
-        DocumentActions::YesAction yes;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
+        documents_kit::document_actions::YesAction yes;
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool close) {
             log << QStringLiteral("confirm:%1:%2")
                        .arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
             yes = std::move(onYes);
         };
         auto* owner = new QObject;
-        const DocumentActions::YesAction remove = [&log]() -> QCoro::Task<bool> {
+        const documents_kit::document_actions::YesAction remove = [&log]() -> QCoro::Task<bool> {
             log << "remove";
             co_return true;
         };
         if (guarded)
-            DocumentActions::guardAndAskToRemove(owner, remove, closeAnyway);
+            documents_kit::document_actions::guardAndAskToRemove(owner, remove, closeAnyway);
         else
-            DocumentActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
+            documents_kit::document_actions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
         if (ownerGoes == u"beforeStep") delete std::exchange(owner, nullptr);
         if (step) step();
         if (ownerGoes == u"beforeYes") delete std::exchange(owner, nullptr);
@@ -492,11 +494,13 @@ private Q_SLOTS:
         auto* list = Registry::instance().putPermanent<SalesController>();
         test::await(list->getSales());
         QCOMPARE(int(list->sales.size()), 2);
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         bool closed = false;
-        DocumentActions::confirm = [&closed](QString, DocumentActions::YesAction onYes, bool) {
-            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes,
-                                                                                                             &closed));
+        documents_kit::document_actions::confirm = [&closed](QString, documents_kit::document_actions::YesAction onYes,
+                                                             bool) {
+            fire([](documents_kit::document_actions::YesAction yes, bool* flag) -> QCoro::Task<> {
+                *flag = co_await yes();
+            }(onYes, &closed));
         };
         SaleDetailController* detail = nullptr;
         if (fromDetail) {
@@ -786,11 +790,11 @@ private Q_SLOTS:
         Registry::instance().put<PosController>();
         QVERIFY(Registry::instance().isRegistered("PosController"));
         const SaleModel record = sale(saleJson("d-1", "DR-1", {{"status", draft ? "draft" : "final"}}));
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         if (draft)
             (new DraftSalesController(this))->openDraft(record);
         else
-            DocumentActions::editSale(route, record, this);
+            documents_kit::document_actions::editSale(route, record, this);
         // The old controller of "/pos" is gone at once (the draft leaves it alone); the screen opens later.
         QCOMPARE(Registry::instance().isRegistered("PosController"), draft);
         QCOMPARE(window.nav()->depth(), 1);
@@ -1120,8 +1124,10 @@ private Q_SLOTS:
         SaleDetailController* c = nullptr;
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
-        DocumentActions::confirm = [](QString, DocumentActions::YesAction onYes, bool) { fire(onYes()); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::confirm = [](QString, documents_kit::document_actions::YesAction onYes, bool) {
+            fire(onYes());
+        };
         c->deleteSaleHandler(c->sale.value());
         QTRY_COMPARE(window.nav()->depth(), 1);
         QCOMPARE(window.nav()->currentName(), QString());
@@ -1133,7 +1139,7 @@ private Q_SLOTS:
         SaleDetailController* c = nullptr;
         openDeletableSaleDetail(window, c);
         if (QTest::currentTestFailed()) return;
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         // The controller goes with its page, which may close in the turn that deletes: the flag is
         // noted as it is raised, never read from a controller that may be gone.
         bool deleted = false;
@@ -1165,7 +1171,7 @@ private Q_SLOTS:
         server->on("/sale", answer, "DELETE");
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
-        DocumentActions::passcode = [](std::function<void()> action) { action(); };
+        documents_kit::document_actions::passcode = [](std::function<void()> action) { action(); };
         auto* c = Registry::instance().putPermanent<SalesController>();
         c->deleteSaleHandler(sale(saleJson("s-1", "INV-1")));
         QAbstractButton* yes = nullptr;

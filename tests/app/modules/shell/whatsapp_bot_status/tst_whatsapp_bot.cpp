@@ -557,7 +557,7 @@ private Q_SLOTS:
         js.customer = customer;
         js.jobSheetNo = QStringLiteral("JS-7");
         f.toasts.clear();
-        await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(js));
+        await(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(js));
         QCOMPARE(m_driver->sent.size(), 1);
         QVERIFY(m_driver->sent.first().first.endsWith(QStringLiteral("9847012345")));
         QCOMPARE(m_driver->sent.first().second, QStringLiteral("Job JS-7 received"));

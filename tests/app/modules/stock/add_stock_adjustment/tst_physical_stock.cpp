@@ -327,7 +327,8 @@ private Q_SLOTS:
         QTRY_COMPARE(c->vouchers.size(), 1);
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

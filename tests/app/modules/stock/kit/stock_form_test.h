@@ -38,7 +38,7 @@ protected:
     // From a test class's `init`: the server up and called, an administrator signed in.
     void startAsAdmin() {
         timing::setScale(0.05);
-        m_confirm = DocumentActions::confirm;
+        m_confirm = documents_kit::document_actions::confirm;
         server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -60,12 +60,12 @@ protected:
         server.reset();
         Registry::instance().reset();
         installation::reset();
-        DocumentActions::confirm = m_confirm;
+        documents_kit::document_actions::confirm = m_confirm;
         timing::setScale(1.0);
     }
 
 private:
-    decltype(DocumentActions::confirm) m_confirm;
+    decltype(documents_kit::document_actions::confirm) m_confirm;
 };
 
 }  // namespace kemora::test

@@ -334,7 +334,8 @@ private Q_SLOTS:
         QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
         QStringList asked;
         std::optional<QCoro::Task<bool>> yes;
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             asked << message;
             yes.emplace(onYes());
         };

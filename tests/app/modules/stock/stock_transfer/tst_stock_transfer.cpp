@@ -80,13 +80,13 @@ QJsonObject storedTransfer(const QString& id, const QList<double>& quantities, d
 class TestStockTransfer : public test::StockFormTest<AddStockTransferController> {
     Q_OBJECT
 
-    decltype(DocumentActions::passcode) m_passcode;
+    decltype(documents_kit::document_actions::passcode) m_passcode;
     int closed = 0;
 
 private Q_SLOTS:
     void init() {
         startAsAdmin();
-        m_passcode = DocumentActions::passcode;
+        m_passcode = documents_kit::document_actions::passcode;
         session->business.set(
             BusinessModel::fromJson({{"_id", "biz-1"}, {"financialYear", QJsonObject{{"_id", "fy-1"}}}}));
         session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}),
@@ -103,7 +103,7 @@ private Q_SLOTS:
     }
     void cleanup() {
         endFormTest();
-        DocumentActions::passcode = m_passcode;
+        documents_kit::document_actions::passcode = m_passcode;
         AddStockTransferController::chooseBatch = {};
         AddStockTransferController::closeForm = {};
         StockTransferController::openForm = {};
@@ -351,11 +351,12 @@ private Q_SLOTS:
         QTRY_COMPARE(loads, 1);
         QStringList steps;
         std::optional<QCoro::Task<bool>> yes;
-        DocumentActions::passcode = [&](std::function<void()> action) {
+        documents_kit::document_actions::passcode = [&](std::function<void()> action) {
             steps << "passcode";
             action();
         };
-        DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool) {
+        documents_kit::document_actions::confirm = [&](QString message,
+                                                       documents_kit::document_actions::YesAction onYes, bool) {
             steps << message;
             yes.emplace(onYes());
         };

@@ -300,9 +300,9 @@ private Q_SLOTS:
         QCOMPARE(posWidgetListRow().size(), 1);
         QCOMPARE(posWidgetListRow().first().title, QStringLiteral("Flexible Text"));
         // One shared object per list.
-        QCOMPARE(&studios_kit::PdfConfig::barcodeTypes(), &studios_kit::PdfConfig::barcodeTypes());
-        QCOMPARE(studios_kit::PdfConfig::posQrCodeType().first(), QStringLiteral("QRCorrection H"));
-        QCOMPARE(studios_kit::PdfConfig::pageFontChoices().first(), QStringLiteral("Default"));
+        QCOMPARE(&studios_kit::pdf_config::barcodeTypes(), &studios_kit::pdf_config::barcodeTypes());
+        QCOMPARE(studios_kit::pdf_config::posQrCodeType().first(), QStringLiteral("QRCorrection H"));
+        QCOMPARE(studios_kit::pdf_config::pageFontChoices().first(), QStringLiteral("Default"));
         TemplateModel t;
         QCOMPARE(getWidget(12, t).value, std::optional<QString>(QStringLiteral("Whatsapp")));
         // Two nodes one after the other never share an id.

@@ -1,7 +1,7 @@
 // The punch log. Wide windows: the bar "Punchings" (refresh, "Filter", "View"), then the grid with its
 // photo buttons and the pager, or the photo cards in a masonry with the same pager. Narrow windows:
 // the bar "Punchings Report" over the notice to switch to the desktop layout.
-#include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
+#include "app/modules/hrm/hrm_punchings/views/hrm_punchings_view.h"
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
@@ -46,7 +46,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::HrmPunchings {
+namespace kemora::hrm_punchings {
 
 // Named, not anonymous: the module's files compile together with others.
 namespace punch_log {
@@ -417,4 +417,4 @@ QWidget* punchingsPage() {
     return page.page;
 }
 
-}  // namespace kemora::HrmPunchings
+}  // namespace kemora::hrm_punchings

@@ -3,8 +3,8 @@
 // masonry's columns; then end to end on the stand-in in the program's window: the HRM area's
 // "Punchings" page, refreshed, as cards, filtered, with PNGs at 1366 x 768 and 560 x 800.
 #include "app/data/models/location_model.h"
-#include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/hrm_punchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
 #include "app/platform/installation_settings.h"
@@ -205,7 +205,7 @@ private Q_SLOTS:
     void cardColumns() {
         QFETCH(int, width);
         QFETCH(int, columns);
-        QCOMPARE(HrmPunchings::punchCardColumns(width), columns);
+        QCOMPARE(hrm_punchings::punchCardColumns(width), columns);
     }
 
     // ---- end to end on the stand-in ----

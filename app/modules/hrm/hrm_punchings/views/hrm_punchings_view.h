@@ -8,7 +8,7 @@ namespace kemora {
 class HrmPunchingsController;
 }
 
-namespace kemora::HrmPunchings {
+namespace kemora::hrm_punchings {
 
 // The masonry's columns: 5 on windows wider than 1950, else 4.
 int punchCardColumns(int windowWidth);
@@ -18,4 +18,4 @@ QWidget* punchingsPage();
 // The filter panel: staff, dates, locations; "Filter" and "Reset" close it and load.
 void openPunchFilter(HrmPunchingsController* c);
 
-}  // namespace kemora::HrmPunchings
+}  // namespace kemora::hrm_punchings
