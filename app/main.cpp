@@ -11,7 +11,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/templates/get_template.h"
+#include "app/templates/second_generation/get_template.h"
 #include "app/widgets/camera_scan_source.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/media_widget.h"
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     // The one HTTP client, before anything talks to a server.
     MyHttpOverrides::install();
     // Templates of version 2 or more print through the second-generation engine.
-    design_studio::installSecondGenerationEngine();
+    templates::second_generation::installSecondGenerationEngine();
     // A PDF attachment opens in the shared preview page.
     setPdfPreviewOpener([](const QByteArray& bytes) {
         if (Navigator* nav = Navigator::instance())

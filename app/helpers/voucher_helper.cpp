@@ -1,6 +1,6 @@
 #include "app/helpers/voucher_helper.h"
 
-#include "app/helpers/template_helper/template_values_core.h"
+#include "app/templates/template_values_core.h"
 
 #include <cmath>
 
@@ -31,7 +31,7 @@ std::optional<VoucherSeriesModel> pickVoucherSeries(const QString& type, const Q
 
 QString voucherAmountInWords(double amount, const CurrencyModel& currency) {
     // Rounding is symmetric (half away from zero), so the magnitude rounds as the amount would.
-    return template_values::convertAmountToWords(std::fabs(amount), currency);
+    return templates::template_values::convertAmountToWords(std::fabs(amount), currency);
 }
 
 namespace {

@@ -5,8 +5,8 @@
 
 namespace kemora::whatsapp {
 
-using template_values::fixed2;
-using template_values::substitute;
+using templates::template_values::fixed2;
+using templates::template_values::substitute;
 
 QString phoneText(const QString& phone) {
     QString out;

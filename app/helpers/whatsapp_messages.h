@@ -6,7 +6,7 @@
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/repair_master_model.h"
-#include "app/helpers/template_helper/template_values_core.h"
+#include "app/templates/template_values_core.h"
 
 #include <QList>
 #include <QString>
@@ -14,7 +14,7 @@
 
 namespace kemora::whatsapp {
 
-using template_values::ValueTable;
+using templates::template_values::ValueTable;
 
 // A phone as a chat link and a message take it: its digits and "+" only.
 QString phoneText(const QString& phone);

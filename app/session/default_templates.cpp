@@ -22,8 +22,8 @@ std::optional<TemplateModel> getDefaultTemplateHelper(const SessionState& state,
     return defaultTemplateFrom(kind, defaultTemplateSourcesOf(state));
 }
 
-TemplateHelper::TemplateResources templateResourcesOf(const SessionState& state) {
-    TemplateHelper::TemplateResources r;
+templates::first_generation::TemplateResources templateResourcesOf(const SessionState& state) {
+    templates::first_generation::TemplateResources r;
     r.session = templateSessionOf(state);
     r.logoPath = state.settingsModel.value().logoPath.value_or(QString());
     for (const SessionState::DocumentAsset& f : state.invoiceFonts) r.fonts.append({f.name, f.bytes});

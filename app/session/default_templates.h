@@ -1,7 +1,7 @@
 // The session's side of the default templates and document resources.
 #pragma once
 
-#include "app/helpers/template_helper/default_helper.h"
+#include "app/templates/default_helper.h"
 
 namespace kemora {
 
@@ -12,6 +12,6 @@ DefaultTemplateSources defaultTemplateSourcesOf(const SessionState& state);
 // The template of `kind` the session chose as default; nothing when there is none (see defaultTemplateFrom).
 std::optional<TemplateModel> getDefaultTemplateHelper(const SessionState& state, const QString& kind);
 // The session values, logo path and price code a document reads.
-TemplateHelper::TemplateResources templateResourcesOf(const SessionState& state);
+templates::first_generation::TemplateResources templateResourcesOf(const SessionState& state);
 
 }  // namespace kemora

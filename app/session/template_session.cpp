@@ -4,8 +4,8 @@
 
 namespace kemora {
 
-template_values::TemplateSession templateSessionOf(const SessionState& state) {
-    template_values::TemplateSession session;
+templates::template_values::TemplateSession templateSessionOf(const SessionState& state) {
+    templates::template_values::TemplateSession session;
     session.business = state.business.value();
     session.location = state.selectedLocation.value();
     session.currency = state.currency();

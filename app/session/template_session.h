@@ -1,12 +1,12 @@
 // The session values a printed document reads, taken from the session state once per document.
 #pragma once
 
-#include "app/helpers/template_helper/template_values_core.h"
+#include "app/templates/template_values_core.h"
 
 namespace kemora {
 
 class SessionState;
 
-template_values::TemplateSession templateSessionOf(const SessionState& state);
+templates::template_values::TemplateSession templateSessionOf(const SessionState& state);
 
 }  // namespace kemora

@@ -4,23 +4,23 @@
 #pragma once
 
 #include "app/data/models/template_model.h"
-#include "app/helpers/template_helper/pos_receipt_common.h"
+#include "app/templates/pos_receipt_common.h"
 
-namespace kemora::InvoicePosHelper {
+namespace kemora::templates::invoice_pos_helper {
 
 // The job's bytes, or a message and no bytes: a template of another type, a document of the other
 // kind and every failure of the nodes all come back with an error, never as an empty success.
 escpos::EscPosResult getInvoicePosTemplate(const TemplateModel& receiptTemplate,
-                                           const template_values::TemplateDocument& document,
-                                           pos_receipt::ReceiptContext& context);
+                                           const templates::template_values::TemplateDocument& document,
+                                           templates::pos_receipt::ReceiptContext& context);
 
 // The same for the session's default receipt template of a kind ("InvoicePos" or "KotPos"); without
 // one nothing is built and the message says what to set up.
 escpos::EscPosResult getDefaultPosTemplateBytes(const TemplateModel* defaultTemplate, const QString& kind,
-                                                const template_values::TemplateDocument& document,
-                                                pos_receipt::ReceiptContext& context);
+                                                const templates::template_values::TemplateDocument& document,
+                                                templates::pos_receipt::ReceiptContext& context);
 
 QString notReceiptTemplateMessage();
 QString noDefaultTemplateMessage(const QString& kind);
 
-}  // namespace kemora::InvoicePosHelper
+}  // namespace kemora::templates::invoice_pos_helper

@@ -16,7 +16,7 @@
 #include "app/data/constant/theme_list.h"
 #include "app/data/theme/color_helper.h"
 #include "app/data/theme/themedata.h"
-#include "app/helpers/template_helper/template_nodes.h"
+#include "app/templates/first_generation/template_nodes.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -72,14 +72,14 @@ inline void checkThemeColourText(const QString& text) {
 }
 
 inline void checkTemplateColourText(const QString& text) {
-    const std::optional<QColor> read = TemplateHelper::colorFromText(text);
+    const std::optional<QColor> read = templates::first_generation::colorFromText(text);
     if (!read) return;
     if (!read->isValid()) colourFail("a template colour read as an invalid colour", text);
     const QRgb rgba = read->rgba();
     const QString hex = QStringLiteral("0x%1").arg(rgba, 8, 16, QLatin1Char('0'));
     const QString stored = QString::number(qint32(rgba));
     for (const QString& written : {hex, stored}) {
-        const std::optional<QColor> back = TemplateHelper::colorFromText(written);
+        const std::optional<QColor> back = templates::first_generation::colorFromText(written);
         if (!back || back->rgba() != rgba) colourFail("a template colour written reads as another", text, written);
     }
 }

@@ -13,7 +13,7 @@
 #include "app/data/models/template_model.h"
 #include "app/platform/escpos/escpos_raster.h"
 #include "app/templates/invoice_pos_helper.h"
-#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
+#include "tests/app/templates/pos_receipt_fixtures.h"
 #include "tests/fuzz/fuzz_pdf_body.h"
 
 #include <QImage>
@@ -84,14 +84,15 @@ inline escpos::EscPosResult feedPosReceipt(const QByteArray& data) {
         records::objectFromText(records::capJsonNesting(data, records::kMaxJsonTextDepth, read), read);
     TemplateModel templ = template_model::templateModelFromServerJson(object, read);
     // Every template reaches a receipt builder: one of another type only meets the refusal.
-    if (templ.type != pos_receipt::kKotPos) templ.type = pos_receipt::kInvoicePos;
-    const bool kitchen = templ.type == pos_receipt::kKotPos;
-    const template_values::TemplateDocument document = kitchen ? template_values::TemplateDocument(&documents.kot)
-                                                               : template_values::TemplateDocument(&documents.sale);
-    pos_receipt::ReceiptContext context;
+    if (templ.type != templates::pos_receipt::kKotPos) templ.type = templates::pos_receipt::kInvoicePos;
+    const bool kitchen = templ.type == templates::pos_receipt::kKotPos;
+    const templates::template_values::TemplateDocument document =
+        kitchen ? templates::template_values::TemplateDocument(&documents.kot)
+                : templates::template_values::TemplateDocument(&documents.sale);
+    templates::pos_receipt::ReceiptContext context;
     context.session = test::fixtureSession();
     context.logoPath = documents.logoPath;
-    const escpos::EscPosResult result = InvoicePosHelper::getInvoicePosTemplate(templ, document, context);
+    const escpos::EscPosResult result = templates::invoice_pos_helper::getInvoicePosTemplate(templ, document, context);
     if (!result.ok()) {
         if (!result.bytes.isEmpty() || result.error.trimmed().isEmpty())
             receiptFail("a refused receipt with bytes or without a message", result.error);

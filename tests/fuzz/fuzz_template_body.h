@@ -10,9 +10,9 @@
 
 #include "app/data/models/record_fields.h"
 #include "app/data/models/template_model.h"
-#include "app/helpers/template_helper/template_engine.h"
-#include "app/templates/get_template.h"
-#include "tests/app/helpers/template_helper/template_fixtures.h"
+#include "app/templates/first_generation/template_engine.h"
+#include "app/templates/second_generation/get_template.h"
+#include "tests/app/templates/template_fixtures.h"
 #include "tests/fuzz/fuzz_pdf_body.h"
 
 #include <QCoro/QCoroTask>
@@ -31,7 +31,7 @@ inline constexpr char kFuzzPictureUrl[] = "https://images.kemora.test/logo.png";
 // The documents the engine is given, one of each kind, built once.
 struct TemplateFuzzDocuments {
     QTemporaryDir cache;
-    TemplateHelper::TemplateResources resources;
+    templates::first_generation::TemplateResources resources;
     sale_model::SaleModel sale;
     purchase_model::PurchaseModel purchase;
     voucher_model::VoucherModel voucher;
@@ -42,7 +42,7 @@ struct TemplateFuzzDocuments {
 
     TemplateFuzzDocuments() {
         ensurePdfApplication();
-        design_studio::installSecondGenerationEngine();
+        templates::second_generation::installSecondGenerationEngine();
         if (!cache.isValid()) pdfFail("no scratch folder");
         QImage picture(12, 8, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
@@ -79,7 +79,7 @@ struct TemplateFuzzDocuments {
     }
 
     // The document of the kind the engine's dispatch asks for this template.
-    TemplateHelper::TemplateData documentFor(const TemplateModel& templ) const {
+    templates::first_generation::TemplateData documentFor(const TemplateModel& templ) const {
         const QString type = templ.type.value_or(QString());
         const bool second = template_model::isSecondGeneration(templ);
         if (type == QLatin1String("JobSheet")) return jobSheet;
@@ -99,12 +99,13 @@ struct TemplateFuzzDocuments {
 };
 
 // Gives the result, so that the replay test can tell that its real templates make documents.
-inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data, PdfOutput output = PdfOutput::ByInput) {
+inline templates::first_generation::DocumentResult feedTemplate(const QByteArray& data,
+                                                                PdfOutput output = PdfOutput::ByInput) {
     const TemplateFuzzDocuments& documents = TemplateFuzzDocuments::instance();
     // A written template costs tens of laid-out ones: one input in sixty-four is written (see
     // pdfOutputFor); the replay test asks for both.
     output = pdfOutputFor(data, output, 64);
-    TemplateHelper::TemplateResources resources = documents.resources;
+    templates::first_generation::TemplateResources resources = documents.resources;
     resources.laidOutOnly = output == PdfOutput::Painted;
     ReadContext context;
     const QJsonObject object =
@@ -113,9 +114,9 @@ inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data, PdfOu
     // No network: only the picture the scratch cache holds stays.
     templ.externalImages.removeIf(
         [](const ExternalImage& image) { return image.url.value_or(QString()) != QLatin1String(kFuzzPictureUrl); });
-    const TemplateHelper::TemplateData document = documents.documentFor(templ);
-    const TemplateHelper::DocumentResult result = QCoro::waitFor(
-        TemplateHelper::getTemplate(std::move(templ), document, std::move(resources), QStringLiteral("customer")));
+    const templates::first_generation::TemplateData document = documents.documentFor(templ);
+    const templates::first_generation::DocumentResult result = QCoro::waitFor(templates::first_generation::getTemplate(
+        std::move(templ), document, std::move(resources), QStringLiteral("customer")));
     if (result.ok()) {
         if (result.pageCount < 1) pdfFail("document without pages", QString::number(result.pageCount));
         if (output == PdfOutput::Pdf && result.bytes.isEmpty()) pdfFail("written document without bytes");

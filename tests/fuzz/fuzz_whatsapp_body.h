@@ -24,7 +24,7 @@ inline void whatsappFail(const char* what, const QString& a = {}, const QString&
     std::abort();
 }
 
-inline void checkFill(const QString& text, const template_values::ValueTable& values) {
+inline void checkFill(const QString& text, const templates::template_values::ValueTable& values) {
     const QString filled = whatsapp::fillMessage(text, values);
     if (!text.contains(QLatin1Char('$'))) {
         QString expected = text;
@@ -86,7 +86,7 @@ inline void feedWhatsappMessage(const QByteArray& data) {
     sale.discount = saleObject.value(QLatin1String("discount")).toDouble();
     sale.subTotal = saleObject.value(QLatin1String("subTotal")).toDouble();
 
-    for (const template_values::ValueTable& values :
+    for (const templates::template_values::ValueTable& values :
          {whatsapp::jobSheetMessageValues(jobSheet, location, phone), whatsapp::saleMessageValues(sale)}) {
         checkFill(text, values);
         for (auto it = values.cbegin(); it != values.cend(); ++it) {

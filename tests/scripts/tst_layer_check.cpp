@@ -72,7 +72,7 @@ private Q_SLOTS:
                           "  #  include \"app/widgets/dialogue.h\"\n"}}
             << 1
             << QStringList{QStringLiteral("app/helpers/voucher_helper.cpp:1: includes app/widgets/dialogue.h (layer "
-                                          "widgets above layer helpers)"),
+                                          "widgets above layer helpers and template engines)"),
                            QStringLiteral(
                                "app/widgets/print_dialog.cpp:1: includes "
                                "app/modules/shell/user_state/controllers/userstate_controller.h (layer modules above "
@@ -157,8 +157,8 @@ private Q_SLOTS:
                                   "app/modules/sales/sales/controllers/sale_actions.h (family repairs includes "
                                   "family sales: share it through a kit or a hook)")};
         // A family may use its area's kit and another area's kit, a kit its own and another area's, and
-        // each may use the second-generation template engine (a layer of its own inside design_studio's
-        // folder). Kit files define in kemora::<area>_kit; their controllers stay in kemora.
+        // each may use the template engines (app/templates). Kit files define in kemora::<area>_kit; their controllers
+        // stay in kemora.
         QTest::newRow("families and kits include kits")
             << TreeFiles{{QStringLiteral("app/modules/purchases/purchase_detail/views/purchase_detail_view.cpp"),
                           "#include \"app/modules/purchases/kit/views/purchase_form_parts.h\"\n"
@@ -273,7 +273,7 @@ private Q_SLOTS:
                          {QStringLiteral("app/modules/sales/sales/bindings/sales_binding.h"),
                           "namespace kemora {\nstruct SalesBinding {};\n}  // namespace kemora\n"},
                          {QStringLiteral("app/templates/engine.h"),
-                          "namespace kemora::TemplateHelper {\nint version();\n}  // namespace "
+                          "namespace kemora::templates::first_generation {\nint version();\n}  // namespace "
                           "kemora::TemplateHelper\n"}}
             << 0 << QStringList();
         // A view that defines in kemora; a picker with a forward block whose definitions still sit in

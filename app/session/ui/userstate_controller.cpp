@@ -6,7 +6,6 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
-#include "app/helpers/template_helper/document_assets.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -15,6 +14,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_store.h"
 #include "app/session/ui/startup_helper.h"
+#include "app/templates/document_assets.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTimer>
@@ -533,7 +533,7 @@ template <class Entry>
 QList<SessionState::DocumentAsset> readDocumentAssets(const QList<Entry>& list) {
     QList<SessionState::DocumentAsset> out;
     for (qsizetype i = 0; i < list.size(); ++i) {
-        QFile file(document_assets::resourceOf(list.at(i).assetPath));
+        QFile file(templates::document_assets::resourceOf(list.at(i).assetPath));
         if (!file.open(QIODevice::ReadOnly)) break;
         out.append({QString::number(i), list.at(i).name, file.readAll()});
     }
@@ -543,11 +543,11 @@ QList<SessionState::DocumentAsset> readDocumentAssets(const QList<Entry>& list) 
 }  // namespace
 
 void UserstateController::getInvoiceFonts() {
-    invoiceFonts = readDocumentAssets(document_assets::fontList());
+    invoiceFonts = readDocumentAssets(templates::document_assets::fontList());
 }
 
 void UserstateController::getInvoiceIcons() {
-    invoiceIcons = readDocumentAssets(document_assets::iconList());
+    invoiceIcons = readDocumentAssets(templates::document_assets::iconList());
 }
 
 void UserstateController::getLogoBytes() {

@@ -8,7 +8,7 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/templates/engine_fixtures.h"
 #include "tests/support/host_window.h"
 #include "tests/support/shared_paths.h"
 #include "tests/support/temp_env.h"

@@ -13,8 +13,8 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/app/templates/engine_fixtures.h"
+#include "tests/app/templates/v2_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/print_fixtures.h"
@@ -563,7 +563,7 @@ private Q_SLOTS:
         job = paymentVoucherJob(voucher);
         QVERIFY(job.selection->isEmpty());  // no default: nothing ticked
         QCOMPARE(job.previewTitle, QStringLiteral("receipt"));
-        const TemplateHelper::DocumentResult r = test::await(job.build(voucherT));
+        const templates::first_generation::DocumentResult r = test::await(job.build(voucherT));
         QVERIFY2(r.ok(), qPrintable(r.error));
         pdfprobe::Probe probe;
         const QString path = probe.write(r.bytes);

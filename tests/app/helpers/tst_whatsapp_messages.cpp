@@ -28,7 +28,7 @@
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_whatsapp_messages {
 using namespace kemora;
-using template_values::ValueTable;
+using templates::template_values::ValueTable;
 
 namespace {
 
@@ -58,10 +58,10 @@ QList<QPair<QString, QString>> saleOrder(const whatsapp::SaleMessage& s) {
             {"$customerName", s.customerName},
             {"$invoiceNumber", s.invoiceNumber},
             {"$phone", s.phone},
-            {"$totalAmount", template_values::fixed2(s.finalTotal)},
-            {"$discount", template_values::fixed2(s.discount)},
+            {"$totalAmount", templates::template_values::fixed2(s.finalTotal)},
+            {"$discount", templates::template_values::fixed2(s.discount)},
             {"<br>", "\n"},
-            {"$subTotal", template_values::fixed2(s.subTotal)},
+            {"$subTotal", templates::template_values::fixed2(s.subTotal)},
             {"$uId", s.uId.value_or(QString())}};
 }
 

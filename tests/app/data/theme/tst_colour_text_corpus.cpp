@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QString text = QString::fromUtf8(seed(name));
         QTEST(shown(parseColorText(text)), "theme");
         QTEST(shown(parseStatusColorText(text)), "status");
-        QTEST(shown(TemplateHelper::colorFromText(text)), "stored");
+        QTEST(shown(templates::first_generation::colorFromText(text)), "stored");
     }
 
     // A theme from the server: the slots that read are its own, the others the purple preset's.

@@ -1,6 +1,5 @@
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 
-#include "app/helpers/template_helper/default_helper.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -11,6 +10,7 @@
 #include "app/session/default_templates.h"
 #include "app/session/template_session.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/templates/default_helper.h"
 #include "app/templates/invoice_pos_helper.h"
 
 #include <QDebug>
@@ -272,17 +272,18 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getInvoiceTemplate(QString 
                 break;
             }
         if (!chosen) co_return DocumentBytes{{}, QStringLiteral("Invoice template not found")};
-        const TemplateHelper::TemplateData data(sale);
-        const TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
-        const TemplateHelper::DocumentResult result =
-            co_await TemplateHelper::getTemplate(*chosen, data, resources, printType);
+        const templates::first_generation::TemplateData data(sale);
+        const templates::first_generation::TemplateResources resources = templateResourcesOf(*s);
+        const templates::first_generation::DocumentResult result =
+            co_await templates::first_generation::getTemplate(*chosen, data, resources, printType);
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("InvoicePOS"));
-    pos_receipt::ReceiptContext context{
+    templates::pos_receipt::ReceiptContext context{
         templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
-    const escpos::EscPosResult result = InvoicePosHelper::getDefaultPosTemplateBytes(
-        receipt ? &*receipt : nullptr, pos_receipt::kInvoicePos, template_values::TemplateDocument(&sale), context);
+    const escpos::EscPosResult result = templates::invoice_pos_helper::getDefaultPosTemplateBytes(
+        receipt ? &*receipt : nullptr, templates::pos_receipt::kInvoicePos,
+        templates::template_values::TemplateDocument(&sale), context);
     co_return DocumentBytes{result.bytes, result.error};
 }
 
@@ -360,19 +361,20 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getKotTemplate(bool isPdf, 
     if (isPdf) {
         const QString kind = QStringLiteral("KOT");
         const DefaultTemplateSources sources = defaultTemplateSourcesOf(*s);
-        const TemplateHelper::TemplateData data(kot);
-        const TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
-        const TemplateHelper::DocumentResult result =
-            co_await TemplateHelper::getDefaultTemplateDocument(kind, sources, data, resources);
+        const templates::first_generation::TemplateData data(kot);
+        const templates::first_generation::TemplateResources resources = templateResourcesOf(*s);
+        const templates::first_generation::DocumentResult result =
+            co_await templates::first_generation::getDefaultTemplateDocument(kind, sources, data, resources);
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("KotPOS"));
     if (receipt)
         snackbarV2(AlertType::success, QStringLiteral("INITED POS KOT TEMPLATE, ") + receipt->id.value_or(QString()));
-    pos_receipt::ReceiptContext context{
+    templates::pos_receipt::ReceiptContext context{
         templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
-    const escpos::EscPosResult result = InvoicePosHelper::getDefaultPosTemplateBytes(
-        receipt ? &*receipt : nullptr, pos_receipt::kKotPos, template_values::TemplateDocument(&kot), context);
+    const escpos::EscPosResult result = templates::invoice_pos_helper::getDefaultPosTemplateBytes(
+        receipt ? &*receipt : nullptr, templates::pos_receipt::kKotPos,
+        templates::template_values::TemplateDocument(&kot), context);
     co_return DocumentBytes{result.bytes, result.error};
 }
 

@@ -4,7 +4,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/templates/image_helper.h"
+#include "app/templates/second_generation/image_helper.h"
 
 namespace kemora {
 
@@ -19,7 +19,8 @@ QCoro::Task<TemplateListSync> syncTemplateList(TemplateTypes kind, int version, 
     if (!result.fetched) co_return result;
     QList<TemplateModel> list = *result.fetched;
     for (TemplateModel& t : list)
-        t.externalImages = co_await design_studio::imageHelper::cacheExternalImages(t.externalImages, imageFolder);
+        t.externalImages =
+            co_await templates::second_generation::image_helper::cacheExternalImages(t.externalImages, imageFolder);
     // Another session's templates never land under this machine's keys.
     if (SessionState::current() != session || (session && session->token.value() != token)) co_return result;
     result.stored =

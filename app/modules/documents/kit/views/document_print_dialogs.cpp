@@ -8,7 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
-#include "app/templates/get_template.h"
+#include "app/templates/second_generation/get_template.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/filled_button.h"
@@ -272,7 +272,7 @@ namespace {
 
 QCoro::Task<std::optional<QByteArray>> pdfBuildFirst(PdfPrintJob job) {
     if (job.selection->isEmpty()) co_return std::nullopt;
-    const TemplateHelper::DocumentResult r = co_await job.build(job.selection->first());
+    const templates::first_generation::DocumentResult r = co_await job.build(job.selection->first());
     if (!r.ok()) {
         snackbarV2(AlertType::error, r.error);
         co_return std::nullopt;
@@ -283,7 +283,7 @@ QCoro::Task<std::optional<QByteArray>> pdfBuildFirst(PdfPrintJob job) {
 QCoro::Task<> pdfPrintAll(PdfPrintJob job) {
     const QList<TemplateModel> chosen = *job.selection;
     for (const TemplateModel& t : chosen) {
-        const TemplateHelper::DocumentResult r = co_await job.build(t);
+        const templates::first_generation::DocumentResult r = co_await job.build(t);
         if (!r.ok()) {
             snackbarV2(AlertType::error, r.error);
             continue;
@@ -310,9 +310,9 @@ QCoro::Task<> pdfPreviewFirst(PdfPrintJob job) {
         nav->push([pdf, title] { return new PdfPreviewCommon(pdf, title, true); });
 }
 
-TemplateHelper::TemplateResources pdfResources() {
+templates::first_generation::TemplateResources pdfResources() {
     SessionState* s = pdfSession();
-    return s ? templateResourcesOf(*s) : TemplateHelper::TemplateResources{};
+    return s ? templateResourcesOf(*s) : templates::first_generation::TemplateResources{};
 }
 
 QList<TemplateModel> sessionTemplates(RxList<TemplateModel> SessionState::*list) {
@@ -353,10 +353,11 @@ void showPdfPrintDialog(PdfPrintJob job) {
     *close = openTemplateChoiceDialog(std::move(o));
 }
 
-QCoro::Task<TemplateHelper::DocumentResult> getTemplateData(TemplateModel templ, JobSheetModel jobSheet) {
+QCoro::Task<templates::first_generation::DocumentResult> getTemplateData(TemplateModel templ, JobSheetModel jobSheet) {
     if (templ.version.value_or(1) < 2)
-        co_return co_await TemplateHelper::getTemplate(templ, TemplateHelper::TemplateData(jobSheet), pdfResources());
-    co_return co_await design_studio::getJobSheetTemplate(templ, jobSheet, pdfResources());
+        co_return co_await templates::first_generation::getTemplate(
+            templ, templates::first_generation::TemplateData(jobSheet), pdfResources());
+    co_return co_await templates::second_generation::getJobSheetTemplate(templ, jobSheet, pdfResources());
 }
 
 PdfPrintJob paymentVoucherJob(const VoucherModel& voucher) {
@@ -364,7 +365,9 @@ PdfPrintJob paymentVoucherJob(const VoucherModel& voucher) {
     job.question = QStringLiteral("Print Voucher?");
     job.offered = sessionTemplates(&SessionState::paymentVoucherTemplateList);
     job.selection = preselect(job.offered, false);
-    job.build = [voucher](TemplateModel t) { return design_studio::getVoucherTemplate(t, voucher, pdfResources()); };
+    job.build = [voucher](TemplateModel t) {
+        return templates::second_generation::getVoucherTemplate(t, voucher, pdfResources());
+    };
     job.number = numberOrNa(voucher.voucherNo);
     job.kind = numberOrNa(voucher.type);
     job.previewTitle = voucher.type && !voucher.type->isEmpty() ? *voucher.type : QStringLiteral("Voucher");
@@ -380,7 +383,8 @@ PdfPrintJob purchaseJob(const PurchaseModel& purchase) {
     job.offered = templatesOfSubTypes(sessionTemplates(&SessionState::purchaseTemplateList), subTypes);
     job.selection = preselect(job.offered);
     job.build = [purchase](TemplateModel t) {
-        return TemplateHelper::getTemplate(t, TemplateHelper::TemplateData(purchase), pdfResources());
+        return templates::first_generation::getTemplate(t, templates::first_generation::TemplateData(purchase),
+                                                        pdfResources());
     };
     job.number = numberOrNa(purchase.voucherNo);
     job.kind = job.previewTitle = QStringLiteral("Purchase");
@@ -405,7 +409,7 @@ PdfPrintJob jobSheetLabelJob(const JobSheetModel& jobSheet) {
     job.selection = preselect(job.offered);
     job.build = [jobSheet](TemplateModel t) {
         QList<job_sheet_model::BarcodeJobSheetModel> labels{{1, jobSheet}};
-        return design_studio::getJobSheetLabelTemplate(t, labels, pdfResources());
+        return templates::second_generation::getJobSheetLabelTemplate(t, labels, pdfResources());
     };
     job.barcodeRole = true;
     return job;

@@ -9,7 +9,7 @@
 #include "app/data/models/template_model.h"
 #include "app/data/models/voucher_model.h"
 #include "app/data/template_types.h"
-#include "app/helpers/template_helper/template_engine.h"
+#include "app/templates/first_generation/template_engine.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>
@@ -69,7 +69,7 @@ QList<TemplateModel> templatesOfSubTypes(const QList<TemplateModel>& templates, 
 Selection preselect(const QList<TemplateModel>& offered, bool fallbackToFirst = true);
 
 // Four actions on the first template of a selection, and the print of every ticked template.
-using PdfBuilder = std::function<QCoro::Task<TemplateHelper::DocumentResult>(TemplateModel)>;
+using PdfBuilder = std::function<QCoro::Task<templates::first_generation::DocumentResult>(TemplateModel)>;
 struct PdfPrintJob {
     QString question;
     QList<TemplateModel> offered;
@@ -94,7 +94,7 @@ void printPurchasePdfHandler(const PurchaseModel& purchase);
 void printJobCardPdfHandler(const JobSheetModel& jobSheet);
 void printJobSheetLabelHandler(const JobSheetModel& jobSheet);
 // A job card: version below 2 by the first-generation engine, else by the second.
-QCoro::Task<TemplateHelper::DocumentResult> getTemplateData(TemplateModel templ, JobSheetModel jobSheet);
+QCoro::Task<templates::first_generation::DocumentResult> getTemplateData(TemplateModel templ, JobSheetModel jobSheet);
 
 // The job a handler opens (tests read it without a window).
 PdfPrintJob paymentVoucherJob(const VoucherModel& voucher);

@@ -1,12 +1,12 @@
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 
-#include "app/helpers/template_helper/template_engine.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
-#include "app/templates/get_template.h"
+#include "app/templates/first_generation/template_engine.h"
+#include "app/templates/second_generation/get_template.h"
 
 #include <QPointer>
 
@@ -81,11 +81,12 @@ QCoro::Task<LabelDocument> PrintLabelsController::getTemplateData() {
         }
     if (!chosen) co_return LabelDocument{{}, QStringLiteral("No barcode template chosen")};
     const QList<BarcodeItemModel> items = labelItems.value();
-    TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
-    const TemplateHelper::DocumentResult result =
+    templates::first_generation::TemplateResources resources = templateResourcesOf(*s);
+    const templates::first_generation::DocumentResult result =
         labelEngineFor(*chosen) == LabelEngine::firstGeneration
-            ? co_await TemplateHelper::getTemplate(*chosen, TemplateHelper::TemplateData(items), std::move(resources))
-            : co_await design_studio::getBarcodeTemplate(*chosen, items, std::move(resources));
+            ? co_await templates::first_generation::getTemplate(
+                  *chosen, templates::first_generation::TemplateData(items), std::move(resources))
+            : co_await templates::second_generation::getBarcodeTemplate(*chosen, items, std::move(resources));
     if (!result.ok()) co_return LabelDocument{{}, result.error};
     if (result.bytes.isEmpty()) co_return LabelDocument{{}, QStringLiteral("Nothing to print")};
     co_return LabelDocument{result.bytes, {}};

@@ -1,8 +1,6 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/helpers/template_helper/pos_receipt_common.h"
-#include "app/helpers/template_helper/template_nodes.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
@@ -16,8 +14,10 @@
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
 #include "app/session/template_session.h"
-#include "app/templates/get_template.h"
+#include "app/templates/first_generation/template_nodes.h"
 #include "app/templates/invoice_pos_helper.h"
+#include "app/templates/pos_receipt_common.h"
+#include "app/templates/second_generation/get_template.h"
 
 #include <QCoro/QCoroTimer>
 #include <QJsonDocument>
@@ -40,7 +40,7 @@ TemplateModel newTemplate() {
 }
 
 // The sample document as the engine takes it; nothing when the variant holds another kind.
-TemplateHelper::TemplateData sampleOf(const QVariant& v) {
+templates::first_generation::TemplateData sampleOf(const QVariant& v) {
     if (v.canConvert<sale_model::SaleModel>() && v.metaType() == QMetaType::fromType<sale_model::SaleModel>())
         return v.value<sale_model::SaleModel>();
     if (v.metaType() == QMetaType::fromType<purchase_model::PurchaseModel>())
@@ -57,7 +57,7 @@ TemplateHelper::TemplateData sampleOf(const QVariant& v) {
     return std::monostate{};
 }
 
-template_values::TemplateDocument documentOf(const TemplateHelper::TemplateData& data) {
+templates::template_values::TemplateDocument documentOf(const templates::first_generation::TemplateData& data) {
     if (auto* sale = std::get_if<sale_model::SaleModel>(&data)) return sale;
     if (auto* kot = std::get_if<order_model::KotModel>(&data)) return kot;
     return std::monostate{};
@@ -142,11 +142,12 @@ QCoro::Task<> DesignStudioController::getData() {
     const int serial = ++m_buildSerial;
     SessionState* s = SessionState::current();
     if (isReceipt()) {
-        const template_values::TemplateDocument document = documentOf(sampleData);
-        pos_receipt::ReceiptContext context{s ? templateSessionOf(*s) : template_values::TemplateSession{},
-                                            s ? s->settingsModel.value().logoPath.value_or(QString()) : QString(),
-                                            {}};
-        const escpos::EscPosResult r = InvoicePosHelper::getInvoicePosTemplate(design, document, context);
+        const templates::template_values::TemplateDocument document = documentOf(sampleData);
+        templates::pos_receipt::ReceiptContext context{
+            s ? templateSessionOf(*s) : templates::template_values::TemplateSession{},
+            s ? s->settingsModel.value().logoPath.value_or(QString()) : QString(),
+            {}};
+        const escpos::EscPosResult r = templates::invoice_pos_helper::getInvoicePosTemplate(design, document, context);
         if (r.ok()) {
             previewError.clear();
             posBytes.set(r.bytes);
@@ -156,9 +157,11 @@ QCoro::Task<> DesignStudioController::getData() {
         isLoading.set(false);
         co_return;
     }
-    TemplateHelper::TemplateResources resources = s ? templateResourcesOf(*s) : TemplateHelper::TemplateResources{};
+    templates::first_generation::TemplateResources resources =
+        s ? templateResourcesOf(*s) : templates::first_generation::TemplateResources{};
     resources.laidOutOnly = true;
-    const TemplateHelper::DocumentResult r = co_await design_studio::getTemplate(design, sampleData, resources);
+    const templates::first_generation::DocumentResult r =
+        co_await templates::second_generation::getTemplate(design, sampleData, resources);
     if (!self || self->isClosed()) co_return;
     if (serial != m_buildSerial) co_return;  // a later build is under way: its result counts
     if (r.ok() && r.tree) {
@@ -192,7 +195,7 @@ QCoro::Task<> DesignStudioController::getRefresh() {
 }
 
 std::optional<QColor> DesignStudioController::getStringToColor(const QString& text) {
-    return TemplateHelper::colorFromText(text);
+    return templates::first_generation::colorFromText(text);
 }
 
 // ---- nodes --------------------------------------------------------------------------------------

@@ -6,11 +6,11 @@
 
 #include "app/data/models/template_model.h"
 #include "app/data/pdf_studio.h"
-#include "app/helpers/template_helper/template_engine.h"
 #include "app/platform/controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/ui/navigator.h"
+#include "app/templates/first_generation/template_engine.h"
 
 #include <QCoro/QCoroTask>
 #include <QPoint>
@@ -55,7 +55,7 @@ public:
     Rx<QByteArray> pdfBytes;                             // the same pages written, for the "PDF" tab
     Rx<QByteArray> posBytes;                             // a receipt's printer bytes
     QString previewError;                                // the last failed build's message (the previous preview stays)
-    TemplateHelper::TemplateData sampleData;
+    templates::first_generation::TemplateData sampleData;
     QList<TemplateValueModel> valueList;
 
     bool isReceipt() const;

@@ -1,7 +1,6 @@
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
 
 #include "app/data/models/media_model.h"
-#include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/widgets/element_tree.h"
@@ -13,6 +12,7 @@
 #include "app/platform/escpos/escpos_styles.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/templates/pos_receipt_common.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -97,7 +97,7 @@ void InvoiceView::rebuild() {
             m_pane->setMessage(QStringLiteral("Pdf Not Supports"));
         else
             m_pane->setReceipt(m_c->posBytes.value(),
-                               escpos::paperDots(pos_receipt::receiptPaper(m_c->design.pageFormat)),
+                               escpos::paperDots(templates::pos_receipt::receiptPaper(m_c->design.pageFormat)),
                                m_c->design.pageFormat.value_or(QString()));
         return;
     }

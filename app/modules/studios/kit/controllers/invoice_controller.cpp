@@ -1,8 +1,6 @@
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/helpers/template_helper/template_engine.h"
-#include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
@@ -17,6 +15,8 @@
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
 #include "app/session/template_session.h"
+#include "app/templates/first_generation/template_engine.h"
+#include "app/templates/first_generation/template_nodes.h"
 #include "app/templates/invoice_pos_helper.h"
 
 #include <QJsonDocument>
@@ -40,7 +40,7 @@ const T* studioSampleAs(const QVariant& v) {
 }
 
 // The sample document as the page engine takes it; nothing for a sample of no known kind.
-TemplateHelper::TemplateData studioPageData(const QVariant& v) {
+templates::first_generation::TemplateData studioPageData(const QVariant& v) {
     if (auto* s = studioSampleAs<SaleModel>(v)) return *s;
     if (auto* p = studioSampleAs<PurchaseModel>(v)) return *p;
     if (auto* vo = studioSampleAs<VoucherModel>(v)) return *vo;
@@ -51,7 +51,7 @@ TemplateHelper::TemplateData studioPageData(const QVariant& v) {
     return std::monostate{};
 }
 
-template_values::TemplateDocument studioReceiptDocument(const QVariant& v) {
+templates::template_values::TemplateDocument studioReceiptDocument(const QVariant& v) {
     if (auto* s = studioSampleAs<SaleModel>(v)) return s;
     if (auto* k = studioSampleAs<KotModel>(v)) return k;
     return std::monostate{};
@@ -124,25 +124,25 @@ QCoro::Task<> InvoiceController::getData() {
     const TemplateModel t = templ.value();
     SessionState* session = SessionState::current();
     if (isReceiptType(t.type.value_or(QString()))) {
-        const template_values::TemplateDocument document = studioReceiptDocument(sampleData);
-        pos_receipt::ReceiptContext context{
-            session ? templateSessionOf(*session) : template_values::TemplateSession{},
+        const templates::template_values::TemplateDocument document = studioReceiptDocument(sampleData);
+        templates::pos_receipt::ReceiptContext context{
+            session ? templateSessionOf(*session) : templates::template_values::TemplateSession{},
             session ? session->settingsModel.value().logoPath.value_or(QString()) : QString(),
             {}};
-        const escpos::EscPosResult bytes = InvoicePosHelper::getInvoicePosTemplate(t, document, context);
+        const escpos::EscPosResult bytes = templates::invoice_pos_helper::getInvoicePosTemplate(t, document, context);
         if (bytes.ok()) posBytes.set(bytes.bytes);
         co_return;
     }
-    const TemplateHelper::TemplateData data = studioPageData(sampleData);
-    TemplateHelper::TemplateResources resources =
-        session ? templateResourcesOf(*session) : TemplateHelper::TemplateResources{};
-    const TemplateHelper::DocumentResult pdf =
-        co_await TemplateHelper::getTemplate(t, data, resources, QStringLiteral("customer"));
+    const templates::first_generation::TemplateData data = studioPageData(sampleData);
+    templates::first_generation::TemplateResources resources =
+        session ? templateResourcesOf(*session) : templates::first_generation::TemplateResources{};
+    const templates::first_generation::DocumentResult pdf =
+        co_await templates::first_generation::getTemplate(t, data, resources, QStringLiteral("customer"));
     if (!self || build != m_build) co_return;  // a newer build is on its way: its results count
     if (pdf.ok()) pdfBytes.set(pdf.bytes);
     resources.laidOutOnly = true;
-    const TemplateHelper::DocumentResult pages =
-        co_await TemplateHelper::getTemplate(t, data, resources, QStringLiteral("customer"));
+    const templates::first_generation::DocumentResult pages =
+        co_await templates::first_generation::getTemplate(t, data, resources, QStringLiteral("customer"));
     if (!self || build != m_build) co_return;
     if (pages.ok() && pages.tree) previewPages.set(pages.tree);
 }
@@ -162,7 +162,7 @@ QString InvoiceController::generateId() {
 }
 
 QColor InvoiceController::getStringToColor(const QString& text) {
-    return TemplateHelper::colorFromText(text).value_or(QColor());
+    return templates::first_generation::colorFromText(text).value_or(QColor());
 }
 
 QString InvoiceController::colorPickerText(const QColor& color) {

@@ -11,11 +11,11 @@ QStringList words(std::initializer_list<const char*> list) {
 }  // namespace
 
 const QList<PdfFontModel>& fontList() {
-    return document_assets::fontList();
+    return templates::document_assets::fontList();
 }
 
 const QList<PdfIconModel>& iconList() {
-    return document_assets::iconList();
+    return templates::document_assets::iconList();
 }
 
 #define KEMORA_WORD_LIST(name, ...)                           \

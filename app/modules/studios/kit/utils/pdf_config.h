@@ -3,7 +3,7 @@
 // text. Each list is built on first use and the same list is handed out for the whole run.
 #pragma once
 
-#include "app/helpers/template_helper/document_assets.h"
+#include "app/templates/document_assets.h"
 
 #include <QList>
 #include <QString>
@@ -11,8 +11,8 @@
 
 namespace kemora::studios_kit {
 
-using document_assets::PdfFontModel;
-using document_assets::PdfIconModel;
+using templates::document_assets::PdfFontModel;
+using templates::document_assets::PdfIconModel;
 
 namespace pdf_config {
 const QList<PdfFontModel>& fontList();

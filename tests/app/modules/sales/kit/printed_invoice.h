@@ -3,7 +3,7 @@
 // the round trips of the sale, the sales return and the quotation.
 #pragma once
 
-#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/templates/engine_fixtures.h"
 
 #include <QRegularExpression>
 #include <QStringList>

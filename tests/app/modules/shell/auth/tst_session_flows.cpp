@@ -4,10 +4,10 @@
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/session/default_templates.h"
+#include "app/templates/first_generation/template_nodes.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -244,7 +244,7 @@ private Q_SLOTS:
         }
         QCOMPARE(names, icons);
         // A document built for this session knows each font and icon by its name.
-        const TemplateHelper::RenderSession render(templateResourcesOf(*f.state));
+        const templates::first_generation::RenderSession render(templateResourcesOf(*f.state));
         for (const QString& font : fonts) QVERIFY2(render.hasFont(font), qPrintable(font));
         for (const QString& icon : icons) QVERIFY2(render.icon(icon), qPrintable(icon));
         SharedPref::close();

@@ -31,7 +31,7 @@
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/templates/invoice_pos_helper.h"
-#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
+#include "tests/app/templates/pos_receipt_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/json_call.h"
 #include "tests/support/socketio_peer.h"
@@ -1455,9 +1455,10 @@ private Q_SLOTS:
             if (t.isDefault.value_or(false)) receipt = t;
         QVERIFY(receipt);
         const SaleModel sale = SaleModel::fromJson(data(QStringLiteral("sale/detail?id=s-12")));
-        pos_receipt::ReceiptContext context;
+        templates::pos_receipt::ReceiptContext context;
         context.session = test::fixtureSession();
-        const escpos::EscPosResult printed = InvoicePosHelper::getInvoicePosTemplate(*receipt, &sale, context);
+        const escpos::EscPosResult printed =
+            templates::invoice_pos_helper::getInvoicePosTemplate(*receipt, &sale, context);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         const escpos_test::Printout paper = escpos_test::decode(printed.bytes);
         QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(QLatin1Char('\n'))));

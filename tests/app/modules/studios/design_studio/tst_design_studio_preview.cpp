@@ -17,11 +17,11 @@
 #include "app/templates/invoice_pos_helper.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/placeholders.h"
-#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
-#include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/app/templates/pos_receipt_fixtures.h"
+#include "tests/app/templates/v2_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
@@ -359,7 +359,7 @@ private Q_SLOTS:
         QFETCH(int, pages);
         TemplateModel t;
         QVariant sample;
-        TemplateHelper::TemplateData data;
+        templates::first_generation::TemplateData data;
         if (type == QLatin1String("Invoice") || type == QLatin1String("Tax")) {
             t = templ(QStringLiteral("Invoice"), QStringLiteral("A4"));
             const SaleModel sale = test::engine::saleWithLines(type == QLatin1String("Tax") ? 2 : 25,

@@ -15,8 +15,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
-#include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/app/templates/engine_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/print_fixtures.h"
@@ -697,14 +697,14 @@ private Q_SLOTS:
         TemplateModel t = engine::templ("Invoice", "Roll80", nodes);  // 100 × (container, row, 3 texts)
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(engine::saleWithLines(1))});
         built(c);
-        TemplateHelper::TemplateResources r = engine::resources();
+        templates::first_generation::TemplateResources r = engine::resources();
         r.laidOutOnly = true;
         qint64 best = std::numeric_limits<qint64>::max();
         for (int run = 0; run < 3; ++run) {
             QElapsedTimer clock;
             clock.start();
-            const TemplateHelper::DocumentResult pages =
-                test::await(TemplateHelper::getTemplate(t, engine::saleWithLines(1), r, QStringLiteral("customer")));
+            const templates::first_generation::DocumentResult pages = test::await(
+                templates::first_generation::getTemplate(t, engine::saleWithLines(1), r, QStringLiteral("customer")));
             QVERIFY(pages.tree);
             best = std::min(best, clock.elapsed());
         }

@@ -11,7 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
-#include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/templates/engine_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
