@@ -5,8 +5,8 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/settings/bindings/settings_binding.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
@@ -59,7 +59,9 @@ struct ScreenFixture {
     test::ToastRecorder toasts;
     test::HostWindow host;
     QPointer<UserstateController> session;
-    SettingsController* c = nullptr;
+    SettingsMenuController* menu = nullptr;
+    CompanySettingsController* company = nullptr;
+    NotificationSettingsController* notification = nullptr;
 
     explicit ScreenFixture(bool admin = true) {
         SharedPref::close();
@@ -78,10 +80,17 @@ struct ScreenFixture {
         b.mailId = QStringLiteral("hello@demotraders.in");
         b.contactNo = QStringLiteral("9000000001");
         session->business.set(b);
-        PrinterModel p = SettingsController::systemPrinter(QStringLiteral("Counter USB"));
+        PrinterModel p = PrinterSettingsController::systemPrinter(QStringLiteral("Counter USB"));
         p.isForInvoice = true;
         session->printers.append(p);
-        c = Registry::instance().put<SettingsController>();
+        // The screen's controllers as a visit makes them, built here as the visit's page does.
+        SettingsBinding::dependencies();
+        Registry& r = Registry::instance();
+        for (const QByteArray& type : r.registeredTypes())
+            if (type.endsWith("SettingsController")) r.find(type);
+        menu = r.find<SettingsMenuController>();
+        company = r.find<CompanySettingsController>();
+        notification = r.find<NotificationSettingsController>();
     }
     ~ScreenFixture() {
         host.close();
@@ -139,7 +148,7 @@ private Q_SLOTS:
         const int before = f.host.nav()->depth();
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
         QTRY_VERIFY(f.visible(kPageNames.at(index)));
-        QCOMPARE(f.c->selectedIndex.value(), index);
+        QCOMPARE(f.menu->selectedIndex.value(), index);
         // The small layout pushes the page on the navigator; the large one shows it beside the menu.
         QCOMPARE(f.host.nav()->depth(), small ? before + 1 : before);
         // Switch cards take their large form (90 high) on the wide page, the small one (100 high) below 768.
@@ -210,7 +219,7 @@ private Q_SLOTS:
             denied |= l->text() == QLatin1String("Access Denied");
         QVERIFY(denied);
         // The "Company" tap still filled the fields.
-        if (index == 1) QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Demo Traders"));
+        if (index == 1) QCOMPARE(f.company->businessName.text.value(), QStringLiteral("Demo Traders"));
     }
 
     // The menu's tiles (the chosen icon highlighted; a forward arrow on small windows), the company
@@ -257,7 +266,7 @@ private Q_SLOTS:
         QTRY_VERIFY((lineBreak = qobject_cast<QAbstractButton*>(f.visible(QStringLiteral("Line Break")))));
         QVERIFY(f.visible(QStringLiteral("whatsappPlaceholders")));
         QTest::mouseClick(lineBreak, Qt::LeftButton);
-        QTRY_COMPARE(f.c->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
+        QTRY_COMPARE(f.notification->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
         QTRY_VERIFY(!f.visible(QStringLiteral("whatsappPlaceholders")));
     }
 
@@ -285,7 +294,7 @@ private Q_SLOTS:
         QSettings ini(SharedPref::filePath(), QSettings::IniFormat);
         const QJsonObject doc = QJsonDocument::fromJson(ini.value("settingsData").toString().toUtf8()).object();
         QCOMPARE(doc.value("tax").toObject().value("isGstEnable").toBool(), true);
-        QCOMPARE(f.toasts.messages(), QStringList{SettingsController::savedText()});
+        QCOMPARE(f.toasts.messages(), QStringList{SettingsPageController::savedText()});
     }
 
     // "Default Customer" offers the customers (and suppliers) the server finds; the one picked is the
@@ -342,7 +351,7 @@ private Q_SLOTS:
     void printersList() {
         ScreenFixture f;
         QVERIFY(f.open({1366, 768}));
-        f.c->selectItem(3);
+        f.menu->selectItem(3);
         QWidget* printers = nullptr;
         QTRY_VERIFY((printers = f.visible(QStringLiteral("Printers"))));
         QTest::mouseClick(printers, Qt::LeftButton);
@@ -451,7 +460,7 @@ private Q_SLOTS:
             f.session->business.set(b);
         }
         QVERIFY(f.open({1366, 768}));
-        f.c->selectItem(9);
+        f.menu->selectItem(9);
         QTRY_VERIFY(f.visible(QStringLiteral("AboutSettingsView")));
         QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
         QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);
