@@ -2,6 +2,7 @@
 // 1366 × 768 and 700 × 900), the small layout pushing the chosen page, the permission gate of
 // "Company" and "Import", a switch clicked through to the stored document, and the printers list.
 #include "app/helpers/link_opener.h"
+#include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
@@ -295,6 +296,40 @@ private Q_SLOTS:
         const QJsonObject doc = QJsonDocument::fromJson(ini.value("settingsData").toString().toUtf8()).object();
         QCOMPARE(doc.value("tax").toObject().value("isGstEnable").toBool(), true);
         QCOMPARE(f.toasts.messages(), QStringList{SettingsPageController::savedText()});
+    }
+
+    // "Enable Passcode" opens the binding's passcode dialog: "Yes" with four digits turns the lock on
+    // and closes it; "No" closes it and changes nothing.
+    void passcodeDialog_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("Yes") << "Yes" << true;
+        QTest::newRow("No") << "No" << false;
+    }
+    void passcodeDialog() {
+        QFETCH(QString, answer);
+        QFETCH(bool, locked);
+        passcode_hash::setIterations(1000);
+        const auto restore = qScopeGuard([] { passcode_hash::setIterations(0); });
+        ScreenFixture f;
+        QVERIFY(f.open({1366, 768}));
+        administration_kit::TooggleSwichCardV2* card = nullptr;
+        QTRY_VERIFY((card = qobject_cast<administration_kit::TooggleSwichCardV2*>(
+                         f.visible(QStringLiteral("Enable Passcode")))));
+        SwitchControl* toggle = nullptr;
+        QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QLineEdit* field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit*>(f.visible(QStringLiteral("passcode")))));
+        QVERIFY(f.visible(QStringLiteral("passcodeDialog")));
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        if (locked) f.save(QStringLiteral("passcode_dialog_1366x768"));
+        QTest::mouseClick(f.visible(answer), Qt::LeftButton);
+        QTRY_VERIFY(!f.visible(QStringLiteral("passcodeDialog")));
+        QTRY_COMPARE(f.session->isPasscodeAuthEnabled.value(), locked);
+        QTRY_COMPARE(card->value(), locked);  // the switch shows the lock as it is
+        QCOMPARE(f.toasts.messages(), locked ? QStringList{SettingsPageController::savedText()} : QStringList());
+        QCOMPARE(SharedPref::readBool(QStringLiteral("isPasscodeAuthEnabled")).has_value(), locked);
     }
 
     // "Default Customer" offers the customers (and suppliers) the server finds; the one picked is the
