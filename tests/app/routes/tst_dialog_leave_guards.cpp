@@ -64,7 +64,7 @@ const QStringList kOpeners{QStringLiteral("showDialog"),
 
 // Qt's own dialogs the program opens, and why none holds an entry of the user's.
 const QHash<QString, QString> kOwnDialogs{
-    {QStringLiteral("app/modules/administration/settings/views/printers_view.cpp"),
+    {QStringLiteral("app/modules/administration/settings/views/settings_dialogs.cpp"),
      QStringLiteral("the system's file chooser for a logo file")},
     {QStringLiteral("app/modules/catalogue/inventry/inventry_routes.cpp"),
      QStringLiteral("the system's file chooser for an import")},

@@ -1,7 +1,7 @@
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 
 #include "app/helpers/print_dispatch.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/administration/settings/controllers/printer_settings_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
@@ -207,8 +207,8 @@ void AddPrinterController::addPrinter() {
         return;
     }
     Registry& registry = Registry::instance();
-    auto* settings = registry.find<SettingsController>();
-    if (!settings) settings = registry.put<SettingsController>();
+    auto* settings = registry.find<PrinterSettingsController>();
+    if (!settings) settings = registry.put<PrinterSettingsController>();
     settings->addPrinterHandler(printerModelOf(*printer));
 }
 

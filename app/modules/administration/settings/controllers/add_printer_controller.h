@@ -53,7 +53,7 @@ public:
     // "Print test ticket" of the network mode.
     QCoro::Task<bool> printTestTicketFromFields();
     QCoro::Task<bool> printTestTicket();
-    // "Add": the record goes to the settings controller.
+    // "Add": the record goes to the printers of the settings screen's "Printer" page.
     void addPrinter();
     // "Add" of the network mode: the printer at the typed address and port, named by its address;
     // nothing (and the empty-address warning) without an address.

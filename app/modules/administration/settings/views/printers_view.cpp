@@ -1,29 +1,21 @@
-// The printers list and the settings dialogs (passcode, WhatsApp placeholders, system printers).
+// The printers list of the settings screen's "Printer" page, in its large and small layout.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/administration/settings/controllers/printer_settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
-#include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
 
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPointer>
-#include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -35,13 +27,6 @@ template <class Task>
 void startPrinterTask(Task&& task) {
     Task t = std::forward<Task>(task);
     Q_UNUSED(t);
-}
-
-QPushButton* printerButton(const QString& text, const QString& name, const std::function<void()>& onTap) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(name);
-    QObject::connect(b, &QPushButton::clicked, b, onTap);
-    return b;
 }
 
 constexpr QRgb kGreen = 0xFF2E7D32u;
@@ -83,7 +68,7 @@ QWidget* typeIcons(const PrinterModel& p) {
     return box;
 }
 
-QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, bool small) {
+QWidget* printerRow(PrinterSettingsController* c, int index, const PrinterModel& p, bool small) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("printer_%1").arg(index));
     card->setStyleSheet(
@@ -160,7 +145,7 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
 }
 
 QWidget* printersLayout(bool small) {
-    SettingsController* c = Registry::instance().find<SettingsController>();
+    PrinterSettingsController* c = Registry::instance().find<PrinterSettingsController>();
     PageScaffold scaffold = makePageScaffold(QStringLiteral("Printers Config"));
     scaffold.page->setObjectName(small ? QStringLiteral("PrintersViewSmallScreen")
                                        : QStringLiteral("PrintersViewLargeScreen"));
@@ -211,119 +196,6 @@ QWidget* printersLayout(bool small) {
     return scaffold.page;
 }
 
-QCoro::Task<> passcodeDialog(bool value) {
-    Navigator* nav = Navigator::instance();
-    SettingsController* c = Registry::instance().find<SettingsController>();
-    if (!nav || !c) co_return;
-    QPointer<SettingsController> guard(c);
-    auto dialog = nav->showDialog([guard, value]() -> QWidget* {
-        auto* box = new QWidget;
-        box->setObjectName(QStringLiteral("passcodeDialog"));
-        auto* column = new QVBoxLayout(box);
-        auto* title = new QLabel(QStringLiteral("Alert"));
-        title->setFont(appFont(13, 600));
-        column->addWidget(title);
-        column->addWidget(new QLabel(QStringLiteral("Please enter your 4 digit passcode")));
-        auto* edit = new QLineEdit;
-        edit->setObjectName(QStringLiteral("passcode"));
-        edit->setPlaceholderText(QStringLiteral("4 digit passcode"));
-        edit->setEchoMode(QLineEdit::Password);
-        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edit));
-        if (guard) bindLineEdit(edit, &guard->passcodeController);
-        column->addWidget(edit);
-        auto* buttons = new QHBoxLayout;
-        buttons->addStretch();
-        buttons->addWidget(printerButton(QStringLiteral("No"), QStringLiteral("No"), [] {
-            if (Navigator* n = Navigator::instance()) n->back();
-        }));
-        QPushButton* yes = printerButton(QStringLiteral("Yes"), QStringLiteral("Yes"), [guard, value, box] {
-            if (!guard) return;
-            QPointer<QWidget> dialogBox(box);
-            auto confirm = [](QPointer<SettingsController> g, bool v, QPointer<QWidget> d) -> QCoro::Task<> {
-                auto ask = g->confirmPasscode(v);
-                const bool close = co_await std::move(ask);
-                if (close && d)
-                    if (Navigator* n = Navigator::instance()) n->back();
-            };
-            startPrinterTask(confirm(guard, value, dialogBox));
-        });
-        yes->setStyleSheet(QStringLiteral("color: white; background: #d32f2f; padding: 4px 14px;"));
-        buttons->addWidget(yes);
-        column->addLayout(buttons);
-        return box;
-    });
-    co_await std::move(dialog);
-}
-
-void placeholderDialog() {
-    Navigator* nav = Navigator::instance();
-    SettingsController* c = Registry::instance().find<SettingsController>();
-    if (!nav || !c) return;
-    QPointer<SettingsController> guard(c);
-    // A third of the window each way; the list scrolls when the window is short.
-    const QSize size = nav->host() ? nav->host()->size() / 3 : QSize(400, 300);
-    startPrinterTask(nav->showDialog([guard, size]() -> QWidget* {
-        auto* box = new QScrollArea;
-        box->setObjectName(QStringLiteral("whatsappPlaceholders"));
-        box->setWidgetResizable(true);
-        box->setFrameShape(QFrame::NoFrame);
-        box->setFixedSize(size.expandedTo(QSize(240, 160)));
-        auto* inner = new QWidget;
-        auto* column = new QVBoxLayout(inner);
-        box->setWidget(inner);
-        if (!guard) return box;
-        for (const WhatsappTemplateValueModel& v : guard->whatsappTemplateValues) {
-            auto* row = new QHBoxLayout;
-            row->addWidget(new QLabel(v.title), 1);
-            QAbstractButton* add = stepButton(IconKind::add, v.title, [guard, token = v.value] {
-                if (guard) guard->appendTemplateValue(token);
-                if (Navigator* n = Navigator::instance()) n->back();
-            });
-            add->setToolTip(QStringLiteral("Add"));
-            row->addWidget(add);
-            column->addLayout(row);
-        }
-        column->addStretch();
-        return box;
-    }));
-}
-
-QCoro::Task<std::optional<QString>> systemPrinterSheet(QStringList ids) {
-    Navigator* nav = Navigator::instance();
-    if (!nav) co_return std::nullopt;
-    auto sheet = nav->showDialog(
-        [ids]() -> QWidget* {
-            auto* list = new QListWidget;
-            list->setObjectName(QStringLiteral("systemPrinters"));
-            list->setMinimumSize(360, 200);
-            for (const QString& id : ids)
-                list->addItem(new QListWidgetItem(makeIcon(IconKind::print, Qt::darkGray, 18), id));
-            QObject::connect(list, &QListWidget::itemClicked, list, [](QListWidgetItem* item) {
-                if (Navigator* n = Navigator::instance()) n->back(item->text());
-            });
-            return list;
-        },
-        {.bottomSheet = true});
-    const NavResult result = co_await std::move(sheet);
-    const QString chosen = result ? result->toString() : QString();
-    if (chosen.isEmpty()) co_return std::nullopt;
-    co_return chosen;
-}
-
-// The desktop's open-file dialog for one file of the given kinds.
-class DialogFilePicker : public FilePicker {
-public:
-    QCoro::Task<std::optional<QString>> pickFile(QStringList extensions) override {
-        QStringList patterns;
-        for (const QString& e : extensions) patterns << QStringLiteral("*.") + e;
-        if (patterns.isEmpty()) patterns << QStringLiteral("*");  // no extensions: a file of any type
-        const QString path = QFileDialog::getOpenFileName(nullptr, QString(), QString(),
-                                                          QStringLiteral("(%1)").arg(patterns.join(QLatin1Char(' '))));
-        if (path.isEmpty()) co_return std::nullopt;
-        co_return path;
-    }
-};
-
 }  // namespace
 
 PrintersView::PrintersView(QWidget* parent) : QWidget(parent) {
@@ -331,21 +203,6 @@ PrintersView::PrintersView(QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(new ResponsiveWidget([] { return printersLayout(false); }, {}, [] { return printersLayout(true); }));
-}
-
-void installSettingsDialogs() {
-    static DialogFilePicker files;
-    FilePicker::install(&files);
-    SettingsController::confirmHook = [](QString question) { return alertBox(std::move(question)); };
-    SettingsController::passcodeDialogHook = &passcodeDialog;
-    SettingsController::whatsappTemplateDialogHook = &placeholderDialog;
-    SettingsController::systemPrinterSheetHook = &systemPrinterSheet;
-    SettingsController::openPrintersHook = [] {
-        if (Navigator* nav = Navigator::instance()) startPrinterTask(nav->push([] { return new PrintersView; }));
-    };
-    SettingsController::closePrintersHook = [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    };
 }
 
 }  // namespace kemora::settings

@@ -4,9 +4,19 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/administration/settings/views/add_printer_view.h"
+#include "app/modules/administration/settings/controllers/barcode_settings_controller.h"
+#include "app/modules/administration/settings/controllers/company_settings_controller.h"
+#include "app/modules/administration/settings/controllers/general_settings_controller.h"
+#include "app/modules/administration/settings/controllers/import_settings_controller.h"
+#include "app/modules/administration/settings/controllers/notification_settings_controller.h"
+#include "app/modules/administration/settings/controllers/passcode_settings_controller.h"
+#include "app/modules/administration/settings/controllers/pos_settings_controller.h"
+#include "app/modules/administration/settings/controllers/printer_settings_controller.h"
+#include "app/modules/administration/settings/controllers/production_settings_controller.h"
+#include "app/modules/administration/settings/controllers/settings_menu_controller.h"
+#include "app/modules/administration/settings/controllers/voucher_settings_controller.h"
+#include "app/modules/administration/settings/views/settings_menu.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -39,13 +49,9 @@ namespace kemora::settings {
 
 namespace {
 
-SettingsController* settingsController() {
-    return Registry::instance().find<SettingsController>();
-}
-
-// Runs `fn` whenever the settings document, the session's switches or the controller's redraw mark
-// change, while `context` lives.
-void onSettingsChanged(QObject* context, SettingsController* c, const std::function<void()>& fn) {
+// Runs `fn` whenever the settings document, the session's switches or the page controller's redraw
+// mark change, while `context` lives.
+void onSettingsChanged(QObject* context, SettingsPageController* c, const std::function<void()>& fn) {
     if (SessionState* s = SessionState::current()) {
         for (const RxBase* rx : std::initializer_list<const RxBase*>{
                  &s->settingsModel, &s->isArabicEnabled, &s->billByBillManagement, &s->isPasscodeAuthEnabled,
@@ -92,7 +98,7 @@ QGridLayout* switchGrid(QVBoxLayout* body, bool small) {
     return grid;
 }
 
-void addSwitch(QGridLayout* grid, SettingsController* c, const QString& title, const QString& description,
+void addSwitch(QGridLayout* grid, SettingsPageController* c, const QString& title, const QString& description,
                std::function<bool()> getter, std::function<void(bool)> setter) {
     auto* card = new administration_kit::TooggleSwichCardV2(title, description, getter(), std::move(setter));
     const int columns = grid->property("columns").toInt();
@@ -154,7 +160,7 @@ void start(Task&& task) {
 
 // ---- pages --------------------------------------------------------------------------------------
 
-QWidget* generalPage(SettingsController* c, bool small) {
+QWidget* generalPage(GeneralSettingsController* c, PasscodeSettingsController* lock, bool small) {
     Page p = makePage(QStringLiteral("General"), small, QStringLiteral("GeneralSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
     addSwitch(
@@ -165,8 +171,8 @@ QWidget* generalPage(SettingsController* c, bool small) {
         "The Bill by Bill feature simplifies the management of voucher-based transactions",
         [c] { return c->billByBillManagement(); }, [c](bool v) { start(c->setbillByBillManagement(v)); });
     addSwitch(
-        grid, c, "Enable Passcode", "Delete and edit functions are password-protected",
-        [c] { return c->isPasscodeAuthEnabled(); }, [c](bool v) { start(c->setPasscodeAuth(v)); });
+        grid, lock, "Enable Passcode", "Delete and edit functions are password-protected",
+        [lock] { return lock->isPasscodeAuthEnabled(); }, [lock](bool v) { start(lock->setPasscodeAuth(v)); });
     addSwitch(
         grid, c, "Dashboard Passcode", "A passcode is required at launch to secure the app",
         [c] { return c->isDashboardLoacked(); }, [c](bool v) { start(c->setDashboardPasscode(v)); });
@@ -207,7 +213,7 @@ QWidget* generalPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* companyPage(SettingsController* c, bool small) {
+QWidget* companyPage(CompanySettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Business"), small, QStringLiteral("BusinessSettingsView"));
     auto* logoRow = new QWidget;
     auto* logoBox = new QHBoxLayout(logoRow);
@@ -261,7 +267,7 @@ QComboBox* accountPicker(const QString& name, const std::function<void(const QSt
     return combo;
 }
 
-QWidget* posPage(SettingsController* c, bool small) {
+QWidget* posPage(PosSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("POS Settings"), small, QStringLiteral("PosSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
     addSwitch(
@@ -336,11 +342,10 @@ QWidget* posPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* printerPage(SettingsController* c, bool small) {
+QWidget* printerPage(PrinterSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Printer Settings"), small, QStringLiteral("PrinterSettingsView"));
-    auto* printers = new SettingsButtonV2(QStringLiteral("Printers"), IconKind::document, QColor(0x3f, 0x51, 0xb5), [] {
-        if (SettingsController::openPrintersHook) SettingsController::openPrintersHook();
-    });
+    auto* printers = new SettingsButtonV2(QStringLiteral("Printers"), IconKind::document, QColor(0x3f, 0x51, 0xb5),
+                                          [c] { c->openPrinters(); });
     printers->setObjectName(QStringLiteral("Printers"));
     p.body->addWidget(printers, 0, Qt::AlignLeft);
     QGridLayout* grid = switchGrid(p.body, small);
@@ -354,7 +359,7 @@ QWidget* printerPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* voucherPage(SettingsController* c, bool small) {
+QWidget* voucherPage(VoucherSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Voucher Settings"), small, QStringLiteral("DocumentsSettingsView"));
     auto* tiles = new QHBoxLayout;
     auto open = [](const QString& route, QVariant args) {
@@ -391,7 +396,7 @@ QWidget* voucherPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* barcodePage(SettingsController* c, bool small) {
+QWidget* barcodePage(BarcodeSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Barcode Settings"), small, QStringLiteral("BarcodeSettingsView"));
     auto* row = new QWidget;
     auto* box = small ? static_cast<QBoxLayout*>(new QVBoxLayout(row)) : new QHBoxLayout(row);
@@ -403,7 +408,7 @@ QWidget* barcodePage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* productionPage(SettingsController* c, bool small) {
+QWidget* productionPage(ProductionSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Production Settings"), small, QStringLiteral("ProductionSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
     addSwitch(
@@ -413,7 +418,7 @@ QWidget* productionPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* notificationPage(SettingsController* c, bool small) {
+QWidget* notificationPage(NotificationSettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Notification Settings"), small, QStringLiteral("NotificationSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
     const QString description = QStringLiteral("Automated invoice notifications via Whatsapp on sale");
@@ -456,7 +461,7 @@ QWidget* notificationPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QWidget* importPage(SettingsController* c, bool small) {
+QWidget* importPage(ImportSettingsController* c, bool small) {
     if (small) {
         PageScaffold scaffold = makePageScaffold(QStringLiteral("Import Settings"));
         scaffold.body->addWidget(new SwitchToDesktopModView(true));
@@ -476,16 +481,10 @@ QWidget* importPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-IconKind menuIconKind(int index) {
-    static const IconKind kinds[] = {IconKind::settings, IconKind::idCard, IconKind::cart,    IconKind::document,
-                                     IconKind::edit,     IconKind::qrCode, IconKind::factory, IconKind::bell,
-                                     IconKind::excel,    IconKind::user};
-    return kinds[qBound(0, index, 9)];
-}
-
 // The menu's tile: the entry's icon in a small circle, the caption and, on small windows, a forward
 // arrow. The list item keeps the caption (drawn clear) so that the list's own selection tints the tile.
-QWidget* addMenuTile(QListWidget* menu, int index, const QString& title, bool small) {
+QWidget* addMenuTile(QListWidget* menu, int index, bool small) {
+    const QString title = settingsMenu().at(index).caption;
     auto* item = new QListWidgetItem(title);
     item->setForeground(Qt::transparent);
     menu->addItem(item);
@@ -521,7 +520,7 @@ QWidget* addMenuTile(QListWidget* menu, int index, const QString& title, bool sm
 void paintMenuTile(QWidget* tile, bool chosen) {
     const QColor primary = ThemeHelper::primaryColor();
     auto* circle = tile->findChild<QLabel*>(QStringLiteral("menuIcon"));
-    const IconKind kind = menuIconKind(tile->property("iconIndex").toInt());
+    const IconKind kind = settingsMenu().at(tile->property("iconIndex").toInt()).icon;
     circle->setProperty("highlighted", chosen);
     circle->setStyleSheet(QStringLiteral("border-radius: 15px; background: %1;")
                               .arg((chosen ? primary : withOpacity(primary, 0.12)).name(QColor::HexArgb)));
@@ -533,31 +532,52 @@ void paintMenuTile(QWidget* tile, bool chosen) {
 
 }  // namespace
 
-QWidget* buildSettingsPage(SettingsController* c, int index, bool small) {
-    if (!c || index < 0 || index >= c->drawerItems.size()) return new QWidget;
-    const QString title = c->drawerItems.at(index).title;
-    QWidget* page = nullptr;
-    if (title == QLatin1String("General"))
-        page = generalPage(c, small);
-    else if (title == QLatin1String("Company"))
-        page = companyPage(c, small);
-    else if (title == QLatin1String("POS"))
-        page = posPage(c, small);
-    else if (title == QLatin1String("Printer"))
-        page = printerPage(c, small);
-    else if (title == QLatin1String("Voucher"))
-        page = voucherPage(c, small);
-    else if (title == QLatin1String("Barcode"))
-        page = barcodePage(c, small);
-    else if (title == QLatin1String("Production"))
-        page = productionPage(c, small);
-    else if (title == QLatin1String("Notification"))
-        page = notificationPage(c, small);
-    else if (title == QLatin1String("Import"))
-        page = importPage(c, small);
-    else
-        page = buildAboutPage(small);
-    const QString permission = c->drawerItems.at(index).permission;
+namespace {
+
+// The page of `page` on its controller; an empty page when the controller is not registered.
+template <class C, class Build>
+QWidget* onController(Build build) {
+    C* c = Registry::instance().find<C>();
+    return c ? build(c) : new QWidget;
+}
+
+QWidget* pageOf(SettingsPage page, bool small) {
+    switch (page) {
+        case SettingsPage::general: {
+            auto* general = Registry::instance().find<GeneralSettingsController>();
+            auto* lock = Registry::instance().find<PasscodeSettingsController>();
+            return general && lock ? generalPage(general, lock, small) : new QWidget;
+        }
+        case SettingsPage::company:
+            return onController<CompanySettingsController>([small](auto* c) { return companyPage(c, small); });
+        case SettingsPage::pos:
+            return onController<PosSettingsController>([small](auto* c) { return posPage(c, small); });
+        case SettingsPage::printer:
+            return onController<PrinterSettingsController>([small](auto* c) { return printerPage(c, small); });
+        case SettingsPage::voucher:
+            return onController<VoucherSettingsController>([small](auto* c) { return voucherPage(c, small); });
+        case SettingsPage::barcode:
+            return onController<BarcodeSettingsController>([small](auto* c) { return barcodePage(c, small); });
+        case SettingsPage::production:
+            return onController<ProductionSettingsController>([small](auto* c) { return productionPage(c, small); });
+        case SettingsPage::notification:
+            return onController<NotificationSettingsController>(
+                [small](auto* c) { return notificationPage(c, small); });
+        case SettingsPage::import:
+            return onController<ImportSettingsController>([small](auto* c) { return importPage(c, small); });
+        case SettingsPage::about:
+            break;
+    }
+    return buildAboutPage(small);
+}
+
+}  // namespace
+
+QWidget* buildSettingsPage(int index, bool small) {
+    const QList<SettingsMenuEntry>& menu = settingsMenu();
+    if (index < 0 || index >= menu.size()) return new QWidget;
+    QWidget* page = pageOf(menu.at(index).page, small);
+    const QString permission = menu.at(index).permission;
     if (permission.isEmpty()) return page;
     auto* gate = new PermissionCheckerView({permission}, page, true);
     gate->setObjectName(page->objectName() + QStringLiteral("Gate"));
@@ -569,7 +589,7 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
     auto large = [inShell]() -> QWidget* {
-        SettingsController* c = settingsController();
+        SettingsMenuController* c = Registry::instance().find<SettingsMenuController>();
         PageScaffold scaffold = makePageScaffold(QStringLiteral("Settings"), nullptr, false, !inShell);
         QWidget* card = scaffold.page;
         card->setObjectName(QStringLiteral("SettingsLargeViewView"));
@@ -588,8 +608,7 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         row->addWidget(pages, 4);
         if (!c) return card;
         QList<QWidget*> tiles;
-        for (int i = 0; i < c->drawerItems.size(); ++i)
-            tiles << addMenuTile(menu, i, c->drawerItems.at(i).title, false);
+        for (int i = 0; i < settingsMenu().size(); ++i) tiles << addMenuTile(menu, i, false);
         auto show = [c, menu, pages, tiles] {
             const int i = c->selectedIndex.value();
             for (int k = 0; k < tiles.size(); ++k) paintMenuTile(tiles.at(k), k == c->pointedIndex.value());
@@ -599,7 +618,7 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
                 pages->removeWidget(old);
                 old->deleteLater();
             }
-            pages->addWidget(buildSettingsPage(c, i, false));
+            pages->addWidget(buildSettingsPage(i, false));
         };
         show();
         c->selectedIndex.subscribe(pages, show);
@@ -615,22 +634,20 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         return card;
     };
     auto small = [inShell]() -> QWidget* {
-        SettingsController* c = settingsController();
+        SettingsMenuController* c = Registry::instance().find<SettingsMenuController>();
         PageScaffold scaffold = makePageScaffold(QStringLiteral("Settings"), nullptr, false, !inShell);
         scaffold.page->setObjectName(QStringLiteral("SettingsSmallViewView"));
         auto* menu = new QListWidget;
         menu->setObjectName(QStringLiteral("settingsMenu"));
         scaffold.body->addWidget(menu);
         if (!c) return scaffold.page;
-        for (int i = 0; i < c->drawerItems.size(); ++i)
-            paintMenuTile(addMenuTile(menu, i, c->drawerItems.at(i).title, true), false);
+        for (int i = 0; i < settingsMenu().size(); ++i) paintMenuTile(addMenuTile(menu, i, true), false);
         QObject::connect(menu, &QListWidget::itemClicked, menu, [c, menu](QListWidgetItem* item) {
             const int i = menu->row(item);
             c->selectItem(i);
-            QPointer<SettingsController> guard(c);
+            QPointer<SettingsMenuController> guard(c);
             if (Navigator* nav = Navigator::instance())
-                start(nav->push(
-                    [guard, i]() -> QWidget* { return guard ? buildSettingsPage(guard, i, true) : new QWidget; }));
+                start(nav->push([guard, i]() -> QWidget* { return guard ? buildSettingsPage(i, true) : new QWidget; }));
         });
         return scaffold.page;
     };

@@ -4,10 +4,6 @@
 
 #include <QWidget>
 
-namespace kemora {
-class SettingsController;
-}
-
 namespace kemora::settings {
 
 class SettingsView : public QWidget {
@@ -18,8 +14,9 @@ public:
     explicit SettingsView(bool inShell = false, QWidget* parent = nullptr);
 };
 
-// The page of menu entry `index` (with its permission gate), small or large.
-QWidget* buildSettingsPage(SettingsController* c, int index, bool small);
+// The page of menu entry `index` (with its permission gate), small or large; each page with its own
+// controller.
+QWidget* buildSettingsPage(int index, bool small);
 
 // The printers list: roles, method, bill type, delete; add, connect, disconnect, save.
 class PrintersView : public QWidget {
@@ -30,8 +27,5 @@ public:
 
 // The about page (version, partner or artwork, support, links).
 QWidget* buildAboutPage(bool small);
-
-// The dialogs the controller asks for (installed by the routes).
-void installSettingsDialogs();
 
 }  // namespace kemora::settings

@@ -2,11 +2,12 @@
 // 1366 × 768 and 700 × 900), the small layout pushing the chosen page, the permission gate of
 // "Company" and "Import", a switch clicked through to the stored document, and the printers list.
 #include "app/helpers/link_opener.h"
+#include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/settings/bindings/settings_binding.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
@@ -59,7 +60,9 @@ struct ScreenFixture {
     test::ToastRecorder toasts;
     test::HostWindow host;
     QPointer<UserstateController> session;
-    SettingsController* c = nullptr;
+    SettingsMenuController* menu = nullptr;
+    CompanySettingsController* company = nullptr;
+    NotificationSettingsController* notification = nullptr;
 
     explicit ScreenFixture(bool admin = true) {
         SharedPref::close();
@@ -78,10 +81,17 @@ struct ScreenFixture {
         b.mailId = QStringLiteral("hello@demotraders.in");
         b.contactNo = QStringLiteral("9000000001");
         session->business.set(b);
-        PrinterModel p = SettingsController::systemPrinter(QStringLiteral("Counter USB"));
+        PrinterModel p = PrinterSettingsController::systemPrinter(QStringLiteral("Counter USB"));
         p.isForInvoice = true;
         session->printers.append(p);
-        c = Registry::instance().put<SettingsController>();
+        // The screen's controllers as a visit makes them, built here as the visit's page does.
+        SettingsBinding::dependencies();
+        Registry& r = Registry::instance();
+        for (const QByteArray& type : r.registeredTypes())
+            if (type.endsWith("SettingsController")) r.find(type);
+        menu = r.find<SettingsMenuController>();
+        company = r.find<CompanySettingsController>();
+        notification = r.find<NotificationSettingsController>();
     }
     ~ScreenFixture() {
         host.close();
@@ -139,7 +149,7 @@ private Q_SLOTS:
         const int before = f.host.nav()->depth();
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
         QTRY_VERIFY(f.visible(kPageNames.at(index)));
-        QCOMPARE(f.c->selectedIndex.value(), index);
+        QCOMPARE(f.menu->selectedIndex.value(), index);
         // The small layout pushes the page on the navigator; the large one shows it beside the menu.
         QCOMPARE(f.host.nav()->depth(), small ? before + 1 : before);
         // Switch cards take their large form (90 high) on the wide page, the small one (100 high) below 768.
@@ -210,7 +220,7 @@ private Q_SLOTS:
             denied |= l->text() == QLatin1String("Access Denied");
         QVERIFY(denied);
         // The "Company" tap still filled the fields.
-        if (index == 1) QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Demo Traders"));
+        if (index == 1) QCOMPARE(f.company->businessName.text.value(), QStringLiteral("Demo Traders"));
     }
 
     // The menu's tiles (the chosen icon highlighted; a forward arrow on small windows), the company
@@ -257,7 +267,7 @@ private Q_SLOTS:
         QTRY_VERIFY((lineBreak = qobject_cast<QAbstractButton*>(f.visible(QStringLiteral("Line Break")))));
         QVERIFY(f.visible(QStringLiteral("whatsappPlaceholders")));
         QTest::mouseClick(lineBreak, Qt::LeftButton);
-        QTRY_COMPARE(f.c->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
+        QTRY_COMPARE(f.notification->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
         QTRY_VERIFY(!f.visible(QStringLiteral("whatsappPlaceholders")));
     }
 
@@ -285,7 +295,41 @@ private Q_SLOTS:
         QSettings ini(SharedPref::filePath(), QSettings::IniFormat);
         const QJsonObject doc = QJsonDocument::fromJson(ini.value("settingsData").toString().toUtf8()).object();
         QCOMPARE(doc.value("tax").toObject().value("isGstEnable").toBool(), true);
-        QCOMPARE(f.toasts.messages(), QStringList{SettingsController::savedText()});
+        QCOMPARE(f.toasts.messages(), QStringList{SettingsPageController::savedText()});
+    }
+
+    // "Enable Passcode" opens the binding's passcode dialog: "Yes" with four digits turns the lock on
+    // and closes it; "No" closes it and changes nothing.
+    void passcodeDialog_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("Yes") << "Yes" << true;
+        QTest::newRow("No") << "No" << false;
+    }
+    void passcodeDialog() {
+        QFETCH(QString, answer);
+        QFETCH(bool, locked);
+        passcode_hash::setIterations(1000);
+        const auto restore = qScopeGuard([] { passcode_hash::setIterations(0); });
+        ScreenFixture f;
+        QVERIFY(f.open({1366, 768}));
+        administration_kit::TooggleSwichCardV2* card = nullptr;
+        QTRY_VERIFY((card = qobject_cast<administration_kit::TooggleSwichCardV2*>(
+                         f.visible(QStringLiteral("Enable Passcode")))));
+        SwitchControl* toggle = nullptr;
+        QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QLineEdit* field = nullptr;
+        QTRY_VERIFY((field = qobject_cast<QLineEdit*>(f.visible(QStringLiteral("passcode")))));
+        QVERIFY(f.visible(QStringLiteral("passcodeDialog")));
+        QTest::keyClicks(field, QStringLiteral("1234"));
+        if (locked) f.save(QStringLiteral("passcode_dialog_1366x768"));
+        QTest::mouseClick(f.visible(answer), Qt::LeftButton);
+        QTRY_VERIFY(!f.visible(QStringLiteral("passcodeDialog")));
+        QTRY_COMPARE(f.session->isPasscodeAuthEnabled.value(), locked);
+        QTRY_COMPARE(card->value(), locked);  // the switch shows the lock as it is
+        QCOMPARE(f.toasts.messages(), locked ? QStringList{SettingsPageController::savedText()} : QStringList());
+        QCOMPARE(SharedPref::readBool(QStringLiteral("isPasscodeAuthEnabled")).has_value(), locked);
     }
 
     // "Default Customer" offers the customers (and suppliers) the server finds; the one picked is the
@@ -342,7 +386,7 @@ private Q_SLOTS:
     void printersList() {
         ScreenFixture f;
         QVERIFY(f.open({1366, 768}));
-        f.c->selectItem(3);
+        f.menu->selectItem(3);
         QWidget* printers = nullptr;
         QTRY_VERIFY((printers = f.visible(QStringLiteral("Printers"))));
         QTest::mouseClick(printers, Qt::LeftButton);
@@ -451,7 +495,7 @@ private Q_SLOTS:
             f.session->business.set(b);
         }
         QVERIFY(f.open({1366, 768}));
-        f.c->selectItem(9);
+        f.menu->selectItem(9);
         QTRY_VERIFY(f.visible(QStringLiteral("AboutSettingsView")));
         QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
         QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);

@@ -3,12 +3,12 @@
 // their folders, the time arithmetic (a meeting past midnight, a duration of 0 or less refused), one
 // save or upload at a time; the reminders list's rows, filter watch and exports.
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
+#include "app/platform/file_picker.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"

@@ -3,12 +3,12 @@
 // and the call after the lead reloads; the reminders list at 1366 × 768 and 600 × 900, its Excel
 // export read back by exceljs.
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
+#include "app/platform/file_picker.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"

@@ -10,7 +10,7 @@
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/administration/settings/controllers/company_settings_controller.h"
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
@@ -483,7 +483,7 @@ SaveCase formCase(const QString& form) {
         return {[c] { return c->saveCartHandler(); }, &c->isSaving};
     }
     if (form == "company") {
-        auto* c = r.put<SettingsController>();
+        auto* c = r.put<CompanySettingsController>();
         c->businessName.setText(QStringLiteral("Kochi Traders"));
         return {[c] { return c->saveBusinessData(); }, &c->isSaving};
     }

@@ -5,11 +5,11 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/file_picker.h"
 #include "app/routes/my_app.h"
 #include "app/session/ui/navigation_controller.h"
 #include "app/widgets/buttons.h"

@@ -289,7 +289,7 @@ private Q_SLOTS:
             {"/stock-report", "StockReportView", "StockReportController", "product"},
             {"/accounts", "AccountsView", "", "accounts/search/v2"},
             {"/print-labels", "PrintLabelsView", "", ""},
-            {"/settings", "SettingsView", "SettingsController", ""},
+            {"/settings", "SettingsView", "SettingsMenuController", ""},
             {"/sale-returns", "SaleReturnsView", "SaleReturnsController", "sale"},
             {"/draft-sales", "DraftSalesView", "DraftSalesController", "draft/sale"},
             {"/purchase-returns", "PurchaseReturnsView", "PurchaseReturnsController", "purchase/search"},

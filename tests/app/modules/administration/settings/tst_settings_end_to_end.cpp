@@ -3,8 +3,8 @@
 // arrives at the server, and after a restart (the stored settings read again) GST is still on.
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/settings/controllers/settings_page_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QTRY_VERIFY((toggle = gst->findChild<SwitchControl*>()) && toggle->isVisible());
         QTest::mouseClick(toggle, Qt::LeftButton);
         QTRY_VERIFY(gst->value());
-        QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()),
+        QTRY_VERIFY2(toasts.messages().contains(SettingsPageController::savedText()),
                      qPrintable(toasts.messages().join('|')));
 
         // "Company": rename and save.

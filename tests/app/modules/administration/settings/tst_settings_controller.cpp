@@ -1,11 +1,12 @@
-// The settings screen's controller without a window: every switch and value against the real
-// preferences file (read back as stored text), the passcode, the profile save against a loopback
-// server, the printers and the WhatsApp template, and a refusing store that is never told as saved.
+// The settings screen's controllers without a window, as the binding makes them: the menu, every
+// switch and value against the real preferences file (read back as stored text), the passcode, the
+// profile save against a loopback server, the printers and the WhatsApp template, and a refusing
+// store that is never told as saved.
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/administration/settings/bindings/settings_binding.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
@@ -36,7 +37,16 @@ struct Fixture {
     test::ToastRecorder toasts;
     MemorySecureStore* store = nullptr;
     QPointer<UserstateController> session;
-    SettingsController* c = nullptr;
+    SettingsMenuController* menu = nullptr;
+    GeneralSettingsController* general = nullptr;
+    PasscodeSettingsController* lock = nullptr;
+    CompanySettingsController* company = nullptr;
+    PosSettingsController* pos = nullptr;
+    PrinterSettingsController* printer = nullptr;
+    VoucherSettingsController* voucher = nullptr;
+    BarcodeSettingsController* barcode = nullptr;
+    ProductionSettingsController* production = nullptr;
+    NotificationSettingsController* notification = nullptr;
 
     Fixture() {
         SharedPref::close();
@@ -50,7 +60,18 @@ struct Fixture {
         passcode_hash::setIterations(1000);
         session = Registry::instance().putPermanent<UserstateController>();
         SettingsHelper::init();
-        c = Registry::instance().put<SettingsController>();
+        SettingsBinding::dependencies();
+        Registry& r = Registry::instance();
+        menu = r.find<SettingsMenuController>();
+        general = r.find<GeneralSettingsController>();
+        lock = r.find<PasscodeSettingsController>();
+        company = r.find<CompanySettingsController>();
+        pos = r.find<PosSettingsController>();
+        printer = r.find<PrinterSettingsController>();
+        voucher = r.find<VoucherSettingsController>();
+        barcode = r.find<BarcodeSettingsController>();
+        production = r.find<ProductionSettingsController>();
+        notification = r.find<NotificationSettingsController>();
     }
     ~Fixture() {
         Registry::instance().reset();
@@ -79,21 +100,42 @@ private Q_SLOTS:
     void menu() {
         Fixture f;
         QStringList titles;
-        for (const SettingsDrawerModel& m : f.c->drawerItems) titles << m.title;
+        for (const settings::SettingsMenuEntry& m : settings::settingsMenu()) titles << m.caption;
         QCOMPARE(titles, (QStringList{"General", "Company", "POS", "Printer", "Voucher", "Barcode", "Production",
                                       "Notification", "Import", "About"}));
-        QCOMPARE(f.c->drawerItems.at(1).permission, QStringLiteral("Modify Settings"));
-        QCOMPARE(f.c->drawerItems.at(8).permission, QStringLiteral("Modify Settings"));
+        QCOMPARE(settings::settingsMenu().at(1).permission, QStringLiteral("Modify Settings"));
+        QCOMPARE(settings::settingsMenu().at(8).permission, QStringLiteral("Modify Settings"));
+        QCOMPARE(f.menu->pages, settings::settingsMenuPages());
         BusinessModel b;
         b.name = QStringLiteral("Acme");
         b.contactNo = QStringLiteral("9876");
         f.session->business.set(b);
-        f.c->businessName.setText(QStringLiteral("edited"));
-        f.c->selectItem(1);
-        QCOMPARE(f.c->selectedIndex.value(), 1);
-        QCOMPARE(f.c->pointedIndex.value(), 1);
-        QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Acme"));
-        QCOMPARE(f.c->businessPhone.text.value(), QStringLiteral("9876"));
+        f.company->businessName.setText(QStringLiteral("edited"));
+        f.menu->selectItem(1);
+        QCOMPARE(f.menu->selectedIndex.value(), 1);
+        QCOMPARE(f.menu->pointedIndex.value(), 1);
+        QCOMPARE(f.company->businessName.text.value(), QStringLiteral("Acme"));
+        QCOMPARE(f.company->businessPhone.text.value(), QStringLiteral("9876"));
+    }
+
+    // The binding hands each controller the dialogs and pages it opens. A new visit gets new
+    // controllers: none of the last visit's typing, the menu back at "General".
+    void bindingAndVisits() {
+        Fixture f;
+        QVERIFY(f.lock->passcodeDialogHook);
+        QVERIFY(f.notification->whatsappTemplateDialogHook);
+        QVERIFY(f.printer->openPrintersHook && f.printer->closePrintersHook && f.printer->systemPrinterSheetHook);
+        QVERIFY(Registry::instance().find<ImportSettingsController>()->confirmHook);
+        f.barcode->barcodeShortCode.setText(QStringLiteral("typed"));
+        f.menu->selectItem(4);
+        QCOMPARE(f.menu->selectedPage(), SettingsPage::voucher);
+        f.menu->selectItem(10);  // past the menu: no change
+        QCOMPARE(f.menu->selectedIndex.value(), 4);
+        SettingsBinding::release();
+        QVERIFY(!Registry::instance().isRegistered<BarcodeSettingsController>());
+        SettingsBinding::dependencies();
+        QVERIFY(Registry::instance().find<BarcodeSettingsController>()->barcodeShortCode.text.value().isEmpty());
+        QCOMPARE(Registry::instance().find<SettingsMenuController>()->selectedPage(), SettingsPage::general);
     }
 
     // One row per control: the store, what it holds afterwards, the toast, and whether the value
@@ -103,7 +145,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("value");
         QTest::addColumn<QString>("path");  // "pref:<key>" or "doc:<a.b>"
         QTest::addColumn<QString>("message");
-        const QString restart = SettingsController::savedText();
+        const QString restart = SettingsPageController::savedText();
         QTest::newRow("Enable Arabic") << "arabic" << true << "pref:isArabicEnabled" << restart;
         QTest::newRow("Bill By Bill") << "billByBill" << true << "pref:billByBillManagement" << restart;
         QTest::newRow("Dashboard Passcode") << "dashboard" << true << "pref:isDashboardLoacked" << restart;
@@ -140,34 +182,33 @@ private Q_SLOTS:
             // A document first made on this machine: no sections yet.
             f.session->settingsModel.set(SettingsModel());
             if (refuse) f.refuseWrites();
-            SettingsController* c = f.c;
             const QHash<QString, std::function<void()>> run{
-                {"arabic", [&] { await(c->handleArabic(value)); }},
-                {"billByBill", [&] { await(c->setbillByBillManagement(value)); }},
-                {"dashboard", [&] { await(c->setDashboardPasscode(value)); }},
-                {"private", [&] { await(c->setPrivateMode(value)); }},
-                {"mrp", [&] { c->setMrp(value); }},
-                {"taxFirst", [&] { c->setTaxFirst(value); }},
-                {"image", [&] { c->enableProductImageHandler(value); }},
-                {"batch", [&] { c->enableStrictBatchWiseInventory(value); }},
-                {"gst", [&] { c->enableGstHandler(value); }},
-                {"vat", [&] { c->enableVatHandler(value); }},
-                {"priceGroup", [&] { c->enablePriceGroupHandler(value); }},
-                {"mrpMain", [&] { await(c->setMrpAsMainPrice(value)); }},
-                {"salesPerson", [&] { await(c->setSalesPerson(value)); }},
-                {"v1", [&] { c->printerHandler("v1", value); }},
-                {"v2", [&] { c->printerHandler("v2", value); }},
-                {"negative", [&] { await(c->setIsNegativeStock(value)); }},
-                {"waLocal", [&] { await(c->setLocalWhatsApp(value)); }},
-                {"waApi", [&] { await(c->setCloudWhatsAppApi(value)); }},
-                {"waBot", [&] { await(c->setCloudWhatsAppBot(value)); }},
-                {"dialogue", [&] { c->setCustomerDialogue(value); }},
-                {"posImage", [&] { c->setShowPosImage(value); }},
+                {"arabic", [&] { await(f.general->handleArabic(value)); }},
+                {"billByBill", [&] { await(f.general->setbillByBillManagement(value)); }},
+                {"dashboard", [&] { await(f.general->setDashboardPasscode(value)); }},
+                {"private", [&] { await(f.general->setPrivateMode(value)); }},
+                {"mrp", [&] { f.general->setMrp(value); }},
+                {"taxFirst", [&] { f.general->setTaxFirst(value); }},
+                {"image", [&] { f.general->enableProductImageHandler(value); }},
+                {"batch", [&] { f.general->enableStrictBatchWiseInventory(value); }},
+                {"gst", [&] { f.general->enableGstHandler(value); }},
+                {"vat", [&] { f.general->enableVatHandler(value); }},
+                {"priceGroup", [&] { f.general->enablePriceGroupHandler(value); }},
+                {"mrpMain", [&] { await(f.pos->setMrpAsMainPrice(value)); }},
+                {"salesPerson", [&] { await(f.pos->setSalesPerson(value)); }},
+                {"v1", [&] { f.printer->printerHandler("v1", value); }},
+                {"v2", [&] { f.printer->printerHandler("v2", value); }},
+                {"negative", [&] { await(f.production->setIsNegativeStock(value)); }},
+                {"waLocal", [&] { await(f.notification->setLocalWhatsApp(value)); }},
+                {"waApi", [&] { await(f.notification->setCloudWhatsAppApi(value)); }},
+                {"waBot", [&] { await(f.notification->setCloudWhatsAppBot(value)); }},
+                {"dialogue", [&] { f.pos->setCustomerDialogue(value); }},
+                {"posImage", [&] { f.pos->setShowPosImage(value); }},
             };
             QVERIFY(run.contains(control));
             run.value(control)();
             if (refuse) {
-                QCOMPARE(f.toasts.messages(), QStringList{SettingsController::failedText()});
+                QCOMPARE(f.toasts.messages(), QStringList{SettingsPageController::failedText()});
                 QCOMPARE(f.toasts.toasts.first().type, AlertType::error);
                 continue;
             }
@@ -183,32 +224,37 @@ private Q_SLOTS:
             // A fresh start reads it back.
             QVERIFY(SettingsHelper::init());
             await(f.session->loadSettings());
-            auto* fresh = new SettingsController;
+            struct {
+                GeneralSettingsController general;
+                PosSettingsController pos;
+                PrinterSettingsController printer;
+                ProductionSettingsController production;
+                NotificationSettingsController notification;
+            } fresh;
             const QHash<QString, std::function<bool()>> shown{
-                {"arabic", [&] { return fresh->isArabicEnabled(); }},
-                {"billByBill", [&] { return fresh->billByBillManagement(); }},
-                {"dashboard", [&] { return fresh->isDashboardLoacked(); }},
-                {"private", [&] { return fresh->isPrivateModeEnabled(); }},
-                {"mrp", [&] { return fresh->isMrpDisabled(); }},
-                {"taxFirst", [&] { return fresh->isTaxFirst(); }},
-                {"image", [&] { return fresh->enableProductImage(); }},
-                {"batch", [&] { return fresh->isStrictBatchWiseInventoryEnabled(); }},
-                {"gst", [&] { return fresh->enableGst(); }},
-                {"vat", [&] { return fresh->enableVat(); }},
-                {"priceGroup", [&] { return fresh->enablePriceGroup(); }},
-                {"mrpMain", [&] { return fresh->mrpAsMainPrice(); }},
-                {"salesPerson", [&] { return fresh->isPOSSalesPersonEnabled(); }},
-                {"v1", [&] { return fresh->isPosPrinterActive(); }},
-                {"v2", [&] { return fresh->isPdfPrinterActive(); }},
-                {"negative", [&] { return fresh->isNegativeStock(); }},
-                {"waLocal", [&] { return fresh->isLocalWhatsapp(); }},
-                {"waApi", [&] { return fresh->isCloudWhatsappApi(); }},
-                {"waBot", [&] { return fresh->isCloudWhatsappBot(); }},
-                {"dialogue", [&] { return fresh->isCustomerDataDialogueActive(); }},
-                {"posImage", [&] { return fresh->showPosImage(); }},
+                {"arabic", [&] { return fresh.general.isArabicEnabled(); }},
+                {"billByBill", [&] { return fresh.general.billByBillManagement(); }},
+                {"dashboard", [&] { return fresh.general.isDashboardLoacked(); }},
+                {"private", [&] { return fresh.general.isPrivateModeEnabled(); }},
+                {"mrp", [&] { return fresh.general.isMrpDisabled(); }},
+                {"taxFirst", [&] { return fresh.general.isTaxFirst(); }},
+                {"image", [&] { return fresh.general.enableProductImage(); }},
+                {"batch", [&] { return fresh.general.isStrictBatchWiseInventoryEnabled(); }},
+                {"gst", [&] { return fresh.general.enableGst(); }},
+                {"vat", [&] { return fresh.general.enableVat(); }},
+                {"priceGroup", [&] { return fresh.general.enablePriceGroup(); }},
+                {"mrpMain", [&] { return fresh.pos.mrpAsMainPrice(); }},
+                {"salesPerson", [&] { return fresh.pos.isPOSSalesPersonEnabled(); }},
+                {"v1", [&] { return fresh.printer.isPosPrinterActive(); }},
+                {"v2", [&] { return fresh.printer.isPdfPrinterActive(); }},
+                {"negative", [&] { return fresh.production.isNegativeStock(); }},
+                {"waLocal", [&] { return fresh.notification.isLocalWhatsapp(); }},
+                {"waApi", [&] { return fresh.notification.isCloudWhatsappApi(); }},
+                {"waBot", [&] { return fresh.notification.isCloudWhatsappBot(); }},
+                {"dialogue", [&] { return fresh.pos.isCustomerDataDialogueActive(); }},
+                {"posImage", [&] { return fresh.pos.showPosImage(); }},
             };
             QCOMPARE(shown.value(control)(), value);
-            delete fresh;
         }
     }
 
@@ -216,13 +262,13 @@ private Q_SLOTS:
     // and is kept by the next switch.
     void twoSwitchesInOneVisit() {
         Fixture f;
-        f.c->enableGstHandler(true);
-        f.c->setMrp(true);
-        f.c->enableVatHandler(true);
+        f.general->enableGstHandler(true);
+        f.general->setMrp(true);
+        f.general->enableVatHandler(true);
         QVERIFY(SettingsHelper::init());
-        QVERIFY(f.c->enableGst());
-        QVERIFY(f.c->enableVat());
-        QVERIFY(f.c->isMrpDisabled());
+        QVERIFY(f.general->enableGst());
+        QVERIFY(f.general->enableVat());
+        QVERIFY(f.general->isMrpDisabled());
         const QJsonObject tax = f.storedDocument().value("tax").toObject();
         QCOMPARE(tax.value("isGstEnable").toBool(), true);
         QCOMPARE(tax.value("isVatEnable").toBool(), true);
@@ -303,31 +349,30 @@ private Q_SLOTS:
         QFETCH(QString, message);
         Fixture f;
         f.session->settingsModel.set(SettingsModel());
-        SettingsController* c = f.c;
         if (control == "barcode") {
-            c->barcodeShortCode.setText(text);
-            c->saveBarcodeHortCodeHandler();
+            f.barcode->barcodeShortCode.setText(text);
+            f.barcode->saveBarcodeHortCodeHandler();
         } else if (control == "decimal") {
-            c->decimalController.setText(text);
-            c->saveDecimalHandler();
+            f.pos->decimalController.setText(text);
+            f.pos->saveDecimalHandler();
         } else if (control == "design")
-            c->setInvoiceDesign(text);
+            f.voucher->setInvoiceDesign(text);
         else if (control == "customer")
-            c->setDefaultCustomer(text);
+            f.pos->setDefaultCustomer(text);
         else if (control == "cash")
-            c->setDefaultPaymentAccount(text);
+            f.pos->setDefaultPaymentAccount(text);
         else if (control == "bank")
-            c->setDefaultBankAccount(text);
+            f.pos->setDefaultBankAccount(text);
         else if (control == "upi") {
-            c->upiIdController.setText(text);
-            c->upiIdHandler();
+            f.pos->upiIdController.setText(text);
+            f.pos->upiIdHandler();
         } else if (control == "country") {
-            c->countryCodeController.setText(text);
-            c->countryCodeHandler();
+            f.pos->countryCodeController.setText(text);
+            f.pos->countryCodeHandler();
         } else if (control == "layout")
-            c->setPosLayout(text);
+            f.pos->setPosLayout(text);
         else if (control == "treatment")
-            c->setTaxTreatment(text);
+            f.pos->setTaxTreatment(text);
         else
             QFAIL("unknown control");
         QCOMPARE(f.toasts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
@@ -343,7 +388,7 @@ private Q_SLOTS:
                 for (auto it = pos.begin(); it != pos.end(); ++it)
                     if (!it.value().isNull()) set << it.key();
                 QCOMPARE(set, QStringList{"posLayout"});
-                QVERIFY(!c->isCustomerDataDialogueActive());
+                QVERIFY(!f.pos->isCustomerDataDialogueActive());
             }
         } else {
             QCOMPARE(f.stored(key).toString(), expected);
@@ -354,11 +399,12 @@ private Q_SLOTS:
     void refusedValues() {
         Fixture f;
         f.refuseWrites();
-        f.c->saveBarcodeHortCodeHandler();
-        f.c->saveDecimalHandler();
-        await(f.c->savePrinterHandler());
-        QCOMPARE(f.toasts.messages(), (QStringList{SettingsController::failedText(), SettingsController::failedText(),
-                                                   QStringLiteral("Printers Failed")}));
+        f.barcode->saveBarcodeHortCodeHandler();
+        f.pos->saveDecimalHandler();
+        await(f.printer->savePrinterHandler());
+        QCOMPARE(f.toasts.messages(),
+                 (QStringList{SettingsPageController::failedText(), SettingsPageController::failedText(),
+                              QStringLiteral("Printers Failed")}));
     }
 
     void passcode_data() {
@@ -374,8 +420,8 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(bool, accepted);
         Fixture f;
-        f.c->passcodeController.setText(typed);
-        QCOMPARE(await(f.c->confirmPasscode(true)), accepted);
+        f.lock->passcodeController.setText(typed);
+        QCOMPARE(await(f.lock->confirmPasscode(true)), accepted);
         QCOMPARE(f.session->isPasscodeAuthEnabled.value(), accepted);
         QCOMPARE(f.stored("isPasscodeAuthEnabled").isValid(), accepted);
         // Never kept as typed: not in the preferences, and the secure store holds a digest.
@@ -384,9 +430,9 @@ private Q_SLOTS:
         if (accepted) {
             QVERIFY(!secure.isEmpty());
             QVERIFY(!secure.contains(typed));
-            QCOMPARE(f.toasts.messages(), QStringList{SettingsController::savedText()});
+            QCOMPARE(f.toasts.messages(), QStringList{SettingsPageController::savedText()});
             // Turning the lock off keeps the passcode.
-            QVERIFY(await(f.c->confirmPasscode(false)));
+            QVERIFY(await(f.lock->confirmPasscode(false)));
             QVERIFY(!f.session->isPasscodeAuthEnabled.value());
             QCOMPARE(await(f.store->read(QStringLiteral("passcode"))).value, secure);
         } else {
@@ -421,8 +467,8 @@ private Q_SLOTS:
             QStringLiteral("/business/self-update"),
             ScriptedAnswer::json(QJsonObject{{"success", success}, {"message", success ? "done" : "Logo too large"}}),
             "PATCH");
-        TextController* texts[] = {&f.c->businessName,   &f.c->businessEmail,   &f.c->businessPhone,
-                                   &f.c->businessPhone2, &f.c->businessWebsite, &f.c->businessGstin};
+        TextController* texts[] = {&f.company->businessName,   &f.company->businessEmail,   &f.company->businessPhone,
+                                   &f.company->businessPhone2, &f.company->businessWebsite, &f.company->businessGstin};
         for (int i = 0; i < 6; ++i) texts[i]->setText(fields.at(i));
         QString logo;
         if (withLogo) {
@@ -430,9 +476,9 @@ private Q_SLOTS:
             QImage img(8, 8, QImage::Format_RGB32);
             img.fill(Qt::red);
             QVERIFY(img.save(logo));
-            f.c->logoPath.set(logo);
+            f.company->logoPath.set(logo);
         }
-        await(f.c->saveBusinessData());
+        await(f.company->saveBusinessData());
         const QList<test::RecordedRequest> requests = server.requestsTo(QStringLiteral("/business/self-update"));
         QCOMPARE(requests.size(), 1);
         const auto parts = parseMultipart(requests.first());
@@ -456,38 +502,38 @@ private Q_SLOTS:
             const QString cached = f.session->settingsModel.value().logoPath.value_or(QString());
             QCOMPARE(QFileInfo(cached).fileName(), QStringLiteral("business_logo.png"));
             QCOMPARE(QImage(cached).pixelColor(0, 0), QColor(Qt::red));
-            QCOMPARE(f.c->logoPath.value(), cached);
+            QCOMPARE(f.company->logoPath.value(), cached);
         }
         installation::reset();
     }
 
     void printers() {
         Fixture f;
-        f.c->addPrinterHandler(SettingsController::systemPrinter("HP-Laser"));
+        f.printer->addPrinterHandler(PrinterSettingsController::systemPrinter("HP-Laser"));
         const PrinterModel p = f.session->printers.at(0);
         for (const std::optional<QString>& t : {p.name, p.address, p.port, p.vendorId, p.productId})
             QCOMPARE(t, "HP-Laser");
         QCOMPARE(p.type, "PrinterType.usb");
         f.toasts.clear();
-        f.c->togglePrinterRole(0, "Invoice");
-        f.c->togglePrinterRole(0, "Invoice");
-        f.c->togglePrinterRole(0, "KOT");
+        f.printer->togglePrinterRole(0, "Invoice");
+        f.printer->togglePrinterRole(0, "Invoice");
+        f.printer->togglePrinterRole(0, "KOT");
         QCOMPARE(f.toasts.messages(), (QStringList{"true", "false", "true"}));
         // The method stays within 0–1.
-        f.c->stepPrinterMethod(0, -1);
+        f.printer->stepPrinterMethod(0, -1);
         QCOMPARE(f.session->printers.at(0).method, 0);
-        f.c->stepPrinterMethod(0, 1);
-        f.c->stepPrinterMethod(0, 1);
+        f.printer->stepPrinterMethod(0, 1);
+        f.printer->stepPrinterMethod(0, 1);
         QCOMPARE(f.session->printers.at(0).method, 1);
         f.toasts.clear();
-        await(f.c->savePrinterHandler());
+        await(f.printer->savePrinterHandler());
         QCOMPARE(f.toasts.messages(), QStringList{"Printers Saved"});
         const QJsonArray saved = QJsonDocument::fromJson(f.stored("printers").toString().toUtf8()).array();
         QCOMPARE(saved.size(), 1);
         QCOMPARE(saved.at(0)["vendorId"].toString(), QStringLiteral("HP-Laser"));
         QCOMPARE(saved.at(0)["isForKot"].toBool(), true);
-        f.c->removePrinterHandler(0);
-        await(f.c->savePrinterHandler());
+        f.printer->removePrinterHandler(0);
+        await(f.printer->savePrinterHandler());
         QCOMPARE(f.stored("printers").toString(), QStringLiteral("[]"));
         // A stored method outside 0–1 still loads.
         QVERIFY(SharedPref::writeString("printers", R"([{"name":"Old","type":"PrinterType.usb","method":4}])"));
@@ -497,21 +543,21 @@ private Q_SLOTS:
 
     void whatsappTemplate() {
         Fixture f;
-        f.c->appendTemplateValue(f.c->whatsappTemplateValues.last().value);
-        QCOMPARE(f.c->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
-        f.c->appendTemplateValue("$phone");
-        f.c->appendTemplateValue("$phone");
-        QCOMPARE(f.c->whatsappTemplateController.text.value(), QStringLiteral(" <br> $phone $phone"));
-        await(f.c->setLocalWhatsAppTemplate());
+        f.notification->appendTemplateValue(f.notification->whatsappTemplateValues.last().value);
+        QCOMPARE(f.notification->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
+        f.notification->appendTemplateValue("$phone");
+        f.notification->appendTemplateValue("$phone");
+        QCOMPARE(f.notification->whatsappTemplateController.text.value(), QStringLiteral(" <br> $phone $phone"));
+        await(f.notification->setLocalWhatsAppTemplate());
         QCOMPARE(f.stored("localWhatsappTemplate").toString(), QStringLiteral(" <br> $phone $phone"));
         QCOMPARE(f.session->localWhatsappTemplate, QStringLiteral(" <br> $phone $phone"));
     }
 
     void theme() {
         Fixture f;
-        f.c->setTheme("3.0");
+        f.general->setTheme("3.0");
         QCOMPARE(f.storedDocument().value("theme").toObject().value("id").toString(), QStringLiteral("3.0"));
-        f.c->setTheme("9.9");
+        f.general->setTheme("9.9");
         QCOMPARE(f.storedDocument().value("theme").toObject().value("id").toString(), QStringLiteral("1.02"));
         QCOMPARE(f.toasts.messages().last(), QStringLiteral("Theme Changed, Please Restart App"));
     }
