@@ -6,7 +6,7 @@
 // text, the pairing code, the chat list, the compose box) and the ones it clicks. The driver polls
 // that script and moves through the sign-in, sends and logout by what it reports. Nothing of what
 // passes through (numbers, texts, folders) is ever logged, and the page's own console is dropped.
-#include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
+#include "app/platform/plugins/whatsapp_web_plugin.h"
 #include "app/modules/shell/kit/controllers/whatsapp_web_steps.h"
 
 #include <QCoreApplication>
@@ -558,10 +558,10 @@ private:
 
 }  // namespace
 
-class WhatsappWebPlugin final : public QObject, public WhatsappWebDriverPlugin {
+class WhatsappWebPlugin final : public QObject, public plugins::WhatsappWebDriverPlugin {
     Q_OBJECT
     Q_PLUGIN_METADATA(IID KEMORA_WHATSAPP_WEB_PLUGIN_IID)
-    Q_INTERFACES(kemora::WhatsappWebDriverPlugin)
+    Q_INTERFACES(kemora::plugins::WhatsappWebDriverPlugin)
 public:
     std::unique_ptr<WhatsappWebDriver> createDriver(const QUrl& home) override {
         ensureSharedContext();

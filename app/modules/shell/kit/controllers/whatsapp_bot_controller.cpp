@@ -37,8 +37,7 @@ bool ensureFolder(const QString& path) {
 
 }  // namespace
 
-WhatsappBotController::WhatsappBotController(QObject* parent)
-    : Controller(parent), m_driver(WhatsappWebDriver::create()) {}
+WhatsappBotController::WhatsappBotController(QObject* parent) : Controller(parent), m_driver(whatsapp_web::create()) {}
 
 WhatsappBotController::~WhatsappBotController() {
     WhatsappBot::uninstall(&m_door);
@@ -159,7 +158,7 @@ QCoro::Task<> WhatsappBotController::initWhatsappBot(bool isFirstStart) {
     if (error == profileInUseError()) {
         snackbarV2(AlertType::warning, profileInUseText(), {.duration = 60});
         errors.append(profileInUseText());
-    } else if (error == WhatsappWebDriver::unavailableText()) {
+    } else if (error == whatsapp_web::unavailableText()) {
         // Not a passing failure: this build cannot drive WhatsApp Web at all.
         snackbarV2(AlertType::error, error);
         errors.append(error);

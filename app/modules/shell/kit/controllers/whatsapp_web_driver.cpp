@@ -1,14 +1,12 @@
 #include "app/modules/shell/kit/controllers/whatsapp_web_driver.h"
 
-#include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QPluginLoader>
 
-namespace kemora {
+namespace kemora::whatsapp_web {
 
 namespace {
 
@@ -24,23 +22,23 @@ public:
     bool isConnected() const override { return false; }
 };
 
-WhatsappWebDriver::Factory& factoryRef() {
-    static WhatsappWebDriver::Factory factory;
+Factory& factoryRef() {
+    static Factory factory;
     return factory;
 }
 
 }  // namespace
 
-std::unique_ptr<WhatsappWebDriver> WhatsappWebDriver::create() {
+std::unique_ptr<WhatsappWebDriver> create() {
     if (factoryRef()) return factoryRef()();
     // Only the program's own folder is searched: no setting or environment can point the program at
     // a library to load.
-    if (WhatsappWebDriverPlugin* plugin = loadPlugin(QCoreApplication::applicationDirPath()))
+    if (plugins::WhatsappWebDriverPlugin* plugin = loadPlugin(QCoreApplication::applicationDirPath()))
         if (auto driver = plugin->createDriver(whatsappWebUrl())) return driver;
     return std::make_unique<UnavailableWhatsappWebDriver>();
 }
 
-QString WhatsappWebDriver::pluginFileName() {
+QString pluginFileName() {
 #if defined(Q_OS_WIN)
     return QStringLiteral("kemora_whatsapp_web.dll");
 #else
@@ -48,34 +46,34 @@ QString WhatsappWebDriver::pluginFileName() {
 #endif
 }
 
-WhatsappWebDriverPlugin* WhatsappWebDriver::loadPlugin(const QString& folder) {
+plugins::WhatsappWebDriverPlugin* loadPlugin(const QString& folder) {
     // A browser engine cannot be unloaded safely: a loaded plugin stays for the whole run, and a
     // folder without one is not searched again.
-    static QHash<QString, WhatsappWebDriverPlugin*> loaded;
+    static QHash<QString, plugins::WhatsappWebDriverPlugin*> loaded;
     const QString path = QDir(folder).absoluteFilePath(pluginFileName());
     if (auto found = loaded.constFind(path); found != loaded.cend()) return *found;
-    WhatsappWebDriverPlugin* plugin = nullptr;
+    plugins::WhatsappWebDriverPlugin* plugin = nullptr;
     if (QFileInfo::exists(path)) {
         auto* loader = new QPluginLoader(path);
-        plugin = qobject_cast<WhatsappWebDriverPlugin*>(loader->instance());
+        plugin = qobject_cast<plugins::WhatsappWebDriverPlugin*>(loader->instance());
         if (!plugin) delete loader;  // kept (and so loaded) only when it is the browser component
     }
     loaded.insert(path, plugin);
     return plugin;
 }
 
-QUrl WhatsappWebDriver::whatsappWebUrl() {
+QUrl whatsappWebUrl() {
     return QUrl(QStringLiteral("https://web.whatsapp.com/"));
 }
 
-void WhatsappWebDriver::setFactory(Factory factory) {
+void setFactory(Factory factory) {
     factoryRef() = std::move(factory);
 }
 
-QString WhatsappWebDriver::unavailableText() {
+QString unavailableText() {
     return QStringLiteral(
         "This installation has no browser component for WhatsApp Web; "
         "turn off \"Enable Cloud WhatsApp Bot\" to send messages through the WhatsApp app");
 }
 
-}  // namespace kemora
+}  // namespace kemora::whatsapp_web

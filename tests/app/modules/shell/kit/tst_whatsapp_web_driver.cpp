@@ -5,7 +5,7 @@
 #include "tests/support/auth_fixture.h"
 
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
-#include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
+#include "app/platform/plugins/whatsapp_web_plugin.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
 #include "tests/support/temp_env.h"
@@ -145,18 +145,18 @@ int shownBrowserWindows() {
 class TestWhatsappWebDriver : public QObject {
     Q_OBJECT
 
-    WhatsappWebDriverPlugin* m_plugin = nullptr;
+    plugins::WhatsappWebDriverPlugin* m_plugin = nullptr;
     QString m_skip;
 
     // The plugin, or a skip saying why there is none.
-    WhatsappWebDriverPlugin* plugin() {
+    plugins::WhatsappWebDriverPlugin* plugin() {
         if (!m_plugin && m_skip.isEmpty()) {
             const QString folder = qEnvironmentVariable("KEMORA_WHATSAPP_WEB_PLUGIN_DIR");
             if (folder.isEmpty())
                 m_skip = QStringLiteral(
                     "the WhatsApp Web plugin is not built: QtWebEngine (qt6-webengine-dev) "
                     "was not found when this build was configured");
-            else if (!(m_plugin = WhatsappWebDriver::loadPlugin(folder)))
+            else if (!(m_plugin = whatsapp_web::loadPlugin(folder)))
                 m_skip = QStringLiteral("FAIL");
         }
         return m_plugin;
@@ -189,17 +189,16 @@ private Q_SLOTS:
         QFETCH(QByteArray, content);
         QTemporaryDir dir;
         if (!content.isEmpty()) {
-            QVERIFY(test::writeFile(dir.filePath(WhatsappWebDriver::pluginFileName()), content));
+            QVERIFY(test::writeFile(dir.filePath(whatsapp_web::pluginFileName()), content));
         }
-        QCOMPARE(WhatsappWebDriver::loadPlugin(dir.path()), nullptr);
+        QCOMPARE(whatsapp_web::loadPlugin(dir.path()), nullptr);
         // The test runner's folder holds no plugin: the program's own lookup finds none there either.
-        QVERIFY(
-            !QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(WhatsappWebDriver::pluginFileName())));
-        auto driver = WhatsappWebDriver::create();
+        QVERIFY(!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(whatsapp_web::pluginFileName())));
+        auto driver = whatsapp_web::create();
         auto result = std::make_shared<std::optional<QString>>();
         auto running = keep(driver->connect(WhatsappConnectOptions{}), result);
         QTRY_VERIFY(result->has_value());
-        QCOMPARE(**result, WhatsappWebDriver::unavailableText());
+        QCOMPARE(**result, whatsapp_web::unavailableText());
         QVERIFY(!driver->isConnected());
     }
 
@@ -414,8 +413,8 @@ private Q_SLOTS:
         Phone phone;
         servePage(f.server, phone);
         const QUrl home(f.server.baseUrl().toString() + QStringLiteral("/"));
-        WhatsappWebDriverPlugin* plugin = m_plugin;
-        WhatsappWebDriver::setFactory([plugin, home] { return plugin->createDriver(home); });
+        plugins::WhatsappWebDriverPlugin* plugin = m_plugin;
+        whatsapp_web::setFactory([plugin, home] { return plugin->createDriver(home); });
         BusinessModel business;
         business.id = QStringLiteral("b1");
         f.state->business.set(business);
@@ -458,7 +457,7 @@ private Q_SLOTS:
             QVERIFY(!QDir(session).exists());
             QVERIFY(!QDir(WhatsappBotController::browserFolder()).exists());
         }
-        WhatsappWebDriver::setFactory({});
+        whatsapp_web::setFactory({});
     }
     // The program leaving its event loop closes the browser (the engine goes with the application
     // object, before the bot) and lets go of the profile folder.

@@ -115,10 +115,10 @@ private Q_SLOTS:
         QVERIFY(WhatsappBotController::sessionsRoot().startsWith(m_env->path()));
         m_driver = std::make_shared<FakeDriverState>();
         auto state = m_driver;
-        WhatsappWebDriver::setFactory([state] { return std::make_unique<FakeDriver>(state); });
+        whatsapp_web::setFactory([state] { return std::make_unique<FakeDriver>(state); });
     }
     void cleanup() {
-        WhatsappWebDriver::setFactory({});
+        whatsapp_web::setFactory({});
         m_env.reset();
     }
 
@@ -189,8 +189,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("profile in use") << WhatsappBotController::profileInUseError() << int(AlertType::warning) << 60
                                         << WhatsappBotController::profileInUseText();
-        QTest::newRow("unavailable") << WhatsappWebDriver::unavailableText() << int(AlertType::error) << 3
-                                     << WhatsappWebDriver::unavailableText();
+        QTest::newRow("unavailable") << whatsapp_web::unavailableText() << int(AlertType::error) << 3
+                                     << whatsapp_web::unavailableText();
         QTest::newRow("no sign-in in time")
             << "QR not scanned in time" << int(AlertType::error) << 3 << "QR not scanned in time";
         QTest::newRow("no words of its own") << " \n"
@@ -388,11 +388,11 @@ private Q_SLOTS:
     }
 
     void unavailableDriverSaysSo() {
-        WhatsappWebDriver::setFactory({});
+        whatsapp_web::setFactory({});
         AuthFixture f;
         auto bot = startedBot(f);
-        QTRY_COMPARE(bot->errors.value(), QStringList{WhatsappWebDriver::unavailableText()});
-        QCOMPARE(f.toasts.messages(), QStringList{WhatsappWebDriver::unavailableText()});
+        QTRY_COMPARE(bot->errors.value(), QStringList{whatsapp_web::unavailableText()});
+        QCOMPARE(f.toasts.messages(), QStringList{whatsapp_web::unavailableText()});
         QVERIFY(!bot->isLoading.value());
     }
 
@@ -529,7 +529,7 @@ private Q_SLOTS:
             Phone* phone;
         };
         auto state = m_driver;
-        WhatsappWebDriver::setFactory([state, &phone] { return std::make_unique<ScanningDriver>(state, &phone); });
+        whatsapp_web::setFactory([state, &phone] { return std::make_unique<ScanningDriver>(state, &phone); });
         // As the session does when the switch is on.
         auto* bot = Registry::instance().putPermanent<WhatsappBotController>(Scope::Session);
         QTRY_COMPARE(bot->qrCode.value(), QStringLiteral("2@first-qr"));
