@@ -327,7 +327,8 @@ QWidget* page(RepairDeviceModelsController* c) {
                                                 };
                                                 untick();
                                                 if (self) self->selectedIds.subscribe(g, untick);
-                                            }});
+                                            },
+                                        .spinnerWhileLoading = true});
 }
 
 }  // namespace

@@ -750,6 +750,16 @@ private Q_SLOTS:
             QTRY_VERIFY((password = shown<CustomSwitch>(page, QStringLiteral("feature_password"))) != nullptr);
             auto* approval = shown<CustomSwitch>(page, QStringLiteral("approvalRequired"));
             QVERIFY(approval);
+            // "Additional Labels" in two rows: the status picker, "Repair" and "JobSheet", then the other four.
+            const auto top = [page](const char* name) {
+                QWidget* w = shown(page, QString::fromLatin1(name));
+                return w ? w->mapTo(page, QPoint(0, 0)).y() : -1;
+            };
+            QVERIFY(top("defaultStatus") >= 0);
+            QCOMPARE(top("label_repair"), top("label_jobSheet"));
+            for (const char* name : {"label_serialNumber", "label_device", "label_deviceModel"})
+                QCOMPARE(top(name), top("label_problemReportedByCustomer"));
+            QVERIFY(top("label_problemReportedByCustomer") > top("label_repair"));
             QCOMPARE(password->value(), taps % 2 == 1 ? !expected : expected);  // what was saved before
             for (int i = 0; i < taps; ++i) {
                 QTest::mouseClick(password, Qt::LeftButton);

@@ -154,6 +154,13 @@ private Q_SLOTS:
         QVERIFY(list->grid()->model()->checkedIds().isEmpty());
         QVERIFY(models->selectedIds.isEmpty());
         save(window, QStringLiteral("models_reloaded"));
+        // While the models load, a centred progress indicator stands in for the grid (no loading card).
+        models->isLoading.set(true);
+        QTRY_VERIFY(shown(window, QStringLiteral("gridLoadingSpinner")));
+        QVERIFY(!shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))->grid());
+        models->isLoading.set(false);
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr &&
+                    list->grid() && !shown(window, QStringLiteral("gridLoadingSpinner")));
         QVERIFY(nav->back());
 
         // ---- every master page, both sizes ----
