@@ -401,6 +401,17 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/repair-notification-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-notification-settings"));
         QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("notificationSwitch")).size(), 4);
+        // The cards flow in their order: three of the 350-wide cards in the first line of a wide window.
+        const auto cardTops = [nav] {
+            QList<int> tops;
+            for (QWidget* w : shownAll(nav->currentWidget(), QStringLiteral("notificationSwitch")))
+                tops << w->mapTo(nav->currentWidget(), QPoint(0, 0)).y();
+            return tops;
+        };
+        QTRY_COMPARE(cardTops().size(), 4);
+        QCOMPARE(cardTops().at(1), cardTops().at(0));
+        QCOMPARE(cardTops().at(2), cardTops().at(0));
+        QVERIFY(cardTops().at(3) > cardTops().at(0));
         QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("notificationPlaceholders")),
                           Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop());
@@ -415,6 +426,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("notification_settings"));
         resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("notificationTemplate")));
+        QTRY_VERIFY(cardTops().size() == 4 && cardTops().at(1) > cardTops().at(0));  // one a line
         save(window, QStringLiteral("notification_settings"));
         nav->back();
         fire(nav->pushNamed(QStringLiteral("/jobcard-wizard")));
