@@ -234,6 +234,9 @@ private Q_SLOTS:
                 QTRY_VERIFY((button = shown(nav->currentWidget(), buttonName)) != nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
                 QTRY_VERIFY(shown(window, QString::fromLatin1(o.shows)));
+                if (QString::fromLatin1(o.shows) == QLatin1String("importPanel"))  // no file yet: icon and button
+                    QVERIFY(shown(window, QStringLiteral("importFileIcon")) &&
+                            shown(window, QStringLiteral("selectImportFile")));
                 save(window, QString::fromLatin1(o.slug));
                 QVERIFY(nav->back());  // the dialog
                 QTRY_COMPARE(nav->currentName(), QString::fromLatin1(o.route));
