@@ -234,6 +234,12 @@ private Q_SLOTS:
                 QTRY_VERIFY((button = shown(nav->currentWidget(), buttonName)) != nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
                 QTRY_VERIFY(shown(window, QString::fromLatin1(o.shows)));
+                if (QString::fromLatin1(o.shows) == QLatin1String("suggestionDialog")) {
+                    // The centred dialog's header bar holds its title; the narrow sheet has none.
+                    auto* header = shown<QLabel>(window, QStringLiteral("suggestionDialogHeader"));
+                    QCOMPARE(header != nullptr, size.width() >= 768);
+                    if (header) QCOMPARE(header->text(), QStringLiteral("Add Complaint"));
+                }
                 if (QString::fromLatin1(o.shows) == QLatin1String("importPanel"))  // no file yet: icon and button
                     QVERIFY(shown(window, QStringLiteral("importFileIcon")) &&
                             shown(window, QStringLiteral("selectImportFile")));
