@@ -7,11 +7,13 @@
 
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/placeholders.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -194,6 +196,15 @@ private Q_SLOTS:
                 if (size.width() >= 768 && QLatin1String(p.route) == QLatin1String("/repair-status")) {
                     auto* head = shown<QLabel>(nav->currentWidget(), QStringLiteral("actionsHead"));
                     QVERIFY(head && head->text().isEmpty() && !head->pixmap().isNull());  // an icon heads it
+                }
+                if (QLatin1String(p.route) == QLatin1String("/repair-status")) {
+                    // While the statuses load, a progress indicator stands in for the table or cards.
+                    auto* st = Registry::instance().find<RepairStatusController>();
+                    st->isLoading.set(true);
+                    QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("statusLoading")));
+                    QVERIFY(!shown<CustomLoading>(nav->currentWidget()));
+                    st->isLoading.set(false);
+                    QTRY_VERIFY(shown(nav->currentWidget(), QString::fromLatin1(p.shows)));
                 }
                 save(window, QString::fromLatin1(p.slug));
                 QVERIFY(nav->back());
