@@ -11,6 +11,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/placeholders.h"
@@ -250,6 +251,11 @@ private Q_SLOTS:
                     auto* header = shown<QLabel>(window, QStringLiteral("suggestionDialogHeader"));
                     QCOMPARE(header != nullptr, size.width() >= 768);
                     if (header) QCOMPARE(header->text(), QStringLiteral("Add Complaint"));
+                }
+                if (QString::fromLatin1(o.shows) == QLatin1String("accessoriesPanel")) {
+                    // "SN Required" is a switch row; "Enable" only when editing.
+                    QVERIFY(shown<CustomSwitch>(window, QStringLiteral("snRequired")));
+                    QVERIFY(!shown(window, QStringLiteral("accessoryEnable")));
                 }
                 if (QString::fromLatin1(o.shows) == QLatin1String("importPanel"))  // no file yet: icon and button
                     QVERIFY(shown(window, QStringLiteral("importFileIcon")) &&
