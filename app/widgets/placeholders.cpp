@@ -6,6 +6,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QFile>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
@@ -132,13 +133,22 @@ void EmptyDataWidget::paintEvent(QPaintEvent*) {
 QWidget* busyCover(QWidget* over, const QString& name, const Rx<bool>& busy) {
     auto* cover = new QLabel(over);
     cover->setObjectName(name);
-    cover->setAlignment(Qt::AlignCenter);
+    cover->setStyleSheet(QStringLiteral("QLabel#%1 { background: rgba(31, 111, 235, 26); }").arg(name));
+    // The program's icon inside a turning ring, in the middle of the cover.
+    auto* middle = new QGridLayout(cover);
+    auto* ring = new Spinner(76, 3, cover);
+    ring->setObjectName(name + QStringLiteral("Ring"));
+    ring->setColor(ThemeHelper::primaryColor());
+    middle->addWidget(ring, 0, 0, Qt::AlignCenter);
+    auto* mark = new QLabel(cover);
+    mark->setObjectName(name + QStringLiteral("Icon"));
+    mark->setAlignment(Qt::AlignCenter);
     const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
     if (icon.isNull())
-        cover->setText(QStringLiteral("…"));
+        mark->setText(QStringLiteral("…"));
     else
-        cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    cover->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+        mark->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    middle->addWidget(mark, 0, 0, Qt::AlignCenter);
     cover->hide();
     // Follows its page's size; shown over everything while the form is busy.
     struct Follow : QObject {

@@ -56,8 +56,8 @@ private:
     QString m_path;
 };
 
-// The cover of a busy form ("<name>"): the program's icon over a tinted page, taking no input, while
-// `busy` is up; it keeps to the size of `over`.
+// The cover of a busy form ("<name>"): the program's icon in a turning ring ("<name>Ring") over a
+// tinted page, taking no input, while `busy` is up; it keeps to the size of `over`.
 QWidget* busyCover(QWidget* over, const QString& name, const Rx<bool>& busy);
 
 }  // namespace kemora

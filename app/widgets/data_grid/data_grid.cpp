@@ -517,6 +517,7 @@ QSize DataGrid::minimumSizeHint() const {
 void DataGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     applyWidths();
+    if (m_pageVeil && m_pageVeil->isVisible()) showPageVeil(true);
 }
 
 void DataGrid::showEvent(QShowEvent* event) {
@@ -616,9 +617,11 @@ void DataGrid::localPageAfterWait(int page, bool queued) {
     }
     m_fetching = true;
     if (m_spinner) m_spinner->show();
+    showPageVeil(true);
     QTimer::singleShot(timing::scaled(m_options.localPageWait), this, [this, page] {
         m_fetching = false;
         if (m_spinner) m_spinner->hide();
+        showPageVeil(false);
         showLocalPage(page);
         if (m_pendingLocalPage) {
             const int next = *m_pendingLocalPage;
@@ -626,6 +629,30 @@ void DataGrid::localPageAfterWait(int page, bool queued) {
             localPageAfterWait(next, true);
         }
     });
+}
+
+void DataGrid::showPageVeil(bool on) {
+    if (!on) {
+        if (m_pageVeil) m_pageVeil->hide();
+        return;
+    }
+    if (!m_pageVeil) {
+        m_pageVeil = new QWidget(this);
+        m_pageVeil->setObjectName(QStringLiteral("gridPageVeil"));
+        m_pageVeil->setAttribute(Qt::WA_StyledBackground);
+        m_pageVeil->setStyleSheet(QStringLiteral("#gridPageVeil { background: %1; }")
+                                      .arg(withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb)));
+        auto* middle = new QGridLayout(m_pageVeil);
+        auto* ring = new Spinner(32, 3, m_pageVeil);
+        ring->setColor(ThemeHelper::primaryColor());
+        middle->addWidget(ring, 0, 0, Qt::AlignCenter);
+    }
+    QRect rows;
+    for (QTableView* v : m_views)
+        if (v && v->isVisible()) rows = rows.united(v->geometry());
+    m_pageVeil->setGeometry(rows.isValid() ? rows : rect());
+    m_pageVeil->show();
+    m_pageVeil->raise();
 }
 
 void DataGrid::showLocalPage(int page) {

@@ -59,8 +59,9 @@ struct DataGridOptions {
     // (0: all with the grid); a screen that opens in turns keeps each of them short.
     int filterBoxesPerTurn = 0;
     // Local paging only: a page (the first, a page chosen, the first again after a sort or filter)
-    // is shown this many milliseconds after it is asked for, under the loading mark; a page asked
-    // for meanwhile is ignored, a sort or filter change shows its first page after it. 0: at once.
+    // is shown this many milliseconds after it is asked for, under the loading mark and a veil with a
+    // turning ring over the rows ("gridPageVeil"); a page asked for meanwhile is ignored, a sort or
+    // filter change shows its first page after it. 0: at once.
     int localPageWait = 0;
 };
 
@@ -202,6 +203,8 @@ private:
     void showHeaderMenu(Pane pane, const QPoint& pos);
     QCoro::Task<> runFetch(GridPageRequest request);
     void ensurePager();
+    // The veil over the rows while a local page waits: shown or hidden, laid over the panes.
+    void showPageVeil(bool on);
     void showLocalPage(int page);
     // The local page after the options' wait (at once without one); `queued`: after the one on its way.
     void localPageAfterWait(int page, bool queued);
@@ -223,6 +226,7 @@ private:
     QHBoxLayout* m_bottomRow = nullptr;
     LazyPagination* m_pager = nullptr;
     Spinner* m_spinner = nullptr;
+    QWidget* m_pageVeil = nullptr;  // over the rows while a local page waits (localPageWait)
     QList<bool> m_hidden;
     QHash<QString, int> m_userWidth;
     QList<int> m_valueNeeds;

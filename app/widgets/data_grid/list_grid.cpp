@@ -6,6 +6,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -87,7 +88,13 @@ void ListGrid::rebuild() {
     m_state.attachGrid(nullptr, {});
     if (m_state.tableLoading()) {
         if (m_kept) m_kept->hide();
-        m_content = new CustomLoading;
+        if (m_options.spinnerWhileLoading) {
+            auto* spinner = new Spinner(36, 3);
+            spinner->setObjectName(QStringLiteral("gridLoadingSpinner"));
+            m_content = spinner;
+        } else {
+            m_content = new CustomLoading;
+        }
         m_layout->addWidget(m_content, 1, Qt::AlignCenter);
         return;
     }

@@ -45,6 +45,8 @@ struct ListGridOptions {
     // slice a turn (DataGrid::prepareShownCells), then it shows in a turn of its own, so neither the
     // answer's turn nor the repaint after it holds the window long (lists of thousands of rows).
     bool returnInTurns = false;
+    // While a load runs: a centred progress indicator ("gridLoadingSpinner") instead of the loading card.
+    bool spinnerWhileLoading = false;
 };
 
 // A server-paged list's sort and filters handed to its controller: the sort only when the one in

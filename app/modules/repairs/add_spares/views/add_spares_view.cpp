@@ -186,11 +186,11 @@ QWidget* linesTable(AddSparesController* c) {
                 auto* hidden = new QLabel;
                 hidden->setObjectName(QStringLiteral("lineHidden"));
                 hidden->setPixmap(
-                    iconPixmap(IconKind::eye, withOpacity(inkColor(), 0.5), 14, item->devicePixelRatioF()));
+                    iconPixmap(IconKind::eyeOff, withOpacity(inkColor(), 0.5), 14, item->devicePixelRatioF()));
                 top->addWidget(hidden);
             }
             auto* note = new RoundedIconButton(
-                IconKind::document,
+                IconKind::info,
                 {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent, .onTap = [guard, r] {
                      if (guard) editLineNote(guard, r, false);
                  }});
@@ -265,7 +265,7 @@ QWidget* linesList(AddSparesController* c) {
             price->addWidget(
                 label(QString::number(line.salePrice.value_or(0), 'f', 2), 12, 400, QStringLiteral("lineBillable")));
             auto* note = new RoundedIconButton(
-                IconKind::document,
+                IconKind::info,
                 {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent, .onTap = [guard, r] {
                      if (guard) editLineNote(guard, r, true);
                  }});

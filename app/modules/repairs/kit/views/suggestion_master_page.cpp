@@ -1,5 +1,6 @@
 #include "app/modules/repairs/kit/views/suggestion_master_page.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/registry.h"
@@ -9,6 +10,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/session_helpers.h"
+#include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,10 +27,27 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
     const SuggestionTexts& t = c->texts();
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("suggestionDialog"));
-    auto* column = new QVBoxLayout(body);
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    const QString title = isEdit ? t.editTitle : t.addTitle;
+    if (!small) {
+        // The centred dialog opens with a header bar holding its title.
+        auto* header = new QLabel(title, body);
+        header->setObjectName(QStringLiteral("suggestionDialogHeader"));
+        header->setFont(appFont(15, 600));
+        header->setAlignment(Qt::AlignCenter);
+        header->setFixedHeight(50);
+        header->setStyleSheet(QStringLiteral("#suggestionDialogHeader { background: %1; color: white; "
+                                             "border-top-left-radius: 10px; border-top-right-radius: 10px; }")
+                                  .arg(ThemeHelper::primaryColor().name()));
+        outer->addWidget(header);
+    }
+    auto* column = new QVBoxLayout;
+    outer->addLayout(column, 1);
     column->setContentsMargins(small ? 0 : 20, small ? 0 : 16, small ? 0 : 20, small ? 0 : 16);
     column->setSpacing(12);
-    column->addWidget(new CustomText(isEdit ? t.editTitle : t.addTitle, {.size = 16, .weight = 600}));
+    if (small) column->addWidget(new CustomText(title, {.size = 16, .weight = 600}));
     auto* field = new QLineEdit(c->currentItem().title.value_or(QString()), body);
     field->setObjectName(QStringLiteral("suggestionField"));
     field->setPlaceholderText(t.fieldTitle);

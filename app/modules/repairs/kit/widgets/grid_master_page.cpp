@@ -114,10 +114,12 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
     // A page of the records comes after the masters' short wait, under the grid's loading mark.
     DataGridOptions gridOptions = o.grid;
     gridOptions.localPageWait = 500;
-    auto* list = new ListGrid(
-        c->grid,
-        {.variant = ListGridVariant::localPaging, .grid = gridOptions, .rows = o.rows(c->grid.tableColumns, s.page)},
-        s.page);
+    auto* list = new ListGrid(c->grid,
+                              {.variant = ListGridVariant::localPaging,
+                               .grid = gridOptions,
+                               .rows = o.rows(c->grid.tableColumns, s.page),
+                               .spinnerWhileLoading = o.spinnerWhileLoading},
+                              s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
     watchActionTaps(list, c, o);
     s.body->addWidget(list, 1);

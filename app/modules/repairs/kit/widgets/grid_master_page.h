@@ -47,6 +47,7 @@ struct GridMasterPageOptions {
     std::function<void(QHBoxLayout* bar, bool small)> moreActions;  // put before "Add New"
     DataGridOptions grid;
     std::function<void(DataGrid*)> onGridBuilt;
+    bool spinnerWhileLoading = false;  // a centred progress indicator in place of the loading card
 };
 
 QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options);

@@ -7,6 +7,7 @@
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/cell_switch.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -15,7 +16,6 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -86,23 +86,34 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
     auto* chips = new QVBoxLayout;
     column->addLayout(chips);
     column->addWidget(dividerLine());
-    auto* sn = new QCheckBox(QStringLiteral("SN Required"), inner);
-    sn->setObjectName(QStringLiteral("snRequired"));
-    sn->setChecked(c->accessory().isSnRequired.value_or(false));
-    QObject::connect(sn, &QCheckBox::toggled, sn, [self](bool on) {
-        if (self) self->setSnRequired(on);
-    });
-    column->addWidget(sn);
+    // A row: the caption at the left, its switch at the right.
+    const auto switchRow = [inner, column](const QString& caption, bool value, std::function<void(bool)> onChanged,
+                                           const QString& name) {
+        auto* row = new QWidget(inner);
+        row->setObjectName(name + QStringLiteral("Row"));
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 4, 0, 4);
+        h->addWidget(new CustomText(caption, {.size = 13, .weight = 500}), 1);
+        auto* toggle = new CustomSwitch(value, std::move(onChanged), row);
+        toggle->setObjectName(name);
+        toggle->setAccessibleName(caption);
+        h->addWidget(toggle);
+        column->addWidget(row);
+    };
+    switchRow(
+        QStringLiteral("SN Required"), c->accessory().isSnRequired.value_or(false),
+        [self](bool on) {
+            if (self) self->setSnRequired(on);
+        },
+        QStringLiteral("snRequired"));
     column->addWidget(dividerLine());
-    if (c->isEdit()) {
-        auto* enable = new QCheckBox(QStringLiteral("Enable"), inner);
-        enable->setObjectName(QStringLiteral("accessoryEnable"));
-        enable->setChecked(c->accessory().isActive.value_or(false));
-        QObject::connect(enable, &QCheckBox::toggled, enable, [self](bool on) {
-            if (self) self->setActive(on);
-        });
-        column->addWidget(enable);
-    }
+    if (c->isEdit())
+        switchRow(
+            QStringLiteral("Enable"), c->accessory().isActive.value_or(false),
+            [self](bool on) {
+                if (self) self->setActive(on);
+            },
+            QStringLiteral("accessoryEnable"));
     column->addStretch(1);
     auto current = std::make_shared<QPointer<QWidget>>();
     const auto rebuild = [self, chips, current] {

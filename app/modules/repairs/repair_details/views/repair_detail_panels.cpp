@@ -13,6 +13,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
@@ -220,6 +221,59 @@ QWidget* markedText(QLabel* label, IconKind icon, const QColor& color, const QSt
     return row;
 }
 
+// A circular badge with an icon: the tint of `color` behind the icon in `color`.
+QWidget* roundBadge(IconKind icon, const QColor& color, const QString& name, int size = 36) {
+    auto* badge = new QLabel;
+    badge->setObjectName(name);
+    badge->setFixedSize(size, size);
+    const qreal dpr = badge->devicePixelRatioF();
+    QPixmap picture(QSize(size, size) * dpr);
+    picture.setDevicePixelRatio(dpr);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(color, 0.14));
+        p.drawEllipse(QRectF(0, 0, size, size));
+        const int s = size / 2;
+        p.drawPixmap((size - s) / 2, (size - s) / 2, iconPixmap(icon, color, s, dpr));
+    }
+    badge->setPixmap(picture);
+    return badge;
+}
+
+// A line of text after a small icon (the issue panel's servicer).
+QWidget* iconLine(IconKind icon, QLabel* label) {
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(4);
+    auto* mark = new QLabel;
+    mark->setPixmap(iconPixmap(icon, withOpacity(inkColor(), 0.7), 14, mark->devicePixelRatioF()));
+    h->addWidget(mark);
+    h->addWidget(label, 1);
+    return row;
+}
+
+// An invoice row: an icon, the caption and ": ", the value at the right end (up to five lines).
+QWidget* invoiceRow(IconKind icon, const QString& title, const QString& value, const QString& name) {
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 4, 0, 4);
+    auto* mark = new QLabel;
+    mark->setObjectName(name + QStringLiteral("Icon"));
+    mark->setPixmap(iconPixmap(icon, ThemeHelper::primaryColor(), 14, mark->devicePixelRatioF()));
+    row->addWidget(mark, 0, Qt::AlignTop);
+    row->addWidget(greyText(title + QStringLiteral(": ")), 1, Qt::AlignTop);
+    QLabel* v = text(value, 13, 500, name);
+    v->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const int lineHeight = v->fontMetrics().lineSpacing();
+    v->setMaximumHeight(lineHeight * 5 + 2);
+    row->addWidget(v, 2);
+    return box;
+}
+
 }  // namespace
 
 QString jobSheetCaption() {
@@ -315,6 +369,8 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
+    head->addWidget(roundBadge(IconKind::document, ThemeHelper::primaryColor(), QStringLiteral("jobSheetBadge")), 0,
+                    Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->addWidget(text(jobSheetCaption() + QStringLiteral(" No: ") + js.jobSheetNo.value_or(QString()), 15, 600,
                            QStringLiteral("jobSheetTitle")));
@@ -391,14 +447,17 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     if (accessories.isEmpty()) {
         column->addWidget(greyText(QStringLiteral("No Accessories Attached"), QStringLiteral("noAccessories")));
     } else {
-        auto* chips = new QHBoxLayout;
+        // A wrapping row, in list order.
+        auto* chipsBox = new QWidget;
+        chipsBox->setObjectName(QStringLiteral("accessoryChips"));
+        auto* chips = new FlowLayout(chipsBox, 6);
+        chips->setContentsMargins(0, 0, 0, 0);
         for (const job_sheet_model::Accessories& a : accessories) {
             auto* chip = new Chip(a.name.value_or(QString()), kGreen, 0.12, IconKind::check);
             chip->setObjectName(QStringLiteral("accessoryChip"));
             chips->addWidget(chip);
         }
-        chips->addStretch(1);
-        column->addLayout(chips);
+        column->addWidget(chipsBox);
     }
     column->addStretch(1);
     return detailCard(QString(), body, nullptr, QStringLiteral("deviceInfo"));
@@ -411,25 +470,39 @@ QWidget* complaintInfoWidget(RepairDetailsController* c, bool small) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     auto* head = new QHBoxLayout;
+    head->addWidget(roundBadge(IconKind::wrench, kRed, QStringLiteral("issueBadge")), 0, Qt::AlignTop);
     auto* titles = new QVBoxLayout;
     titles->addWidget(text(jobSheetCaption() + QStringLiteral(" Issue"), 15, 600, QStringLiteral("issueTitle")));
-    titles->addWidget(
-        text((d ? d->getServicerLabel() : QStringLiteral("Servicer")) + QStringLiteral(": ") + servicerText(js, small),
-             12, 400, QStringLiteral("servicerLine")));
+    titles->addWidget(iconLine(IconKind::user, text((d ? d->getServicerLabel() : QStringLiteral("Servicer")) +
+                                                        QStringLiteral(": ") + servicerText(js, small),
+                                                    12, 400, QStringLiteral("servicerLine"))));
     head->addLayout(titles, 1);
     const bool cost = c->isFeatureEnabledChecker(QStringLiteral("estimatedCost"));
     const QString costLabel = d ? d->getEstimatedCostLabel() : QStringLiteral("Estimated Cost");
-    if (cost && !small) {
-        head->addWidget(greyText(costLabel + QStringLiteral(": ")));
+    const auto amountBox = [&js] {
         QLabel* amount = text(estimatedCostText(js), 13, 600, QStringLiteral("estimatedCost"));
         amount->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 5px; padding: 3px 8px; }")
                                   .arg(withOpacity(inkColor(), 0.25).name(QColor::HexArgb)));
-        head->addWidget(amount);
+        return amount;
+    };
+    if (cost && !small) {
+        head->addWidget(greyText(costLabel + QStringLiteral(": ")));
+        head->addWidget(amountBox());
     }
     column->addLayout(head);
     if (cost && small) {
+        // A tinted box: the caption at the left, the amount in its bordered box at the right.
         column->addWidget(dividerLine());
-        column->addWidget(sideBySide(costLabel, estimatedCostText(js), QStringLiteral("estimatedCost")));
+        auto* tinted = new QWidget;
+        tinted->setObjectName(QStringLiteral("estimatedCostBox"));
+        tinted->setAttribute(Qt::WA_StyledBackground);
+        tinted->setStyleSheet(QStringLiteral("#estimatedCostBox { background: %1; border-radius: 6px; }")
+                                  .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
+        auto* h = new QHBoxLayout(tinted);
+        h->setContentsMargins(10, 6, 10, 6);
+        h->addWidget(greyText(costLabel + QLatin1Char(':')), 1);
+        h->addWidget(amountBox());
+        column->addWidget(tinted);
     }
     const auto item = [&](const QString& key, const QString& label, const QString& value, const QString& name) {
         if (!c->isFeatureEnabledChecker(key) && key != QLatin1String("problemReportedByCustomer")) return;
@@ -501,12 +574,14 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
         arrowRow->addWidget(arrow);
     }
     column->addWidget(open);
-    column->addWidget(
-        sideBySide(QStringLiteral("Invoice Date"), dayText(sale.saleDate), QStringLiteral("invoiceDate")));
+    column->addWidget(invoiceRow(IconKind::calendar, QStringLiteral("Invoice Date"), dayText(sale.saleDate),
+                                 QStringLiteral("invoiceDate")));
     const QString customer = sale.customer ? sale.customer->name.value_or(QString()) : QString();
-    column->addWidget(sideBySide(QStringLiteral("Customer"), customer.isEmpty() ? QStringLiteral("N/A") : customer,
+    column->addWidget(invoiceRow(IconKind::user, QStringLiteral("Customer"),
+                                 customer.isEmpty() ? QStringLiteral("N/A") : customer,
                                  QStringLiteral("invoiceCustomer")));
-    column->addWidget(sideBySide(QStringLiteral("Added By"), QStringLiteral("N/A"), QStringLiteral("invoiceAddedBy")));
+    column->addWidget(invoiceRow(IconKind::userAdd, QStringLiteral("Added By"), QStringLiteral("N/A"),
+                                 QStringLiteral("invoiceAddedBy")));
     auto* tile = new QHBoxLayout;
     const bool paid = sale.isPaid.value_or(false);
     auto* state = new QVBoxLayout;
@@ -537,8 +612,12 @@ QWidget* customFieldWidgetInfo(RepairDetailsController* c, bool small) {
         c->jobSheet.value().dataLines.value_or(QList<job_sheet_model::DataLine>{});
     if (lines.isEmpty()) return nullptr;
     auto* body = new QWidget;
-    auto* grid = new QGridLayout(body);
+    auto* outer = new QVBoxLayout(body);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(dividerLine());  // under the heading
+    auto* grid = new QGridLayout;
     grid->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(grid);
     const int perRow = small ? 1 : 2;
     const int rows = int((lines.size() + perRow - 1) / perRow);
     for (int i = 0; i < lines.size(); ++i)

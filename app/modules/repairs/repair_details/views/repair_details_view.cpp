@@ -23,6 +23,7 @@
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/followup_log_widget.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/media_widget.h"
@@ -37,11 +38,13 @@
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
+#include <QAbstractButton>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QResizeEvent>
@@ -112,22 +115,27 @@ void changeStatus(RepairDetailsController* c) {
     repairs_kit::changeStatusDialog(c->jobSheet.value(), reloader(c));
 }
 
-QWidget* barButton(const QString& title, IconKind icon, std::function<void()> tap, bool grey, const QString& name) {
+// A bar button; without its caption (`captioned` false) the caption is its tip.
+QWidget* barButton(const QString& title, IconKind icon, std::function<void()> tap, bool grey, const QString& name,
+                   bool captioned) {
     const QColor ink = grey ? QColor(Qt::gray) : inkColor();
     auto* b = new IconButtonV2({.bgColor = Qt::transparent,
                                 .titleColor = ink,
                                 .iconColor = ink,
                                 .onTap = std::move(tap),
-                                .title = title,
+                                .title = captioned ? title : QString(),
                                 .icon = icon,
-                                .gap = 5,
+                                .gap = captioned ? 5 : 0,
+                                .horizontalPadding = captioned ? 7.0 : 8.0,
                                 .showBorder = true});
     b->setObjectName(name);
+    b->setToolTip(title);
+    b->setAccessibleName(title);
     return b;
 }
 
 // The action bar of the large and medium layouts, rebuilt with the job sheet.
-void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
+void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c, bool captioned) {
     vouchers_kit::retireLayoutItems(bar);
     QPointer<RepairDetailsController> g(c);
     const JobSheetModel js = c->jobSheet.value();
@@ -140,47 +148,117 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
         [g] {
             if (g) documents_kit::printJobSheetLabelHandler(g->jobSheet.value());
         },
-        false, QStringLiteral("labelAction")));
+        false, QStringLiteral("labelAction"), captioned));
     bar->addWidget(barButton(
         QStringLiteral("Print"), IconKind::print,
         [g] {
             if (g) documents_kit::printJobCardPdfHandler(g->jobSheet.value());
         },
-        false, QStringLiteral("printAction")));
+        false, QStringLiteral("printAction"), captioned));
     bar->addWidget(barButton(
         QStringLiteral("Edit"), IconKind::edit,
         [g] {
             if (g) editJobSheet(g);
         },
-        false, QStringLiteral("editAction")));
+        false, QStringLiteral("editAction"), captioned));
     bar->addWidget(barButton(
         QStringLiteral("Add Spares"), IconKind::box,
         [g] {
             if (g) addSpares(g, false);
         },
-        invoiced, QStringLiteral("addSparesAction")));
+        invoiced, QStringLiteral("addSparesAction"), captioned));
     if (invoiced)
         bar->addWidget(barButton(
             QStringLiteral("View Invoice"), IconKind::document,
             [g] {
                 if (g) viewInvoice(g);
             },
-            false, QStringLiteral("viewInvoiceAction")));
+            false, QStringLiteral("viewInvoiceAction"), captioned));
     else
         bar->addWidget(barButton(
             QStringLiteral("Generate Invoice"), IconKind::document,
             [g] {
                 if (g) generateInvoice(g, false);
             },
-            js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction")));
+            js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction"), captioned));
     if (!invoiced)
         bar->addWidget(barButton(
             QStringLiteral("Estimate"), IconKind::chart,
             [g] {
                 if (RepairsController* d = heldDesk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
             },
-            false, QStringLiteral("estimateAction")));
+            false, QStringLiteral("estimateAction"), captioned));
 }
+
+// The action bar in the page's top bar: the captioned buttons where they fit beside the title, the
+// same buttons by their icons alone (the captions as tips) where they do not, as at the narrow end of
+// the medium layout.
+class DetailActionBar : public QWidget {
+public:
+    explicit DetailActionBar(RepairDetailsController* c)
+        : m_c(c), m_wide(new QWidget(this)), m_narrow(new QWidget(this)) {
+        setObjectName(QStringLiteral("detailActions"));
+        m_wideRow = new QHBoxLayout(m_wide);
+        m_narrowRow = new QHBoxLayout(m_narrow);
+        for (QHBoxLayout* row : {m_wideRow, m_narrowRow}) {
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(6);
+        }
+        m_wide->setObjectName(QStringLiteral("detailActionsCaptioned"));
+        m_narrow->setObjectName(QStringLiteral("detailActionsIcons"));
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        fill();
+    }
+    void fill() {
+        if (!m_c) return;
+        fillActionBar(m_wideRow, m_c, true);
+        fillActionBar(m_narrowRow, m_c, false);
+        // Shown now, so both rows measure their new buttons at once.
+        for (QHBoxLayout* row : {m_wideRow, m_narrowRow})
+            for (int i = 0; i < row->count(); ++i)
+                if (QWidget* w = row->itemAt(i)->widget()) w->show();
+        updateGeometry();
+        place();
+    }
+    QSize sizeHint() const override { return m_wide->sizeHint(); }
+    QSize minimumSizeHint() const override { return m_narrow->sizeHint(); }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+
+private:
+    void place() {
+        const bool captions = width() >= m_wide->sizeHint().width();
+        QWidget* shown = captions ? m_wide : m_narrow;
+        QWidget* other = captions ? m_narrow : m_wide;
+        other->hide();
+        const QSize s = shown->sizeHint();
+        shown->setGeometry(width() - s.width(), (height() - s.height()) / 2, s.width(), s.height());
+        shown->show();
+    }
+
+    QPointer<RepairDetailsController> m_c;
+    QWidget* m_wide;
+    QWidget* m_narrow;
+    QHBoxLayout* m_wideRow;
+    QHBoxLayout* m_narrowRow;
+};
+
+// A row of the small layout's menu: a tap anywhere on it runs the row.
+class SheetMenuRow : public QWidget {
+public:
+    explicit SheetMenuRow(std::function<void()> onTap) : m_onTap(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && m_onTap) m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
 
 void openSmallMenu(RepairDetailsController* c) {
     QPointer<RepairDetailsController> g(c);
@@ -193,8 +271,9 @@ void openSmallMenu(RepairDetailsController* c) {
                 navigatorBack();  // the menu closes first
                 run();
             };
-            // The row: a round icon button, the title, an arrow; the icon and the row both run it.
-            auto* line = new QWidget;
+            // The row: a round icon button, the title at the start, an arrow; the icon and the row both run it.
+            auto* line = new SheetMenuRow(tap);
+            line->setObjectName(name + QStringLiteral("Row"));
             auto* h = new QHBoxLayout(line);
             h->setContentsMargins(12, 0, 12, 0);
             auto* mark = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(),
@@ -209,7 +288,8 @@ void openSmallMenu(RepairDetailsController* c) {
                                         .horizontalPadding = 4,
                                         .verticalPadding = 12});
             b->setObjectName(name);
-            h->addWidget(b, 1);
+            h->addWidget(b);
+            h->addStretch(1);
             auto* arrow = new QLabel;
             arrow->setObjectName(name + QStringLiteral("Arrow"));
             arrow->setPixmap(iconPixmap(IconKind::chevronRight, inkColor(), 18, arrow->devicePixelRatioF()));
@@ -258,21 +338,69 @@ void openSmallMenu(RepairDetailsController* c) {
     });
 }
 
-// A chip of the quick-action card: the icon on a tinted circle, then the title.
+// A chip of the quick-action card: a bordered, rounded chip with the icon on a tinted circle at its
+// start and the title after it. The icon's colour and the circle's tint are two draws of the avatar
+// colours, made again each time the chip is drawn; hover and focus tint the chip with the primary
+// colour.
+class QuickActionButton : public QAbstractButton {
+public:
+    QuickActionButton(const QString& title, IconKind icon, std::function<void()> onTap) : m_icon(icon) {
+        setText(title);
+        setFont(appFont(13, 500));
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setAccessibleName(title);
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+            if (onTap) onTap();
+        });
+    }
+    QSize sizeHint() const override {
+        return {kCircle + 24 + fontMetrics().horizontalAdvance(text()) + 12, kCircle + 12};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    // The tint the chip shows now: the primary colour at 20 % with the focus, 10 % under the pointer.
+    QColor chipTint() const {
+        if (hasFocus()) return withOpacity(ThemeHelper::primaryColor(), 0.2);
+        if (underMouse()) return withOpacity(ThemeHelper::primaryColor(), 0.1);
+        return Qt::transparent;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, chipTint(), withOpacity(inkColor(), 0.18), 1);
+        if (isDown()) paintRounded(p, rect(), 8, withOpacity(ThemeHelper::primaryColor(), 0.2), Qt::transparent, 0);
+        const QColor ink = AvatharHelper::getRandomColor();
+        const QRect circle(8, (height() - kCircle) / 2, kCircle, kCircle);
+        p.setPen(Qt::NoPen);
+        p.setBrush(withOpacity(AvatharHelper::getRandomColor(), 0.1));
+        p.drawEllipse(circle);
+        const int s = 16;
+        p.drawPixmap(circle.center().x() - s / 2 + 1, circle.center().y() - s / 2 + 1,
+                     iconPixmap(m_icon, ink, s, devicePixelRatioF()));
+        p.setPen(inkColor());
+        p.setFont(font());
+        p.drawText(QRect(circle.right() + 10, 0, width() - circle.right() - 16, height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            click();
+            return;
+        }
+        QAbstractButton::keyPressEvent(e);
+    }
+
+private:
+    static constexpr int kCircle = 28;
+    IconKind m_icon;
+};
+
 QWidget* quickAction(const QString& title, IconKind icon, std::function<void()> tap, const QString& name) {
-    const QColor color = AvatharHelper::getRandomColor();
-    auto* b = new IconButtonV2({.bgColor = withOpacity(AvatharHelper::getRandomColor(), 0.1),
-                                .iconColor = color,
-                                .onTap = std::move(tap),
-                                .title = title,
-                                .titleWeight = 500,
-                                .icon = icon,
-                                .iconsize = 18,
-                                .gap = 8,
-                                .radius = 8,
-                                .horizontalPadding = 10,
-                                .verticalPadding = 8,
-                                .showBorder = true});
+    auto* b = new QuickActionButton(title, icon, std::move(tap));
     b->setObjectName(name);
     return b;
 }
@@ -318,10 +446,16 @@ QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
             },
             QStringLiteral("quickNotify"));
     auto* body = new QWidget;
-    auto* grid = new QGridLayout(body);
-    grid->setContentsMargins(0, 0, 0, 0);
-    const int perRow = kind == Kind::medium ? 5 : 2;
-    for (int i = 0; i < chips.size(); ++i) grid->addWidget(chips[i], i / perRow, i % perRow);
+    if (kind == Kind::medium) {
+        // Flowing in rows across the card.
+        auto* flow = new FlowLayout(body, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
+        for (QWidget* chip : chips) flow->addWidget(chip);
+    } else {
+        auto* grid = new QGridLayout(body);
+        grid->setContentsMargins(0, 0, 0, 0);
+        for (int i = 0; i < chips.size(); ++i) grid->addWidget(chips[i], i / 2, i % 2);
+    }
     return detailCard(QString(), body, nullptr, QStringLiteral("quickActions"));
 }
 
@@ -541,7 +675,10 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
         column->addWidget(
             emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
     } else {
-        auto* flow = new QGridLayout;
+        // Square thumbnails flowing in rows.
+        auto* thumbs = new QWidget;
+        auto* flow = new FlowLayout(thumbs, 8);
+        flow->setContentsMargins(0, 0, 0, 0);
         for (int i = 0; i < files.size(); ++i) {
             auto* thumb = new NetworkImage(files[i], QSize(90, 90), &paintImagePlaceholder);
             thumb->setObjectName(QStringLiteral("attachmentThumb"));
@@ -556,9 +693,9 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
             stack->addWidget(thumb, 0, 0);
             stack->addWidget(tap, 0, 0);
             tap->setFixedSize(90, 90);
-            flow->addWidget(cell, i / 4, i % 4);
+            flow->addWidget(cell);
         }
-        column->addLayout(flow);
+        column->addWidget(thumbs);
     }
     return detailCard(caption, body, nullptr, QStringLiteral("attachmentsCard"));
 }
@@ -651,7 +788,7 @@ void fillBody(QVBoxLayout* column, RepairDetailsController* c, Kind kind, QWidge
     if (files) add(column, attachmentsCard(c, kind));
 }
 
-QWidget* layout(RepairDetailsController* c, Kind kind) {
+QWidget* layout(RepairDetailsController* c, Kind kind, QPointer<QWidget> topBarHost, QHBoxLayout* topBar) {
     auto* page = new QWidget;
     page->setObjectName(kind == Kind::large    ? QStringLiteral("RepairDetailsLargeScreenViewV2")
                         : kind == Kind::medium ? QStringLiteral("RepairDetailsMediumScreenViewV2")
@@ -659,13 +796,14 @@ QWidget* layout(RepairDetailsController* c, Kind kind) {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(kind == Kind::small ? 10 : 15, 8, kind == Kind::small ? 10 : 15, 8);
     QPointer<RepairDetailsController> g(c);
-    auto* bar = new QHBoxLayout;
-    bar->addStretch(1);
-    auto* actions = new QHBoxLayout;
-    bar->addLayout(actions);
-    column->addLayout(bar);
+    // The layout's actions stand at the right end of the page's top bar, and go with the layout.
+    QWidget* host = nullptr;
     auto* owner = new QObject(page);
     if (kind == Kind::small) {
+        host = new QWidget;
+        host->setObjectName(QStringLiteral("detailActions"));
+        auto* actions = new QHBoxLayout(host);
+        actions->setContentsMargins(0, 0, 0, 0);
         auto* refresh = new RefreshButtonMobile([g] { reloadOf(g); });
         refresh->setObjectName(QStringLiteral("refreshButton"));
         actions->addWidget(refresh);
@@ -675,11 +813,21 @@ QWidget* layout(RepairDetailsController* c, Kind kind) {
         menu->setObjectName(QStringLiteral("detailMenuButton"));
         actions->addWidget(menu);
     } else {
-        fillActionBar(actions, c);
-        c->jobSheet.subscribe(owner, [actions, g] {
-            if (g) fillActionBar(actions, g);
+        auto* bar = new DetailActionBar(c);
+        host = bar;
+        QPointer<DetailActionBar> barGuard(bar);
+        c->jobSheet.subscribe(owner, [barGuard] {
+            if (barGuard) barGuard->fill();
         });
     }
+    if (topBarHost && topBar) {
+        for (QWidget* other : topBarHost->findChildren<QWidget*>(QStringLiteral("detailActions"))) other->deleteLater();
+        topBar->addWidget(host);
+    }
+    QPointer<QWidget> hostGuard(host);
+    QObject::connect(page, &QObject::destroyed, host, [hostGuard] {
+        if (hostGuard) hostGuard->deleteLater();
+    });
     auto* slot = new QVBoxLayout;
     column->addLayout(slot, 1);
     auto* swap = new SwapBody;
@@ -697,30 +845,8 @@ QWidget* layout(RepairDetailsController* c, Kind kind) {
     rebuild();
     c->isLoading.subscribe(owner, rebuild);
     c->jobSheet.subscribe(owner, rebuild);
-    if (kind == Kind::small) {
-        auto* cover = new QLabel(page);
-        cover->setObjectName(QStringLiteral("detailBusy"));
-        cover->setAlignment(Qt::AlignCenter);
-        const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
-        if (!icon.isNull()) cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        cover->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 60);"));
-        cover->setVisible(c->isLoading.value());
-        struct Follow : QObject {
-            QWidget* cover;
-            explicit Follow(QWidget* w) : QObject(w), cover(w) {}
-            bool eventFilter(QObject* watched, QEvent* e) override {
-                if (e->type() == QEvent::Resize) cover->setGeometry(static_cast<QWidget*>(watched)->rect());
-                return false;
-            }
-        };
-        page->installEventFilter(new Follow(cover));
-        c->isLoading.subscribe(cover, [cover, g] {
-            if (!g) return;
-            cover->setGeometry(cover->parentWidget()->rect());
-            cover->setVisible(g->isLoading.value());
-            cover->raise();
-        });
-    }
+    // The small layout's body stays under a veil while it reloads: the program's icon in a turning ring.
+    if (kind == Kind::small) busyCover(page, QStringLiteral("detailBusy"), c->isLoading);
     return page;
 }
 
@@ -855,10 +981,15 @@ QWidget* repairDetailsView() {
     PageScaffold frame = makePageScaffold(jobSheetCaption() + QStringLiteral(" Details"));
     frame.page->setObjectName(QStringLiteral("RepairDetailsView"));
     frame.body->setContentsMargins(0, 0, 0, 0);  // the layouts keep their own margins: the window's width chooses
-    frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? layout(c, Kind::large) : new QWidget; },
-                                               [c]() -> QWidget* { return c ? layout(c, Kind::medium) : new QWidget; },
-                                               [c]() -> QWidget* { return c ? layout(c, Kind::small) : new QWidget; }),
-                          1);
+    const QPointer<QWidget> barHost(frame.page);
+    QHBoxLayout* bar = frame.actions;
+    const auto build = [c, barHost, bar](Kind kind) -> QWidget* {
+        return c ? layout(c, kind, barHost, bar) : new QWidget;
+    };
+    frame.body->addWidget(
+        new ResponsiveWidget([build] { return build(Kind::large); }, [build] { return build(Kind::medium); },
+                             [build] { return build(Kind::small); }),
+        1);
     return frame.page;
 }
 

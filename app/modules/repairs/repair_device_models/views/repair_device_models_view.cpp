@@ -163,7 +163,13 @@ QWidget* importBody(RepairDeviceModelsController* c) {
                 QStringLiteral("clearImportFile"));
             row->addWidget(clear);
         } else {
-            row->addStretch(1);
+            // No file yet: an icon above the button that picks one.
+            row->setDirection(QBoxLayout::TopToBottom);
+            auto* picture = new QLabel(w);
+            picture->setObjectName(QStringLiteral("importFileIcon"));
+            picture->setAlignment(Qt::AlignCenter);
+            picture->setPixmap(iconPixmap(IconKind::folder, QColor(Qt::gray), 36, w->devicePixelRatioF()));
+            row->addWidget(picture, 0, Qt::AlignHCenter);
             auto* pick = barButton(
                 QStringLiteral("Select a file"), IconKind::folder,
                 [self] {
@@ -173,8 +179,7 @@ QWidget* importBody(RepairDeviceModelsController* c) {
                     }
                 },
                 QStringLiteral("selectImportFile"));
-            row->addWidget(pick);
-            row->addStretch(1);
+            row->addWidget(pick, 0, Qt::AlignHCenter);
         }
         *fileShown = w;
         fileHost->addWidget(w);
@@ -327,7 +332,8 @@ QWidget* page(RepairDeviceModelsController* c) {
                                                 };
                                                 untick();
                                                 if (self) self->selectedIds.subscribe(g, untick);
-                                            }});
+                                            },
+                                        .spinnerWhileLoading = true});
 }
 
 }  // namespace

@@ -128,8 +128,18 @@ QWidget* form(QPointer<Ctl> c, bool small) {
                                                     {"device", "Device"},
                                                     {"deviceModel", "Model"}})
         cells << new FormChildWithTitle(QString::fromLatin1(caption), labelField(c, QString::fromLatin1(key), small));
-    const int perRow = small ? 1 : 3;
-    for (int i = 0; i < cells.size(); ++i) og->addWidget(cells.at(i), i / perRow, i % perRow);
+    if (small) {
+        for (int i = 0; i < cells.size(); ++i) og->addWidget(cells.at(i), i, 0);
+    } else {
+        // Two rows: the picker, "Repair" and "JobSheet" in the first, the other four in the second,
+        // each row's cells sharing its width.
+        auto* first = new QHBoxLayout;
+        auto* second = new QHBoxLayout;
+        for (QHBoxLayout* r : {first, second}) r->setSpacing(15);
+        for (int i = 0; i < cells.size(); ++i) (i < 3 ? first : second)->addWidget(cells.at(i), 1);
+        og->addLayout(first, 0, 0);
+        og->addLayout(second, 1, 0);
+    }
     v->addWidget(
         new ContainerWrapper(other, {.title = QStringLiteral("Additional Labels"),
                                      .subtitle = QStringLiteral("Enhance Your Form Experience With Optional Labels"),

@@ -9,12 +9,12 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -36,10 +36,13 @@ void showPlaceholders(QPointer<Ctl> c, QWidget* context) {
 QWidget* body(QPointer<Ctl> c, bool small) {
     auto* content = new QWidget;
     auto* v = new QVBoxLayout(content);
-    v->setContentsMargins(20, 20, 20, 20);
+    v->setContentsMargins(small ? 10 : 20, 20, small ? 10 : 20, 20);
     v->setSpacing(15);
-    auto* switches = new QGridLayout;
-    switches->setSpacing(15);
+    // The four switch cards in order, wrapping to further lines as the window narrows.
+    auto* switchBox = new QWidget;
+    switchBox->setObjectName(QStringLiteral("notificationSwitches"));
+    auto* switches = new FlowLayout(switchBox, 15);
+    switches->setContentsMargins(0, 0, 0, 0);
     const settings_model::RepairNotification& n = c->notification.value();
     const QList<std::tuple<QString, QString, bool, std::function<void(bool)>>> rows = {
         {QStringLiteral("Add Job Sheet Alert"),
@@ -65,20 +68,21 @@ QWidget* body(QPointer<Ctl> c, bool small) {
          n.isStatusChangeApi.value_or(false), [c](bool on) {
              if (c) c->statusChangeNotificationHandleOnline(on);
          }}};
-    const int perRow = small ? 1 : 2;
     for (int i = 0; i < rows.size(); ++i) {
         const auto& [title, description, value, onChanged] = rows.at(i);
         auto* card = new administration_kit::TooggleSwichCardV2(title, description, value, onChanged);
         card->setObjectName(QStringLiteral("notificationSwitch"));
         card->setAccessibleName(title);
-        switches->addWidget(card, i / perRow, i % perRow);
+        switches->addWidget(card);
     }
-    v->addLayout(switches);
+    v->addWidget(switchBox);
     if (!small) v->addWidget(dividerLine());
     auto* edit = new QPlainTextEdit(c->templateController.text.value());
     edit->setObjectName(QStringLiteral("notificationTemplate"));
     edit->setPlaceholderText(QStringLiteral("Hello Name!"));
-    edit->setFixedHeight(small ? 110 : 70);
+    // Three lines on the large layout, five on the small one.
+    edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * (small ? 5 : 3) +
+                         2 * int(edit->document()->documentMargin()) + 2 * edit->frameWidth() + 2);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [c, edit] {
         if (c && c->templateController.text.value() != edit->toPlainText())
             c->templateController.setText(edit->toPlainText());

@@ -64,7 +64,7 @@ void watchLinkTaps(ListGrid* list, RepairReportsController* c) {
 }
 
 // The grid over the page's job sheets, and the pager under it.
-QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
+QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent, bool small) {
     QPointer<RepairReportsController> c(controller);
     auto* body = new QWidget(parent);
     auto* column = new QVBoxLayout(body);
@@ -77,9 +77,13 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
         },
         body);
     rows->bind(controller->jobSheetsList);
-    auto* list = new ListGrid(
-        controller->stateManager,
-        {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10}}, .rows = rows}, body);
+    auto* list =
+        new ListGrid(controller->stateManager,
+                     {.variant = ListGridVariant::allRows,
+                      .grid = {.style = {.borderRadius = 10}},
+                      .rows = rows,
+                      .spinnerWhileLoading = !small},  // the wide layout: a progress indicator, the narrow one the card
+                     body);
     list->setObjectName(QStringLiteral("repairReportGrid"));
     watchLinkTaps(list, controller);
     column->addWidget(list, 1);
@@ -87,8 +91,11 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
     auto* pagerSlot = new QWidget(body);
     auto* slot = new QVBoxLayout(pagerSlot);
     slot->setContentsMargins(0, 0, 0, 0);
-    const auto rebuildPager = [c, slot] {
-        if (!c || c->isLoading.value()) return;
+    // Like the grid, the pager gives way to the loading indicator while a page loads.
+    const auto rebuildPager = [c, slot, pagerSlot] {
+        if (!c) return;
+        pagerSlot->setVisible(!c->isLoading.value());
+        if (c->isLoading.value()) return;
         deleteLayoutRowsLater(slot);
         auto* pager = new PaginationWidget(pagingFigures(*c), [c](qint64 page, int size) {
             if (c) fire(c->getData(int(page), size));
@@ -133,7 +140,7 @@ QWidget* largeView() {
             if (c) fire(c->exportToCsv());
         });
     column->addLayout(bar);
-    column->addWidget(gridAndPager(controller, view), 1);
+    column->addWidget(gridAndPager(controller, view, false), 1);
     return view;
 }
 
@@ -183,7 +190,7 @@ QWidget* smallView() {
     exports->setObjectName(QStringLiteral("exportMenuButton"));
     bar->addWidget(exports);
     column->addLayout(bar);
-    column->addWidget(gridAndPager(controller, view), 1);
+    column->addWidget(gridAndPager(controller, view, true), 1);
     return view;
 }
 

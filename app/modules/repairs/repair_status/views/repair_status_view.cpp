@@ -227,8 +227,10 @@ QWidget* pageLayout(bool small) {
     auto show = [self, body, content, small] {
         if (QWidget* old = *content) old->deleteLater();
         if (!self) return;
-        if (self->isLoading()) {
-            *content = new CustomLoading;
+        if (self->isLoading()) {  // a progress indicator in place of the table or cards
+            auto* spinner = new Spinner(36, 3);
+            spinner->setObjectName(QStringLiteral("statusLoading"));
+            *content = spinner;
             body->addWidget(*content, 1, Qt::AlignCenter);
             return;
         }

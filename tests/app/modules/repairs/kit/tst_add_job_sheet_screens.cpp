@@ -401,6 +401,17 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/repair-notification-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-notification-settings"));
         QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("notificationSwitch")).size(), 4);
+        // The cards flow in their order: three of the 350-wide cards in the first line of a wide window.
+        const auto cardTops = [nav] {
+            QList<int> tops;
+            for (QWidget* w : shownAll(nav->currentWidget(), QStringLiteral("notificationSwitch")))
+                tops << w->mapTo(nav->currentWidget(), QPoint(0, 0)).y();
+            return tops;
+        };
+        QTRY_COMPARE(cardTops().size(), 4);
+        QCOMPARE(cardTops().at(1), cardTops().at(0));
+        QCOMPARE(cardTops().at(2), cardTops().at(0));
+        QVERIFY(cardTops().at(3) > cardTops().at(0));
         QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("notificationPlaceholders")),
                           Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop());
@@ -415,6 +426,7 @@ private Q_SLOTS:
         save(window, QStringLiteral("notification_settings"));
         resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("notificationTemplate")));
+        QTRY_VERIFY(cardTops().size() == 4 && cardTops().at(1) > cardTops().at(0));  // one a line
         save(window, QStringLiteral("notification_settings"));
         nav->back();
         fire(nav->pushNamed(QStringLiteral("/jobcard-wizard")));
@@ -750,6 +762,16 @@ private Q_SLOTS:
             QTRY_VERIFY((password = shown<CustomSwitch>(page, QStringLiteral("feature_password"))) != nullptr);
             auto* approval = shown<CustomSwitch>(page, QStringLiteral("approvalRequired"));
             QVERIFY(approval);
+            // "Additional Labels" in two rows: the status picker, "Repair" and "JobSheet", then the other four.
+            const auto top = [page](const char* name) {
+                QWidget* w = shown(page, QString::fromLatin1(name));
+                return w ? w->mapTo(page, QPoint(0, 0)).y() : -1;
+            };
+            QVERIFY(top("defaultStatus") >= 0);
+            QCOMPARE(top("label_repair"), top("label_jobSheet"));
+            for (const char* name : {"label_serialNumber", "label_device", "label_deviceModel"})
+                QCOMPARE(top(name), top("label_problemReportedByCustomer"));
+            QVERIFY(top("label_problemReportedByCustomer") > top("label_repair"));
             QCOMPARE(password->value(), taps % 2 == 1 ? !expected : expected);  // what was saved before
             for (int i = 0; i < taps; ++i) {
                 QTest::mouseClick(password, Qt::LeftButton);

@@ -7,11 +7,14 @@
 
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/placeholders.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -154,6 +157,13 @@ private Q_SLOTS:
         QVERIFY(list->grid()->model()->checkedIds().isEmpty());
         QVERIFY(models->selectedIds.isEmpty());
         save(window, QStringLiteral("models_reloaded"));
+        // While the models load, a centred progress indicator stands in for the grid (no loading card).
+        models->isLoading.set(true);
+        QTRY_VERIFY(shown(window, QStringLiteral("gridLoadingSpinner")));
+        QVERIFY(!shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))->grid());
+        models->isLoading.set(false);
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr &&
+                    list->grid() && !shown(window, QStringLiteral("gridLoadingSpinner")));
         QVERIFY(nav->back());
 
         // ---- every master page, both sizes ----
@@ -187,6 +197,15 @@ private Q_SLOTS:
                 if (size.width() >= 768 && QLatin1String(p.route) == QLatin1String("/repair-status")) {
                     auto* head = shown<QLabel>(nav->currentWidget(), QStringLiteral("actionsHead"));
                     QVERIFY(head && head->text().isEmpty() && !head->pixmap().isNull());  // an icon heads it
+                }
+                if (QLatin1String(p.route) == QLatin1String("/repair-status")) {
+                    // While the statuses load, a progress indicator stands in for the table or cards.
+                    auto* st = Registry::instance().find<RepairStatusController>();
+                    st->isLoading.set(true);
+                    QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("statusLoading")));
+                    QVERIFY(!shown<CustomLoading>(nav->currentWidget()));
+                    st->isLoading.set(false);
+                    QTRY_VERIFY(shown(nav->currentWidget(), QString::fromLatin1(p.shows)));
                 }
                 save(window, QString::fromLatin1(p.slug));
                 QVERIFY(nav->back());
@@ -227,6 +246,20 @@ private Q_SLOTS:
                 QTRY_VERIFY((button = shown(nav->currentWidget(), buttonName)) != nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
                 QTRY_VERIFY(shown(window, QString::fromLatin1(o.shows)));
+                if (QString::fromLatin1(o.shows) == QLatin1String("suggestionDialog")) {
+                    // The centred dialog's header bar holds its title; the narrow sheet has none.
+                    auto* header = shown<QLabel>(window, QStringLiteral("suggestionDialogHeader"));
+                    QCOMPARE(header != nullptr, size.width() >= 768);
+                    if (header) QCOMPARE(header->text(), QStringLiteral("Add Complaint"));
+                }
+                if (QString::fromLatin1(o.shows) == QLatin1String("accessoriesPanel")) {
+                    // "SN Required" is a switch row; "Enable" only when editing.
+                    QVERIFY(shown<CustomSwitch>(window, QStringLiteral("snRequired")));
+                    QVERIFY(!shown(window, QStringLiteral("accessoryEnable")));
+                }
+                if (QString::fromLatin1(o.shows) == QLatin1String("importPanel"))  // no file yet: icon and button
+                    QVERIFY(shown(window, QStringLiteral("importFileIcon")) &&
+                            shown(window, QStringLiteral("selectImportFile")));
                 save(window, QString::fromLatin1(o.slug));
                 QVERIFY(nav->back());  // the dialog
                 QTRY_COMPARE(nav->currentName(), QString::fromLatin1(o.route));

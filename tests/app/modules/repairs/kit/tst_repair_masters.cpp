@@ -18,6 +18,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
@@ -197,8 +198,13 @@ private Q_SLOTS:
         g->requestPage(2);
         QVERIFY(g->isFetching());
         QCOMPARE(shownRows(g).size(), 25);
+        // The rows wait under a veil with its turning ring.
+        auto* veil = g->findChild<QWidget*>(QStringLiteral("gridPageVeil"));
+        QVERIFY(veil && !veil->isHidden());
+        QVERIFY(veil->findChild<Spinner*>());
         g->requestPage(1);
         QTRY_VERIFY(!g->isFetching());
+        QVERIFY(veil->isHidden());
         QCOMPARE(g->currentPage(), 2);
         QCOMPARE(shownRows(g).size(), 1);
         QCOMPARE(g->totalPages(), 2);

@@ -18,6 +18,7 @@
 #include "app/modules/repairs/repair_details/views/repair_details_view.h"
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -785,6 +786,86 @@ private Q_SLOTS:
         QTRY_VERIFY(has(QStringLiteral("jobSheetInfo")));
         for (const QString& name : present) QVERIFY2(has(name), qPrintable(name));
         for (const QString& name : absent) QVERIFY2(!has(name), qPrintable(name));
+    }
+
+    // The page's chrome by layout: the actions stand in the page's top bar (captioned where they fit,
+    // by their icons alone with the captions as tips at the narrow end of the medium layout); the
+    // panels' badges; the quick-action chips tinted by focus; on the small layout the menu's titles
+    // at the rows' start and the reload's veil with its turning ring.
+    void detailChrome_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("captions");
+        QTest::addColumn<bool>("invoiced");
+        QTest::newRow("large, invoiced") << 1366 << true << true;
+        QTest::newRow("medium, narrow end, all seven") << 768 << false << false;
+        QTest::newRow("small") << 400 << false << true;
+    }
+    void detailChrome() {
+        QFETCH(int, width);
+        QFETCH(bool, captions);
+        QFETCH(bool, invoiced);
+        AuthFixture f;
+        signIn(f.state, true);
+        enableRepairFeatures(f.state, {"estimatedCost"});
+        QJsonObject js{{"_id", "js-1"},
+                       {"jobSheetNo", "JS-1"},
+                       {"status", "Ready"},
+                       {"estimatedCost", 1500},
+                       {"accessories", QJsonArray{QJsonObject{{"name", "Charger"}}, QJsonObject{{"name", "Case"}}}}};
+        if (invoiced) {
+            js.insert("isInvoiced", true);
+            js.insert("invoice", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"isPaid", true}});
+        }
+        HostWindow host;
+        openDetail(f, host, js, QSize(width, 800));
+        if (QTest::currentTestFailed()) return;
+        QWidget* page = host.nav()->currentWidget();
+        QTRY_VERIFY(shown(page, QStringLiteral("jobSheetInfo")));
+        for (const char* name : {"jobSheetBadge", "issueBadge"}) QVERIFY2(shown(page, QString::fromLatin1(name)), name);
+        if (invoiced)
+            for (const char* name : {"invoiceDateIcon", "invoiceCustomerIcon"})
+                QVERIFY2(shown(page, QString::fromLatin1(name)), name);
+        QCOMPARE(shownAll(page, QStringLiteral("accessoryChip")).size(), 2);
+        QWidget* actions = shown(page, QStringLiteral("detailActions"));
+        QVERIFY(actions);
+        QVERIFY(host.host()->grab().save(screenshotDir() + QStringLiteral("/repair_details_chrome_%1.png").arg(width)));
+        QWidget* bar = shown(page, QStringLiteral("pageBar"));
+        QVERIFY(bar && bar->isAncestorOf(actions));
+        if (width >= 768) {
+            auto* label = shown<IconButtonV2>(page, QStringLiteral("labelAction"));
+            QVERIFY(label && bar->isAncestorOf(label));
+            QCOMPARE(label->options().title, captions ? QStringLiteral("Label") : QString());
+            QCOMPARE(label->toolTip(), QStringLiteral("Label"));
+            QVERIFY(shown(page, invoiced ? QStringLiteral("viewInvoiceAction") : QStringLiteral("estimateAction")));
+            QVERIFY(!shown(page, QStringLiteral("estimatedCostBox")));  // the cost sits in the title line
+        } else {
+            QVERIFY(bar->isAncestorOf(shown(page, QStringLiteral("detailMenuButton"))));
+            QVERIFY(shown(page, QStringLiteral("estimatedCostBox")));
+        }
+        // A chip takes the primary tint when it holds the focus.
+        auto* chip = shown<QAbstractButton>(page, QStringLiteral("quickStatus"));
+        QVERIFY(chip);
+        const QPoint ground(chip->width() - 5, chip->height() / 2);
+        const QColor before = chip->grab().toImage().pixelColor(ground * chip->devicePixelRatioF());
+        chip->setFocus();
+        QTRY_VERIFY(chip->hasFocus());
+        const QColor focused = chip->grab().toImage().pixelColor(ground * chip->devicePixelRatioF());
+        QVERIFY2(before != focused, qPrintable(before.name() + QLatin1Char(' ') + focused.name()));
+        if (width >= 768) return;
+        // The menu: each row's title stands at its start, after the icon.
+        QTest::mouseClick(shown(page, QStringLiteral("detailMenuButton")), Qt::LeftButton);
+        QWidget* row = nullptr;
+        QTRY_VERIFY((row = shown(host.nav()->currentWidget(), QStringLiteral("menuEditRow"))) != nullptr);
+        QWidget* title = shown(row, QStringLiteral("menuEdit"));
+        QVERIFY(title && title->mapTo(row, QPoint(0, 0)).x() < row->width() / 4);
+        QVERIFY(host.nav()->back());
+        // The reload's veil: the program's icon in a turning ring over the kept body.
+        auto* c = Registry::instance().find<RepairDetailsController>();
+        c->isLoading.set(true);
+        QTRY_VERIFY(shown(page, QStringLiteral("detailBusy")) && shown(page, QStringLiteral("detailBusyRing")));
+        QVERIFY(shown(page, QStringLiteral("jobSheetInfo")));
+        c->isLoading.set(false);
+        QTRY_VERIFY(!shown(page, QStringLiteral("detailBusy")));
     }
 
     // The customer's unlock code is dots on the page, at every size, until "Show" is pressed, and

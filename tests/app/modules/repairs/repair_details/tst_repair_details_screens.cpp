@@ -20,6 +20,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -272,6 +273,9 @@ private Q_SLOTS:
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addLineButton")), Qt::LeftButton);
         QTRY_COMPARE(shownTexts(nav->currentWidget(), QStringLiteral("lineName")), QStringList{"Flex cable"});
         QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("totalSalePrice")), QStringList{"120.00"});
+        // The line's note button is the information sign.
+        auto* noteButton = shown<RoundedIconButton>(nav->currentWidget(), QStringLiteral("lineNoteButton"));
+        QVERIFY(noteButton && noteButton->iconKind() == IconKind::info);
         save(window, QStringLiteral("add_spares"));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!nav->isDialogOnTop(), 10000);

@@ -12,6 +12,7 @@
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/widgets/placeholders.h"
 #include "tests/support/host_window.h"
 #include "tests/support/picker_choice.h"
 #include "tests/support/settled_grab.h"
@@ -173,6 +174,17 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(report->jobSheetsList.size(), 12, 10000);
         QTRY_VERIFY(!report->isLoading.value());
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("repairReportPager")));
+        // While a page loads the wide layout shows a progress indicator in place of the grid and the pager.
+        report->isLoading.set(true);
+        report->stateManager.tableLoading.set(true);
+        QTRY_VERIFY(shown(window, QStringLiteral("gridLoadingSpinner")));
+        QVERIFY(!shown(window, QStringLiteral("repairReportPager")));
+        QVERIFY(!shown<CustomLoading>(window));
+        report->isLoading.set(false);
+        report->stateManager.tableLoading.set(false);
+        QTRY_VERIFY(shown(window, QStringLiteral("repairReportPager")) &&
+                    shown(window, QStringLiteral("repairReportGrid")));
+        QVERIFY(!shown(window, QStringLiteral("gridLoadingSpinner")));
         QCOMPARE(nav->currentWidget()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
                  QStringLiteral("Repair Reports"));
         // The invoiced demo job sheet shows its invoice and its lines.
@@ -308,6 +320,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(report->jobSheetsList.size(), 11, 10000);
         QTRY_VERIFY(!report->isLoading.value());
         save(window, QStringLiteral("report"));
+        // The narrow layout's loading card, the pager gone with the grid.
+        report->isLoading.set(true);
+        report->stateManager.tableLoading.set(true);
+        QTRY_VERIFY(shown<CustomLoading>(window));
+        QVERIFY(!shown(window, QStringLiteral("repairReportPager")));
+        report->isLoading.set(false);
+        report->stateManager.tableLoading.set(false);
+        QTRY_VERIFY(shown(window, QStringLiteral("repairReportPager")));
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
 
