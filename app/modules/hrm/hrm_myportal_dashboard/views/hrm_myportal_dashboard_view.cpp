@@ -59,7 +59,16 @@ QWidget* figureCard(const QString& title, const QString& value, const QColor& ci
     auto* figure = new CustomText(value, {.size = 20, .weight = 600}, frame);
     figure->setObjectName(QStringLiteral("portalFigureValue"));
     column->addWidget(figure);
-    column->addWidget(new CustomText(QStringLiteral("Today"), {.size = 11, .color = QColor(Qt::gray)}, frame));
+    // The HRM cards' default caption after their rising line; the portal gives no caption of its own.
+    auto* foot = new QHBoxLayout;
+    foot->setSpacing(4);
+    auto* trend = new QLabel(frame);
+    trend->setPixmap(iconPixmap(IconKind::chart, QColor::fromRgba(0xFF52C41Au), 14, frame->devicePixelRatioF()));
+    foot->addWidget(trend);
+    auto* caption = new CustomText(QStringLiteral("This Month"), {.size = 11, .color = QColor(Qt::gray)}, frame);
+    caption->setObjectName(QStringLiteral("portalFigureCaption"));
+    foot->addWidget(caption, 1);
+    column->addLayout(foot);
     return frame;
 }
 

@@ -408,6 +408,10 @@ private Q_SLOTS:
         QCOMPARE(label(view, "punchOutTime")->text(), out);
         QCOMPARE(label(view, "punchDate")->text(), date);
         QCOMPARE(label(view, "punchStaffName")->text(), QStringLiteral("Anjali Nair"));
+        // The two figure cards carry their fixed values under the cards' default caption.
+        QStringList captions;
+        for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("portalFigureCaption"))) captions << l->text();
+        QCOMPARE(captions, QStringList({"This Month", "This Month"}));
     }
 
     void attendanceCard_data() {
