@@ -145,6 +145,16 @@ private Q_SLOTS:
             return tile != nullptr;
         }());
         QCOMPARE(shownAll<QWidget>(window, QStringLiteral("libraryTile")).size(), 20);
+        // Each tile draws its kind's icon (not a letter) in the tile's colour above the caption.
+        for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile"))) {
+            auto* icon = t->findChild<QLabel*>(QStringLiteral("libraryTileIcon"));
+            QVERIFY(icon && icon->text().isEmpty() && !icon->pixmap().isNull());
+            const QImage drawn = icon->pixmap().toImage();
+            bool inked = false;
+            for (int y = 0; y < drawn.height() && !inked; ++y)
+                for (int x = 0; x < drawn.width() && !inked; ++x) inked = qAlpha(drawn.pixel(x, y)) > 128;
+            QVERIFY2(inked, qPrintable(t->property("kind").toString()));
+        }
         save(window, QStringLiteral("library"));
         QTest::mouseClick(tile, Qt::LeftButton);
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
@@ -155,6 +165,13 @@ private Q_SLOTS:
         // Selected in the tree, titled through the property pane's callback, seen on the "Edit" pages.
         design_studio::TreeHeader* header = nullptr;
         QTRY_VERIFY((header = view->tree()->headerOf(added)) != nullptr);
+        // The row shows its kind's icon and a drawn drag indicator, neither of them a letter or glyph.
+        {
+            auto* kind = header->findChild<QLabel*>(QStringLiteral("treeKindIcon"));
+            QVERIFY(kind && kind->text().isEmpty() && !kind->pixmap().isNull());
+            auto* handle = header->findChild<QLabel*>(QStringLiteral("dragHandle"));
+            QVERIFY(handle && handle->text().isEmpty());
+        }
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
         QCOMPARE(c->selectedWidgetId.value(), added);
         c->titleHandler(QStringLiteral("Hello from the studio"));
