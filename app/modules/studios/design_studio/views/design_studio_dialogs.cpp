@@ -4,11 +4,11 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
 #include <QHash>
 #include <QLabel>
@@ -137,11 +137,15 @@ QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste) {
 }
 
 QCoro::Task<std::optional<QColor>> pickColour(QColor start) {
-    QColorDialog dialog(start);
-    dialog.setWindowTitle(QStringLiteral("Pick a color!"));
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    const bool picked = dialog.exec() == QDialog::Accepted;
-    co_return picked ? std::optional<QColor>(dialog.currentColor()) : std::nullopt;
+    // The shared "Pick a color!" dialog: the colour wheel alone and one "Select"; it is not closed by
+    // a tap outside. Its answer is the text of the last colour touched, the start's when none was.
+    const QString startText = DesignStudioController::pickedColourText(start);
+    const QString picked = co_await showColorPicker(startText);
+    if (picked == startText) co_return std::nullopt;
+    bool ok = false;
+    const uint rgb = picked.mid(4).toUInt(&ok, 16);  // "0xFF" and six digits
+    if (!ok || picked.size() != 10) co_return std::nullopt;
+    co_return QColor::fromRgb(rgb | 0xFF000000u);
 }
 
 }  // namespace kemora::design_studio

@@ -162,6 +162,33 @@ private Q_SLOTS:
         const QString added = c->design.widgetLinesV2.last().id.value_or(QString());
         QCOMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("text")));
 
+        // Colours are picked on the "Pick a color!" wheel: "Select" after a touch of the wheel gives
+        // the touched colour as "0xFF" and six digits; "Select" untouched gives the text back.
+        {
+            const auto pick = [&](bool touch) -> std::optional<QString> {
+                auto got = std::make_shared<std::optional<QString>>();
+                fire([](QPointer<DesignStudioController> c,
+                        std::shared_ptr<std::optional<QString>> got) -> QCoro::Task<> {
+                    const QString text = co_await c->showColorPicker(QStringLiteral("0xFF336699"));
+                    *got = text;
+                }(c, got));
+                QWidget* wheel = nullptr;
+                [&] { QTRY_VERIFY((wheel = shown<QWidget>(window, QStringLiteral("colorWheel"))) != nullptr); }();
+                if (!wheel) return std::nullopt;
+                if (touch)
+                    QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(wheel->width() - 20, wheel->height() / 2));
+                QTest::mouseClick(shown<QWidget>(window, QStringLiteral("select")), Qt::LeftButton);
+                [&] { QTRY_VERIFY(got->has_value()); }();
+                return *got;
+            };
+            const std::optional<QString> touched = pick(true);
+            QVERIFY(touched && touched->size() == 10 && touched->startsWith(QLatin1String("0xFF")));
+            // The wheel's right edge is red: a hue within a few degrees of 0.
+            const int hue = QColor(QRgb(touched->mid(4).toUInt(nullptr, 16))).hue();
+            QVERIFY2(qMin(hue, 360 - hue) <= 3, qPrintable(QString::number(hue)));
+            QCOMPARE(pick(false), std::optional<QString>(QStringLiteral("0xFF336699")));
+        }
+
         // Selected in the tree, titled through the property pane's callback, seen on the "Edit" pages.
         design_studio::TreeHeader* header = nullptr;
         QTRY_VERIFY((header = view->tree()->headerOf(added)) != nullptr);
