@@ -126,8 +126,14 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
     auto* photoLayout = new QVBoxLayout(photoRing);
     photoLayout->setContentsMargins(0, 0, 0, 0);
     const QString image = staff.image.value_or(QString());
+    // Without a photo, or when it fails, the picture of a user stands in the white circle.
+    const auto userPicture = [](QPainter& p, const QRect& r) {
+        const int side = r.width() * 3 / 5;
+        p.drawPixmap(QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side),
+                     iconPixmap(IconKind::user, QColor(0xFF9E9E9E), side));
+    };
     auto* photo = new NetworkImage(image.startsWith(QLatin1String("https://")) ? image : QString(), QSize(50, 50),
-                                   &paintImagePlaceholder, photoRing);
+                                   userPicture, photoRing);
     photo->setRadius(25);
     photoLayout->addWidget(photo);
     head->addWidget(photoRing);
