@@ -38,6 +38,7 @@ QList<GridColumn> hrmShiftColumns() {
     action.title = QStringLiteral("\u2022\u2022\u2022");
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
+    action.columnMenu = false;  // no header menu, no filter box and no dragging for the edit buttons
     out << action;
     return out;
 }

@@ -473,6 +473,14 @@ private Q_SLOTS:
             QCOMPARE(grid->columnFrozen(QStringLiteral("action")), GridFrozen::none);
             QTableView* start = grid->view(DataGrid::startPane);
             QTableView* middle = grid->view(DataGrid::middlePane);
+            // The edit buttons' column (alone in the middle) shows no filter box; the frozen ones do.
+            const auto shownBoxes = [](QTableView* pane) {
+                int n = 0;
+                for (QLineEdit* e : pane->horizontalHeader()->findChildren<QLineEdit*>()) n += e->isVisible() ? 1 : 0;
+                return n;
+            };
+            QCOMPARE(shownBoxes(middle), 0);
+            QCOMPARE(shownBoxes(start), 5);
             const int action = columnIndex(shifts->grid.tableColumns, QStringLiteral("action"));
             const QPoint startAt = start->mapTo(grid, QPoint());
             const QString firstName = grid->shownText(0, QStringLiteral("name"));
