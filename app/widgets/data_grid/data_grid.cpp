@@ -171,6 +171,8 @@ void DataGrid::build(GridModel* model) {
     m_bottomRow->setSpacing(8);
     m_bottom->hide();
     grid->addWidget(m_bottom, 3, 0, 1, 3);
+    // The panes' fixed widths would otherwise become the grid's least width (see fitPanes).
+    if (m_options.frozenGiveWay) grid->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
     // Footer sums are over the shown rows.
@@ -480,7 +482,8 @@ bool DataGrid::adoptPreparedRows() {
 }
 
 void DataGrid::fitPanes() {
-    for (Pane p : {startPane, endPane}) {
+    int endWidth = 0;
+    for (Pane p : {endPane, startPane}) {
         int w = 0;
         for (int c = 0; c < m_columns.size(); ++c)
             if (!m_views[p]->isColumnHidden(c)) w += m_views[p]->columnWidth(c);
@@ -489,6 +492,16 @@ void DataGrid::fitPanes() {
         if (p == endPane && !any) {
             // Without end columns the end pane only carries the vertical bar.
             w = m_views[p]->verticalScrollBar()->sizeHint().width();
+        }
+        if (p == endPane) endWidth = w;
+        if (p == startPane && m_options.frozenGiveWay) {
+            // Narrower than its columns, the start pane leaves the middle its sliver and scrolls its
+            // own columns sideways with a bar of its own.
+            const int room = std::max(0, width() - 2 - endWidth - kMiddleSliver);
+            const bool cut = any && w > room && isVisible();
+            if (cut) w = room;
+            m_views[p]->setHorizontalScrollBarPolicy(cut ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            if (!cut) m_views[p]->horizontalScrollBar()->setValue(0);
         }
         m_views[p]->setFixedWidth(std::max(0, w));
         m_footers[p]->setFixedWidth(std::max(0, w));
@@ -499,12 +512,12 @@ void DataGrid::fitPanes() {
 
 QSize DataGrid::minimumSizeHint() const {
     const QSize laidOut = QWidget::minimumSizeHint();
-    constexpr int middleSliver = 80;  // enough of the middle pane to show that it scrolls
-    int least = 2 + m_views[endPane]->verticalScrollBar()->sizeHint().width() + middleSliver;
+    int least = 2 + m_views[endPane]->verticalScrollBar()->sizeHint().width() + kMiddleSliver;
     // A least width in shares of the window gives way as the window narrows: it holds nothing here,
     // or the window could never become narrower than it is.
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_hidden[c] || paneOf(c) == middlePane) continue;
+        if (m_options.frozenGiveWay && paneOf(c) == startPane) continue;
         const GridColumn& col = m_columns[c];
         if (m_userWidth.contains(col.key))
             least += int(m_userWidth[col.key]);

@@ -63,6 +63,10 @@ struct DataGridOptions {
     // turning ring over the rows ("gridPageVeil"); a page asked for meanwhile is ignored, a sort or
     // filter change shows its first page after it. 0: at once.
     int localPageWait = 0;
+    // Frozen columns give way as the grid narrows: their panes hold no least width of the grid (a
+    // screen beside them can still switch to its small layout by narrowing the window) and, narrower
+    // than their columns, leave the middle a sliver and scroll their own columns sideways.
+    bool frozenGiveWay = false;
 };
 
 using GridFetch = std::function<QCoro::Task<GridPage>(GridPageRequest)>;
@@ -175,6 +179,7 @@ private:
     // How many of the first shown rows stand for the rest in the short values' widths, and the time a
     // slice of the work over a long list's rows to come may take.
     static constexpr int kMeasuredRows = 500;
+    static constexpr int kMiddleSliver = 80;  // enough of the middle pane to show that it scrolls
     static constexpr qint64 kPrepareSliceNs = 2'000'000;
 
     void build(GridModel* model);

@@ -72,6 +72,12 @@ QWidget* emptyNote(const QString& text, QWidget* parent) {
 }
 
 // A figure card: the icon in a circle of its colour beside the title; the value with the trend mark and the caption.
+// The circles of the four figure cards, as the HRM dashboard colours them.
+const QColor kEmployeeCircle = QColor::fromRgba(0xFF6963B5);
+const QColor kPresentCircle = QColor::fromRgba(0xFF92D268);
+const QColor kAbsentCircle = QColor::fromRgba(0xFFDC7B7B);
+const QColor kLeaveCircle = QColor::fromRgba(0xFFE6AA69);
+
 QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, qint64 value, const QString& caption,
                     QWidget* parent) {
     QFrame* frame = card(parent, "hrmFigureCard");
@@ -80,6 +86,7 @@ QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, qi
     column->setContentsMargins(16, 12, 16, 12);
     auto* head = new QHBoxLayout;
     auto* badge = new QLabel(frame);
+    badge->setObjectName(QStringLiteral("figureCircle"));
     badge->setFixedSize(36, 36);
     badge->setAlignment(Qt::AlignCenter);
     badge->setPixmap(iconPixmap(icon, Qt::white, 18));
@@ -171,13 +178,13 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
     column->setSpacing(16);
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
-    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user,
-                                c->totalDocs(), QStringLiteral("For All Time"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(),
+    cards->addWidget(figureCard(QStringLiteral("Total Employee"), kEmployeeCircle, IconKind::user, c->totalDocs(),
+                                QStringLiteral("For All Time"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kPresentCircle, IconKind::check, c->totalPresent(),
                                 QStringLiteral("For Today"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle,
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kAbsentCircle, IconKind::minusCircle,
                                 int(c->absentList.size()), QStringLiteral("For Today"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0,
+    cards->addWidget(figureCard(QStringLiteral("Total Leave"), kLeaveCircle, IconKind::calendar, 0,
                                 QStringLiteral("For Today"), view));
     column->addLayout(cards);
     const int height = qMax(300, (context && context->window() ? context->window()->height() : 768) / 2);
@@ -299,16 +306,16 @@ QWidget* smallDashboard(HrmLandingController* c) {
     column->setSpacing(12);
     auto* cards = new QGridLayout;
     cards->setSpacing(10);
-    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user,
-                                c->totalDocs(), QStringLiteral("For All Time"), view),
+    cards->addWidget(figureCard(QStringLiteral("Total Employee"), kEmployeeCircle, IconKind::user, c->totalDocs(),
+                                QStringLiteral("For All Time"), view),
                      0, 0);
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(),
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kPresentCircle, IconKind::check, c->totalPresent(),
                                 QStringLiteral("For Today"), view),
                      0, 1);
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle,
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kAbsentCircle, IconKind::minusCircle,
                                 int(c->absentList.size()), QStringLiteral("For Today"), view),
                      1, 0);
-    cards->addWidget(figureCard(QStringLiteral("Totel Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0,
+    cards->addWidget(figureCard(QStringLiteral("Totel Leave"), kLeaveCircle, IconKind::calendar, 0,
                                 QStringLiteral("For Today"), view),
                      1, 1);
     column->addLayout(cards);

@@ -59,7 +59,16 @@ QWidget* figureCard(const QString& title, const QString& value, const QColor& ci
     auto* figure = new CustomText(value, {.size = 20, .weight = 600}, frame);
     figure->setObjectName(QStringLiteral("portalFigureValue"));
     column->addWidget(figure);
-    column->addWidget(new CustomText(QStringLiteral("Today"), {.size = 11, .color = QColor(Qt::gray)}, frame));
+    // The HRM cards' default caption after their rising line; the portal gives no caption of its own.
+    auto* foot = new QHBoxLayout;
+    foot->setSpacing(4);
+    auto* trend = new QLabel(frame);
+    trend->setPixmap(iconPixmap(IconKind::chart, QColor::fromRgba(0xFF52C41Au), 14, frame->devicePixelRatioF()));
+    foot->addWidget(trend);
+    auto* caption = new CustomText(QStringLiteral("This Month"), {.size = 11, .color = QColor(Qt::gray)}, frame);
+    caption->setObjectName(QStringLiteral("portalFigureCaption"));
+    foot->addWidget(caption, 1);
+    column->addLayout(foot);
     return frame;
 }
 
@@ -117,8 +126,14 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
     auto* photoLayout = new QVBoxLayout(photoRing);
     photoLayout->setContentsMargins(0, 0, 0, 0);
     const QString image = staff.image.value_or(QString());
+    // Without a photo, or when it fails, the picture of a user stands in the white circle.
+    const auto userPicture = [](QPainter& p, const QRect& r) {
+        const int side = r.width() * 3 / 5;
+        p.drawPixmap(QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side),
+                     iconPixmap(IconKind::user, QColor(0xFF9E9E9E), side));
+    };
     auto* photo = new NetworkImage(image.startsWith(QLatin1String("https://")) ? image : QString(), QSize(50, 50),
-                                   &paintImagePlaceholder, photoRing);
+                                   userPicture, photoRing);
     photo->setRadius(25);
     photoLayout->addWidget(photo);
     head->addWidget(photoRing);

@@ -82,10 +82,11 @@ QWidget* largeView(HrmShiftsController* c) {
         }),
         view);
     rows->bind(c->shifts);
-    auto* list = new ListGrid(
-        c->grid, {.variant = ListGridVariant::allRows,
-                  .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 56}, .filterRow = true},
-                  .rows = rows});
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
+                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 56},
+                                                 .filterRow = true,
+                                                 .frozenGiveWay = true},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("shiftGrid"));
     watchEditTaps(list, c);
     column->addWidget(list, 1);

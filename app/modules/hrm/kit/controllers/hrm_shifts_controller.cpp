@@ -32,10 +32,13 @@ QList<GridColumn> hrmShiftColumns() {
     name.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     out << name << shiftColumn("locations", "Locations", {10, true}) << shiftColumn("inTime", "In Time", {5, true})
         << shiftColumn("outTime", "Out Time", {5, true});
+    // Everything but the edit buttons stays in view while the grid scrolls sideways.
+    for (GridColumn& col : out) col.frozen = GridFrozen::start;
     GridColumn action = shiftColumn("action", "", {10, true});
     action.title = QStringLiteral("\u2022\u2022\u2022");
     action.alignment = Qt::AlignCenter;
     action.enableSorting = false;
+    action.columnMenu = false;  // no header menu, no filter box and no dragging for the edit buttons
     out << action;
     return out;
 }

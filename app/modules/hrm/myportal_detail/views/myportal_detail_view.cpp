@@ -166,30 +166,6 @@ QWidget* leavePanel(QWidget* parent) {
     return frame;
 }
 
-// The dashed "Select File" box.
-class DashedBox : public QWidget {
-public:
-    explicit DashedBox(QWidget* parent) : QWidget(parent) {
-        setObjectName(QStringLiteral("portalSelectFile"));
-        setFixedHeight(70);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QPen pen(Qt::gray, 1);
-        pen.setDashPattern({4, 8});
-        p.setPen(pen);
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.drawPixmap(QRect(width() / 2 - 50, height() / 2 - 10, 20, 20),
-                     iconPixmap(IconKind::folder, ThemeHelper::primaryColor(), 20));
-        p.setPen(ThemeHelper::primaryColor());
-        p.drawText(QRect(width() / 2 - 24, 0, width() / 2 + 24, height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("Select File"));
-    }
-};
-
 QWidget* documentsPanel(const HrmUserModel& s, QWidget* parent) {
     QFrame* frame = panel("portalDocuments", 4, parent, true);
     auto* column = new QVBoxLayout(frame);
@@ -208,16 +184,14 @@ QWidget* documentsPanel(const HrmUserModel& s, QWidget* parent) {
         auto* picture = new NetworkImage(path.startsWith(QLatin1String("https://")) ? path : QString(), QSize(220, 140),
                                          &paintImagePlaceholder);
         children << picture;
-        if (a.isVerified) {
-            const bool verified = *a.isVerified;
+        // A staff member cannot verify or attach documents from the portal (no service does it), so
+        // only the verified mark is offered; "Verify Now" and the upload controls would do nothing.
+        if (a.isVerified.value_or(false)) {
             auto* button = new IconButtonV2(
                 {.bgColor = ThemeHelper::primaryColor(),
                  .titleColor = QColor(Qt::white),
-                 .onTap =
-                     [verified] {
-                         if (verified) snackbarV2(AlertType::success, QStringLiteral("Atachment Already Verified"));
-                     },
-                 .title = verified ? QStringLiteral("Verified") : QStringLiteral("Verify Now")});
+                 .onTap = [] { snackbarV2(AlertType::success, QStringLiteral("Atachment Already Verified")); },
+                 .title = QStringLiteral("Verified")});
             button->setObjectName(QStringLiteral("attachmentVerify"));
             children << button;
         }
@@ -225,21 +199,7 @@ QWidget* documentsPanel(const HrmUserModel& s, QWidget* parent) {
         tile->setObjectName(QStringLiteral("attachmentTile"));
         column->addWidget(tile);
     }
-    column->addSpacing(8);
-    column->addWidget(new CustomText(QStringLiteral("Attach File"), {.size = 15, .weight = 600}, frame));
-    column->addWidget(new DashedBox(frame));
-    column->addSpacing(20);
-    // Attaching documents from the portal is not offered yet: the controls stand without an action.
-    auto* upload = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88),
-                                     .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white),
-                                     .title = QStringLiteral("Upload File"),
-                                     .icon = IconKind::download,
-                                     .gap = 6},
-                                    frame);
-    upload->setObjectName(QStringLiteral("portalUploadFile"));
-    upload->setFixedHeight(45);
-    column->addWidget(upload);
+    frame->setVisible(!s.attachments.isEmpty());  // nothing to show or do without documents
     return frame;
 }
 

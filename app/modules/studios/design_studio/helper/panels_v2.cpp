@@ -6,6 +6,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 
 namespace kemora::design_studio {
@@ -701,8 +702,36 @@ Table buildPageTable() {
              .unset = "0xff000000"},
         };
     };
+    // The breakup's blocks: a heading in 16-point medium type framed by dividers, a closing divider.
+    const auto gstBlock = [](const char* caption, bool lineAbove, bool lineBelow, const char* name) {
+        R row{.label = caption, .control = Control::Custom};
+        row.build = [caption = QString::fromUtf8(caption), lineAbove, lineBelow, name = QString::fromLatin1(name)](
+                        N*, Host<N>&, QWidget* parent) -> QWidget* {
+            auto* box = new QWidget(parent);
+            box->setObjectName(name);
+            auto* v = new QVBoxLayout(box);
+            v->setContentsMargins(0, 4, 0, 4);
+            const auto line = [box, v] {
+                auto* l = new QFrame(box);
+                l->setObjectName(QStringLiteral("gstDivider"));
+                l->setFrameShape(QFrame::HLine);
+                l->setStyleSheet(QStringLiteral("color: #DDDDDD;"));
+                v->addWidget(l);
+            };
+            if (lineAbove) line();
+            if (!caption.isEmpty()) {
+                auto* l = new QLabel(caption, box);
+                l->setObjectName(QStringLiteral("gstHeading"));
+                l->setFont(appFont(16, 500));
+                v->addWidget(l);
+            }
+            if (lineBelow) line();
+            return box;
+        };
+        return row;
+    };
     t["gstPercentageBreakup"] = {"GST Breakup (%)", QColor(0xFFFF3C4B),
-                                 QList<R>{{.label = "List Alignment", .control = Control::Heading},
+                                 QList<R>{gstBlock("List Alignment", false, true, "gstListAlignment"),
                                           {.label = "Y-Axis",
                                            .control = Control::DropDown,
                                            .key = &N::yAlignment,
@@ -713,7 +742,7 @@ Table buildPageTable() {
                                            .key = &N::xAlignment,
                                            .refresh = Template,
                                            .options = kRowCross},
-                                          {.label = "Line Item Alignment", .control = Control::Heading},
+                                          gstBlock("Line Item Alignment", true, true, "gstLineAlignment"),
                                           {.label = "X-Axis",
                                            .control = Control::DropDown,
                                            .key = &N::xAlignment,
@@ -726,6 +755,7 @@ Table buildPageTable() {
                                            .target = value,
                                            .refresh = Template,
                                            .options = kRowCross},
+                                          gstBlock("", true, false, "gstStylesDivider"),
                                           group<N>("Head Text Style", gstStyle(title)),
                                           group<N>("Value Text Style", gstStyle(value))}};
     return t;

@@ -4,12 +4,13 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/widget_style.h"
 
-#include <QColorDialog>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -20,7 +21,36 @@ namespace kemora::design_studio {
 
 namespace {
 
-// A tile: 100 × 100, its caption in its colour, bordered while it is the chosen kind.
+// The drawn icon standing for a tile's glyph name.
+IconKind tileIcon(const QString& glyph) {
+    static const QHash<QString, IconKind> icons{
+        {QStringLiteral("text_fields"), IconKind::edit},
+        {QStringLiteral("check_box_outline_blank_sharp"), IconKind::box},
+        {QStringLiteral("table_rows"), IconKind::grid},
+        {QStringLiteral("view_column"), IconKind::menu},
+        {QStringLiteral("view_column_rounded"), IconKind::menu},
+        {QStringLiteral("expand"), IconKind::chevronDown},
+        {QStringLiteral("horizontal_distribute_sharp"), IconKind::arrowRight},
+        {QStringLiteral("view_array"), IconKind::swap},
+        {QStringLiteral("table_chart"), IconKind::table},
+        {QStringLiteral("pivot_table_chart"), IconKind::chart},
+        {QStringLiteral("qr_code_2"), IconKind::qrCode},
+        {QStringLiteral("image_outlined"), IconKind::eye},
+        {QStringLiteral("access_alarm_outlined"), IconKind::clock},
+        {QStringLiteral("barcode"), IconKind::barcode},
+        {QStringLiteral("linear_scale_sharp"), IconKind::minus},
+        {QStringLiteral("abc"), IconKind::cash},
+        {QStringLiteral("rotation"), IconKind::refresh},
+        {QStringLiteral("stack"), IconKind::addBox},
+        {QStringLiteral("positioned"), IconKind::location},
+        {QStringLiteral("opacity"), IconKind::eyeOff},
+        {QStringLiteral("tax_summary"), IconKind::document},
+        {QStringLiteral("flexible_text"), IconKind::edit},
+    };
+    return icons.value(glyph, IconKind::box);
+}
+
+// A tile: 100 × 100, its icon and caption in its colour, bordered while it is the chosen kind.
 QPushButton* libraryTile(DesignStudioController* c, const LibraryTile& tile, QWidget* parent) {
     auto* b = new QPushButton(parent);
     b->setObjectName(QStringLiteral("libraryTile"));
@@ -28,9 +58,12 @@ QPushButton* libraryTile(DesignStudioController* c, const LibraryTile& tile, QWi
     b->setFixedSize(100, 100);
     b->setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(b);
-    auto* badge = new QLabel(tile.title.left(1), b);
+    column->setContentsMargins(4, 6, 4, 4);
+    column->setSpacing(2);
+    auto* badge = new QLabel(b);
+    badge->setObjectName(QStringLiteral("libraryTileIcon"));
     badge->setAlignment(Qt::AlignCenter);
-    badge->setFont(appFont(26, 700));
+    badge->setPixmap(iconPixmap(tileIcon(tile.icon), tile.color, 50, b->devicePixelRatioF()));
     auto* caption = new QLabel(tile.title, b);
     caption->setAlignment(Qt::AlignCenter);
     caption->setWordWrap(true);
@@ -104,11 +137,15 @@ QCoro::Task<int> showRowMenu(QPoint globalPos, bool offerPaste) {
 }
 
 QCoro::Task<std::optional<QColor>> pickColour(QColor start) {
-    QColorDialog dialog(start);
-    dialog.setWindowTitle(QStringLiteral("Pick a color!"));
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    const bool picked = dialog.exec() == QDialog::Accepted;
-    co_return picked ? std::optional<QColor>(dialog.currentColor()) : std::nullopt;
+    // The shared "Pick a color!" dialog: the colour wheel alone and one "Select"; it is not closed by
+    // a tap outside. Its answer is the text of the last colour touched, the start's when none was.
+    const QString startText = DesignStudioController::pickedColourText(start);
+    const QString picked = co_await showColorPicker(startText);
+    if (picked == startText) co_return std::nullopt;
+    bool ok = false;
+    const uint rgb = picked.mid(4).toUInt(&ok, 16);  // "0xFF" and six digits
+    if (!ok || picked.size() != 10) co_return std::nullopt;
+    co_return QColor::fromRgb(rgb | 0xFF000000u);
 }
 
 }  // namespace kemora::design_studio

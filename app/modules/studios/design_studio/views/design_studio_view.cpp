@@ -202,8 +202,8 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         },
         c->design.pageFormat.value_or(QString()), this);
     formats->setObjectName(QStringLiteral("pageFormat"));
-    auto* locations =
-        new QPushButton(makeIcon(IconKind::folder, ThemeHelper::primaryColor(), 16), QStringLiteral("Locations"), this);
+    auto* locations = new QPushButton(makeIcon(IconKind::location, ThemeHelper::primaryColor(), 16),
+                                      QStringLiteral("Locations"), this);
     locations->setObjectName(QStringLiteral("locations"));
     locations->setMinimumHeight(32);
     auto chosen = std::make_shared<RxList<MultiSelectItem>>();

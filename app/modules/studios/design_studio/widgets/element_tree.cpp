@@ -4,6 +4,7 @@
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/helper/studio_tree.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -50,28 +52,46 @@ QIcon cachedIcon(IconKind icon, const QColor& colour, int size) {
 }
 
 // The kind's letter on a rounded badge in its colour.
-class KindBadge : public QWidget {
+// The icon a node's kind shows in its row, as the element library's tiles show it.
+IconKind kindIcon(const QString& type) {
+    static const QHash<QString, IconKind> icons{
+        {QStringLiteral("text"), IconKind::edit},
+        {QStringLiteral("verticalSpace"), IconKind::chevronDown},
+        {QStringLiteral("horizontalSpace"), IconKind::arrowRight},
+        {QStringLiteral("row"), IconKind::grid},
+        {QStringLiteral("column"), IconKind::grid},
+        {QStringLiteral("container"), IconKind::box},
+        {QStringLiteral("flexible"), IconKind::swap},
+        {QStringLiteral("table"), IconKind::table},
+        {QStringLiteral("taxTable"), IconKind::chart},
+        {QStringLiteral("gstPercentageBreakup"), IconKind::chart},
+        {QStringLiteral("taxSummary"), IconKind::document},
+        {QStringLiteral("qrcode"), IconKind::qrCode},
+        {QStringLiteral("image"), IconKind::eye},
+        {QStringLiteral("icon"), IconKind::clock},
+        {QStringLiteral("barcode"), IconKind::barcode},
+        {QStringLiteral("horizontalLine"), IconKind::minus},
+        {QStringLiteral("priceCode"), IconKind::cash},
+        {QStringLiteral("posColumn"), IconKind::edit},
+        {QStringLiteral("rowV2"), IconKind::menu},
+        {QStringLiteral("rotation"), IconKind::refresh},
+        {QStringLiteral("stack"), IconKind::addBox},
+        {QStringLiteral("positioned"), IconKind::location},
+        {QStringLiteral("opacity"), IconKind::eyeOff},
+    };
+    return icons.value(type, IconKind::none);
+}
+
+// The kind's icon, 20 large, in the kind's colour.
+class KindBadge : public QLabel {
 public:
-    KindBadge(QString letter, QColor colour, QWidget* parent)
-        : QWidget(parent), m_letter(std::move(letter)), m_colour(colour) {
+    KindBadge(IconKind icon, const QColor& colour, QWidget* parent) : QLabel(parent) {
+        setObjectName(QStringLiteral("treeKindIcon"));
         setFixedSize(20, 20);
+        setAlignment(Qt::AlignCenter);
+        if (icon != IconKind::none) setPixmap(iconPixmap(icon, colour, 20, devicePixelRatioF()));
+        setProperty("kindIcon", int(icon));
     }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(m_colour);
-        p.drawRoundedRect(rect(), 4, 4);
-        p.setPen(Qt::white);
-        p.setFont(appFont(11, 700));
-        p.drawText(rect(), Qt::AlignCenter, m_letter);
-    }
-
-private:
-    QString m_letter;
-    QColor m_colour;
 };
 
 // A frame with 1-wide lines on some of its sides.
@@ -108,11 +128,17 @@ QPushButton* smallButton(const QString& text, IconKind icon, const QColor& iconC
 // ---- TreeDragHandle ---------------------------------------------------------------------------------
 
 TreeDragHandle::TreeDragHandle(QString listParent, int index, QWidget* parent)
-    : QLabel(QStringLiteral("\u2807\u2807"), parent), m_listParent(std::move(listParent)), m_index(index) {
+    : QLabel(parent), m_listParent(std::move(listParent)), m_index(index) {
     setObjectName(QStringLiteral("dragHandle"));
     setCursor(Qt::OpenHandCursor);
     setFixedWidth(18);
     setAlignment(Qt::AlignCenter);
+}
+
+void TreeDragHandle::paintEvent(QPaintEvent*) {
+    // The drag indicator: two columns of three dots in the handle's ink (white on a selected row).
+    QPainter p(this);
+    studios_kit::paintGrip(p, rect(), palette().color(QPalette::WindowText));
 }
 
 void TreeDragHandle::mousePressEvent(QMouseEvent* event) {
@@ -210,7 +236,7 @@ TreeHeader::TreeHeader(DesignStudioController* c, const TemplateWidgetModelV2& n
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto* badge = new KindBadge(look.label.left(1), m_kindColor, this);
+    auto* badge = new KindBadge(kindIcon(node.type.value_or(QString())), m_kindColor, this);
     row->addSpacing(5);
     row->addWidget(badge);
     row->addSpacing(5);

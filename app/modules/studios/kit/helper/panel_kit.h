@@ -769,7 +769,8 @@ QWidget* headEditor(N* head, const QList<Row<N>>& rows, Host<N>& host, int index
     for (int i = 0; children && i < children->size(); ++i)
         if (QWidget* w = headEditor(&(*children)[i], rows, host, i, section->bodyWidget()))
             section->body()->addWidget(w);
-    auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), section->bodyWidget());
+    auto* add = new QPushButton(makeIcon(IconKind::add, QColor(0xFF1565C0), 16), QStringLiteral("Add New Heading"),
+                                section->bodyWidget());
     add->setObjectName(QStringLiteral("addGroupHeading"));
     add->setStyleSheet(QStringLiteral("color: #1565C0;"));
     QObject::connect(add, &QPushButton::clicked, add, [&host, groupId] {
@@ -809,7 +810,8 @@ Row<N> headingSection(std::function<QList<Row<N>>(N* table)> headRows, bool drag
             });
         }
         v->addWidget(list);
-        auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), box);
+        auto* add = new QPushButton(makeIcon(IconKind::add, box->palette().color(QPalette::ButtonText), 16),
+                                    QStringLiteral("Add New Heading"), box);
         add->setObjectName(QStringLiteral("addHeading"));
         QObject::connect(add, &QPushButton::clicked, add, [&host, tableId] {
             if (host.addHead) host.addHead(tableId);
@@ -872,7 +874,9 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         auto* titleLine = new QHBoxLayout;
         // The title goes through the host's title handler, as every element's title does.
         titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Title}, node, host, box), 1);
-        auto* addTitle = new QPushButton(QStringLiteral("+"), box);
+        auto* addTitle =
+            new QPushButton(makeIcon(IconKind::add, box->palette().color(QPalette::ButtonText), 20), QString(), box);
+        addTitle->setIconSize(QSize(20, 20));
         addTitle->setObjectName(QStringLiteral("addTitle"));
         addTitle->setFixedWidth(32);
         QObject::connect(addTitle, &QPushButton::clicked, addTitle, [addPart] { addPart(&N::title); });
@@ -884,7 +888,9 @@ Row<N> rowPartsSection(const QString& titleLabel) {
                          node, host, box);
         if (auto* clear = picker->findChild<QPushButton*>(QStringLiteral("clear"))) clear->hide();
         valueLine->addWidget(picker, 1);
-        auto* addValue = new QPushButton(QStringLiteral("+"), box);
+        auto* addValue =
+            new QPushButton(makeIcon(IconKind::add, box->palette().color(QPalette::ButtonText), 20), QString(), box);
+        addValue->setIconSize(QSize(20, 20));
         addValue->setObjectName(QStringLiteral("addValue"));
         addValue->setFixedWidth(32);
         QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });

@@ -32,11 +32,14 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTableView>
 #include <QTimeEdit>
 
 namespace tst_hrm_shifts {
@@ -461,6 +464,38 @@ private Q_SLOTS:
             shifts->isLoading = false;
             QTRY_VERIFY(!test::shown(window, "shiftLoading") && grid->isVisible());
         }
+        // All columns but the edit buttons are frozen at the start: a body wider than the grid
+        // (the action column widened) scrolls sideways under them while they stay put.
+        {
+            auto* grid = window->findChild<DataGrid*>();
+            for (const char* key : {"id", "sn", "name", "locations", "inTime", "outTime"})
+                QCOMPARE(grid->columnFrozen(QString::fromLatin1(key)), GridFrozen::start);
+            QCOMPARE(grid->columnFrozen(QStringLiteral("action")), GridFrozen::none);
+            QTableView* start = grid->view(DataGrid::startPane);
+            QTableView* middle = grid->view(DataGrid::middlePane);
+            // The edit buttons' column (alone in the middle) shows no filter box; the frozen ones do.
+            const auto shownBoxes = [](QTableView* pane) {
+                int n = 0;
+                for (QLineEdit* e : pane->horizontalHeader()->findChildren<QLineEdit*>()) n += e->isVisible() ? 1 : 0;
+                return n;
+            };
+            QCOMPARE(shownBoxes(middle), 0);
+            QCOMPARE(shownBoxes(start), 5);
+            const int action = columnIndex(shifts->grid.tableColumns, QStringLiteral("action"));
+            const QPoint startAt = start->mapTo(grid, QPoint());
+            const QString firstName = grid->shownText(0, QStringLiteral("name"));
+            middle->horizontalHeader()->resizeSection(action, grid->width() * 2);
+            QTRY_VERIFY(grid->sideScrollBar()->isVisible());
+            grid->sideScrollBar()->setValue(grid->sideScrollBar()->maximum());
+            QTRY_VERIFY(middle->horizontalScrollBar()->value() > 0);
+            QCOMPARE(start->mapTo(grid, QPoint()), startAt);
+            QCOMPARE(start->horizontalScrollBar()->value(), 0);
+            const int nameColumn = columnIndex(shifts->grid.tableColumns, QStringLiteral("name"));
+            QVERIFY(start->columnViewportPosition(nameColumn) >= 0);
+            QCOMPARE(grid->shownText(0, QStringLiteral("name")), firstName);
+            save(window, QStringLiteral("shifts_scrolled_1366x768"));
+            grid->sideScrollBar()->setValue(0);
+        }
 
         // A new shift through the editor.
         click(test::shown(window, "newShift"));
@@ -543,6 +578,10 @@ private Q_SLOTS:
         QCOMPARE(shifts->shifts.at(2).name.value_or(QString()), QStringLiteral("Night Watch"));
 
         // The small layouts: one card a shift, the editor a field a line.
+        // Through the large layout's narrowest widths on the way: the frozen columns hold no least
+        // width of the window.
+        window->resize(900, 800);
+        QTRY_COMPARE(window->size(), QSize(900, 800));
         window->resize(560, 800);
         QTRY_COMPARE(window->size(), QSize(560, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("ShiftCardMobile")).size(), 3);

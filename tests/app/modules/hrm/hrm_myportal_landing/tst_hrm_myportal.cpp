@@ -408,6 +408,10 @@ private Q_SLOTS:
         QCOMPARE(label(view, "punchOutTime")->text(), out);
         QCOMPARE(label(view, "punchDate")->text(), date);
         QCOMPARE(label(view, "punchStaffName")->text(), QStringLiteral("Anjali Nair"));
+        // The two figure cards carry their fixed values under the cards' default caption.
+        QStringList captions;
+        for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("portalFigureCaption"))) captions << l->text();
+        QCOMPARE(captions, QStringList({"This Month", "This Month"}));
     }
 
     void attendanceCard_data() {
@@ -552,6 +556,13 @@ private Q_SLOTS:
                                      << "N/A"
                                      << "N/A"
                                      << "N/A";
+        QJsonObject unverified = staffB();
+        unverified.insert("attachments", QJsonArray{QJsonObject{{"type", "PAN Card"}, {"isVerified", false}},
+                                                    QJsonObject{{"type", "Licence"}}});
+        QTest::newRow("documents not verified") << unverified << "ID: "
+                                                << "N/A"
+                                                << "N/A"
+                                                << "N/A";
     }
     void staffPage() {
         QFETCH(QJsonObject, staff);
@@ -577,7 +588,16 @@ private Q_SLOTS:
                  staff.value("firstName").toString() + ' ' + staff.value("lastName").toString());
         const QList<QAbstractButton*> verify =
             detail->findChildren<QAbstractButton*>(QStringLiteral("attachmentVerify"));
-        QCOMPARE(verify.size(), staff.value("attachments").toArray().size());
+        // Only a verified document has its button; the portal offers no verifying or uploading.
+        int verifiedCount = 0;
+        for (const QJsonValue& a : staff.value("attachments").toArray())
+            verifiedCount += a.toObject().value("isVerified").toBool() ? 1 : 0;
+        QCOMPARE(verify.size(), verifiedCount);
+        QCOMPARE(detail->findChildren<QWidget*>(QStringLiteral("attachmentTile")).size(),
+                 staff.value("attachments").toArray().size());
+        QStringList texts = shownTexts(detail);
+        for (const QAbstractButton* b : detail->findChildren<QAbstractButton*>()) texts << b->text();
+        QVERIFY(!texts.contains(QStringLiteral("Upload File")) && !texts.contains(QStringLiteral("Verify Now")));
         if (!verify.isEmpty()) {
             m_f->toasts.clear();
             verify.first()->click();

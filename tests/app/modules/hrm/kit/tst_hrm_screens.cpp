@@ -155,6 +155,14 @@ private Q_SLOTS:
         QTRY_COMPARE(hrm->absentList.size(), qsizetype(3));
         QCOMPARE(hrm->attendanceStats().totalCount, 6);
         QTRY_VERIFY(test::shown(window, "strengthChart"));
+        {
+            // The four figure cards' circles: employees, present, absent, leave.
+            QStringList circles;
+            for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("figureCircle")))
+                if (l->isVisible()) circles << l->styleSheet().section(QLatin1Char(';'), 0, 0);
+            QCOMPARE(circles, QStringList({"background: #6963b5", "background: #92d268", "background: #dc7b7b",
+                                           "background: #e6aa69"}));
+        }
         save(window, QStringLiteral("dashboard_1366x768"));
 
         click(test::shown(window, "hrmMenuStaffs"));

@@ -457,6 +457,25 @@ private Q_SLOTS:
         QVERIFY(!panel->findChild<CollapsibleSection*>(groups.last())->isOpen());
     }
 
+    // The GST breakup's two blocks: their headings in 16-point medium type, a divider under the
+    // first, one above and under the second and one before the style sections.
+    void gstBreakupHeadings() {
+        DesignStudioController* c =
+            studioWith(QStringLiteral("Invoice"),
+                       {libraryNode(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"))});
+        std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
+        QStringList headings;
+        for (QLabel* l : panel->findChildren<QLabel*>(QStringLiteral("gstHeading"))) {
+            headings << l->text();
+            // The application's 16-point medium type (its sizes are the design's logical sizes).
+            QCOMPARE(l->font().pointSizeF(), appFont(16, 500).pointSizeF());
+            QCOMPARE(l->font().weight(), QFont::Medium);
+        }
+        QCOMPARE(headings, QStringList({"List Alignment", "Line Item Alignment"}));
+        QCOMPARE(panel->findChildren<QFrame*>(QStringLiteral("gstDivider")).size(), 4);
+        QVERIFY(panel->findChild<QWidget*>(QStringLiteral("gstStylesDivider")));
+    }
+
     // A page head is dragged by the grip on its card (press, move, release); its footer cell moves
     // with it. A drag begun elsewhere on the card moves nothing.
     void headDrag_data() {
@@ -733,6 +752,11 @@ private Q_SLOTS:
         c->selectWidget(
             QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
         std::unique_ptr<QWidget> panel(panelOf(c, n));
+        // Both add buttons are plus icons, not "+" glyphs.
+        for (const char* name : {"addTitle", "addValue"}) {
+            auto* add = panel->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY(add && add->text().isEmpty() && !add->icon().isNull());
+        }
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());
         paste(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
@@ -901,6 +925,10 @@ private Q_SLOTS:
                                                                : std::nullopt;
         };
         std::unique_ptr<QWidget> panel(panelOf(c, c->selectedNode()));
+        // A plus icon beside the words, no "+" glyph in the caption.
+        QCOMPARE(panel->findChild<QPushButton*>(QStringLiteral("addHeading"))->text(),
+                 QStringLiteral("Add New Heading"));
+        QVERIFY(!panel->findChild<QPushButton*>(QStringLiteral("addHeading"))->icon().isNull());
         panel->findChild<QPushButton*>(QStringLiteral("addHeading"))->click();
         QTRY_COMPARE(heads(c->design.widgetLinesV2[0]), (QStringList{"A", "B", "C", "D"}));
         const Node& table = c->design.widgetLinesV2[0];

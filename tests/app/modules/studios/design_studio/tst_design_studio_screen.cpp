@@ -145,6 +145,16 @@ private Q_SLOTS:
             return tile != nullptr;
         }());
         QCOMPARE(shownAll<QWidget>(window, QStringLiteral("libraryTile")).size(), 20);
+        // Each tile draws its kind's icon (not a letter) in the tile's colour above the caption.
+        for (QWidget* t : shownAll<QWidget>(window, QStringLiteral("libraryTile"))) {
+            auto* icon = t->findChild<QLabel*>(QStringLiteral("libraryTileIcon"));
+            QVERIFY(icon && icon->text().isEmpty() && !icon->pixmap().isNull());
+            const QImage drawn = icon->pixmap().toImage();
+            bool inked = false;
+            for (int y = 0; y < drawn.height() && !inked; ++y)
+                for (int x = 0; x < drawn.width() && !inked; ++x) inked = qAlpha(drawn.pixel(x, y)) > 128;
+            QVERIFY2(inked, qPrintable(t->property("kind").toString()));
+        }
         save(window, QStringLiteral("library"));
         QTest::mouseClick(tile, Qt::LeftButton);
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("libraryAdd")), Qt::LeftButton);
@@ -152,9 +162,43 @@ private Q_SLOTS:
         const QString added = c->design.widgetLinesV2.last().id.value_or(QString());
         QCOMPARE(c->design.widgetLinesV2.last().type, std::optional<QString>(QStringLiteral("text")));
 
+        // Colours are picked on the "Pick a color!" wheel: "Select" after a touch of the wheel gives
+        // the touched colour as "0xFF" and six digits; "Select" untouched gives the text back.
+        {
+            const auto pick = [&](bool touch) -> std::optional<QString> {
+                auto got = std::make_shared<std::optional<QString>>();
+                fire([](QPointer<DesignStudioController> c,
+                        std::shared_ptr<std::optional<QString>> got) -> QCoro::Task<> {
+                    const QString text = co_await c->showColorPicker(QStringLiteral("0xFF336699"));
+                    *got = text;
+                }(c, got));
+                QWidget* wheel = nullptr;
+                [&] { QTRY_VERIFY((wheel = shown<QWidget>(window, QStringLiteral("colorWheel"))) != nullptr); }();
+                if (!wheel) return std::nullopt;
+                if (touch)
+                    QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(wheel->width() - 20, wheel->height() / 2));
+                QTest::mouseClick(shown<QWidget>(window, QStringLiteral("select")), Qt::LeftButton);
+                [&] { QTRY_VERIFY(got->has_value()); }();
+                return *got;
+            };
+            const std::optional<QString> touched = pick(true);
+            QVERIFY(touched && touched->size() == 10 && touched->startsWith(QLatin1String("0xFF")));
+            // The wheel's right edge is red: a hue within a few degrees of 0.
+            const int hue = QColor(QRgb(touched->mid(4).toUInt(nullptr, 16))).hue();
+            QVERIFY2(qMin(hue, 360 - hue) <= 3, qPrintable(QString::number(hue)));
+            QCOMPARE(pick(false), std::optional<QString>(QStringLiteral("0xFF336699")));
+        }
+
         // Selected in the tree, titled through the property pane's callback, seen on the "Edit" pages.
         design_studio::TreeHeader* header = nullptr;
         QTRY_VERIFY((header = view->tree()->headerOf(added)) != nullptr);
+        // The row shows its kind's icon and a drawn drag indicator, neither of them a letter or glyph.
+        {
+            auto* kind = header->findChild<QLabel*>(QStringLiteral("treeKindIcon"));
+            QVERIFY(kind && kind->text().isEmpty() && !kind->pixmap().isNull());
+            auto* handle = header->findChild<QLabel*>(QStringLiteral("dragHandle"));
+            QVERIFY(handle && handle->text().isEmpty());
+        }
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
         QCOMPARE(c->selectedWidgetId.value(), added);
         c->titleHandler(QStringLiteral("Hello from the studio"));
