@@ -86,6 +86,22 @@ QWidget* cvContactRows(QWidget* parent) {
     return box;
 }
 
+// The contact-information panel: "Contact info", the avatar with the name and e-mail, the rows.
+QWidget* cvContactInfo(QWidget* parent) {
+    auto* panel = filledArea(cvSurface(), parent, QStringLiteral("chatContactInfo"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+    column->addWidget(inkLabel(QStringLiteral("Contact info"), 16, cvInk(), 600, panel));
+    auto* pic = new QLabel(panel);
+    pic->setPixmap(sampleAvatar(54, panel->devicePixelRatioF()));
+    column->addWidget(pic, 0, Qt::AlignHCenter);
+    column->addWidget(inkLabel(SampleContact::name(), 15, cvInk(), 600, panel), 0, Qt::AlignHCenter);
+    column->addWidget(inkLabel(SampleContact::email(), 12, Qt::gray, 400, panel), 0, Qt::AlignHCenter);
+    column->addWidget(cvContactRows(panel), 1);
+    return panel;
+}
+
 // The small layouts' two layers: the primary-coloured upper half and the rounded sheet over it.
 class CvTwoLayers : public QWidget {
 public:
@@ -193,6 +209,10 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     rightColumn->addWidget(messages, 1);
     rightColumn->addWidget(makeReplyBar(right));
     row->addWidget(right, 4);
+    // The contact's details beside the conversation: kept, but not shown on this sample page.
+    QWidget* info = cvContactInfo(this);
+    info->setVisible(false);
+    row->addWidget(info, 2);
 }
 
 ChatSmallScreenViewView::ChatSmallScreenViewView(QWidget* parent) : QWidget(parent) {
@@ -246,7 +266,10 @@ ChatMobileView::ChatMobileView(QWidget* parent) : QWidget(parent) {
     auto* names = new QVBoxLayout;
     names->addWidget(inkLabel(SampleContact::name(), 16, Qt::white, 600, bar));
     auto* online = new QHBoxLayout;
-    online->addWidget(inkLabel(QStringLiteral("●"), 10, QColor::fromRgba(0xFF3BCF88), 400, bar));
+    online->setSpacing(6);
+    QLabel* dot = shell_kit::dotLabel(QColor::fromRgba(0xFF3BCF88), 8, bar);
+    dot->setObjectName(QStringLiteral("chatOnlineDot"));
+    online->addWidget(dot);
     online->addWidget(inkLabel(QStringLiteral("Online"), 11, Qt::white, 400, bar));
     online->addStretch();
     names->addLayout(online);

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -241,9 +242,14 @@ WhatsappBotDisconnected::WhatsappBotDisconnected(QWidget* parent) : QWidget(pare
     column->addStretch();
     column->addWidget(botPicture(false, this), 0, Qt::AlignHCenter);
     column->addWidget(wbLabel(QStringLiteral("Whatsapp Not Connected"), 15, wbInk(), 500, this));
+    // The bot's own status dialog: its state, its sign-in and its "Re-Connect".
     auto* again = new IconButtonTo(
-        ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] {},
+        ThemeHelper::primaryColor(), Qt::white, std::nullopt,
+        [] {
+            if (auto* bot = Registry::instance().find<WhatsappBotController>()) bot->getWhatsappBotStatusDialog();
+        },
         {.title = QStringLiteral("Re Connect"), .showBorder = false}, this);
+    again->setObjectName(QStringLiteral("botReconnectPage"));
     again->setFixedWidth(200);
     column->addWidget(again, 0, Qt::AlignHCenter);
     column->addStretch();

@@ -574,6 +574,14 @@ private Q_SLOTS:
             return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("whatsappBotDisconnected");
         }));
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_status_400x800.png")));
+        // "Re Connect" opens the bot's status dialog (the route's binding makes the bot on first use).
+        auto* again = f.nav->currentWidget()->findChild<QAbstractButton*>("botReconnectPage");
+        QVERIFY(again);
+        QTest::mouseClick(again, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return f.nav->isDialogOnTop(); }));
+        QVERIFY(f.nav->currentWidget()->findChild<WhatsappBotStatusDialog*>());
+        QVERIFY(Registry::instance().isRegistered("WhatsappBotController"));
+        Registry::instance().reset();
     }
 };
 
