@@ -10,6 +10,7 @@
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/widget_style.h"
@@ -869,26 +870,28 @@ Row<N> rowPartsSection(const QString& titleLabel) {
             now->*key = QString();
             if (host.refresh) host.refresh(Template);
         };
+        // The add buttons: a plus icon of 20 on the primary colour, 50 wide, 5 from their field.
+        auto plusButton = [box](const char* name, std::function<void()> tap) {
+            auto* b = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(tap),
+                                       {.icon = IconKind::add, .iconsize = 20, .showBorder = false}, box);
+            b->setObjectName(QLatin1String(name));
+            b->setFixedWidth(50);
+            return b;
+        };
         auto* titleLine = new QHBoxLayout;
+        titleLine->setSpacing(5);
         // The title goes through the host's title handler, as every element's title does.
         titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Title}, node, host, box), 1);
-        auto* addTitle = new QPushButton(QStringLiteral("+"), box);
-        addTitle->setObjectName(QStringLiteral("addTitle"));
-        addTitle->setFixedWidth(32);
-        QObject::connect(addTitle, &QPushButton::clicked, addTitle, [addPart] { addPart(&N::title); });
-        titleLine->addWidget(addTitle);
+        titleLine->addWidget(plusButton("addTitle", [addPart] { addPart(&N::title); }), 0, Qt::AlignBottom);
         v->addLayout(titleLine);
         auto* valueLine = new QHBoxLayout;
+        valueLine->setSpacing(5);
         QWidget* picker =
             buildControl(Row<N>{.label = QStringLiteral("Value"), .control = Control::ValuePicker, .key = &N::value},
                          node, host, box);
         if (auto* clear = picker->findChild<QPushButton*>(QStringLiteral("clear"))) clear->hide();
         valueLine->addWidget(picker, 1);
-        auto* addValue = new QPushButton(QStringLiteral("+"), box);
-        addValue->setObjectName(QStringLiteral("addValue"));
-        addValue->setFixedWidth(32);
-        QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });
-        valueLine->addWidget(addValue);
+        valueLine->addWidget(plusButton("addValue", [addPart] { addPart(&N::value); }), 0, Qt::AlignBottom);
         v->addLayout(valueLine);
         // The parts as chips, wrapping onto further lines; a chip's red cross removes its part.
         auto* chipArea = new QWidget(box);

@@ -1,6 +1,7 @@
 // The first-generation studio's property panels without a window: each label against the general-
 // purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
 // columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
@@ -9,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/studios/kit/studio_panel_probe.h"
@@ -350,6 +352,16 @@ private Q_SLOTS:
             m_c, n, [&titles](const QString& t) { titles << t; }, nullptr));
         paste(field(panel.get(), QStringLiteral("Text")), QStringLiteral("Total"));
         QCOMPARE(titles, QStringList{QStringLiteral("Total")});
+        // Each add button is a plus icon of 20 on the primary colour, 50 wide; no "+" text.
+        for (const char* name : {"addTitle", "addValue"}) {
+            auto* add = panel->findChild<IconButtonV2*>(QLatin1String(name));
+            QVERIFY2(add, name);
+            QCOMPARE(add->options().icon, IconKind::add);
+            QCOMPARE(add->options().iconsize, 20);
+            QVERIFY(add->options().title.isEmpty() && add->text().isEmpty());
+            QCOMPARE(add->width(), 50);
+            QCOMPARE(add->options().bgColor, ThemeHelper::primaryColor());
+        }
     }
 
     void dropDownKeys_data() {
