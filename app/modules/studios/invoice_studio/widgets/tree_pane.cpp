@@ -328,7 +328,7 @@ EntryKind entryKindOf(const QString& type) {
         {"image", {"Image", 0xAB802974, S::leaf, true, I::image}},
         {"icon", {"Icon", 0xFFD8006F, S::leaf, true, I::clock}},
         {"barcode", {"Barcode", 0xFFD89B00, S::leaf, true, I::barcode}},
-        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true, I::remove}},
+        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true, I::minus}},
         {"priceCode", {"Price Code", 0xFF021938, S::leaf, true, I::cash}},
         {"posColumn", {"Flexible Text", 0xFFCC5E2F, S::leaf, true, I::swap}},
         {"rowV2", {"Row V2", 0xFF1E6901, S::leaf, true, I::menu}},

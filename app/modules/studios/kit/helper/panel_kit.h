@@ -79,9 +79,10 @@ struct Row {
     std::function<QList<TemplateValueModel>()> values;      // a value picker's entries (else the host's)
     std::function<QWidget*(N*, Host<N>&, QWidget*)> build;  // Control::Custom
     QString hint;                                           // a drop-down's text while nothing is chosen
-    int decimals = -1;   // a number field shows this many decimals (else its shortest form)
-    QList<Row<N>> rows;  // Control::Group: the rows inside
-    bool open = false;   // Control::Group: starts opened
+    int decimals = -1;         // a number field shows this many decimals (else its shortest form)
+    QList<Row<N>> rows;        // Control::Group: the rows inside
+    bool open = false;         // Control::Group: starts opened
+    bool besideTools = false;  // a column card's field: a 100 × 30 box beside its caption, on the tools' line
 };
 
 // A collapsible group of rows.
@@ -96,6 +97,12 @@ struct Panel {
     QColor accent;
     QList<Row<N>> rows;
     QColor closeColour = QColor(0xFFE53935);  // the header's close icon
+    // What the card stands on: the accent as a left rule (none), or its stripe over the first 2 % of
+    // the width and the pane colour over the rest (pane: white, or 0xFF142438 when dark;
+    // translucentPane: the white at 60 %).
+    enum class Ground { none, pane, translucentPane } ground = Ground::none;
+    // No card and no heading row: the rows alone, with a thin grey line along the left edge.
+    bool bare = false;
 };
 
 // A panel of `table` by the element's type; null for a type without one.
@@ -599,11 +606,28 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     auto* host = new Host<N>(std::move(hostIn));
     QObject::connect(hostStore, &QObject::destroyed, [host] { delete host; });
     card->setAttribute(Qt::WA_StyledBackground, true);
-    card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 4px solid %1; border-radius: 6px; }")
-                            .arg(panel.accent.name(QColor::HexArgb)));
+    using Ground = typename Panel<N>::Ground;
+    if (panel.bare) {
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 1px solid rgba(128, 128, 128, 128); }"));
+    } else if (panel.ground == Ground::none) {
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 4px solid %1; border-radius: 6px; }")
+                                .arg(panel.accent.name(QColor::HexArgb)));
+    } else {
+        QColor pane = getThemeStatus() ? QColor(Qt::white) : QColor::fromRgba(0xFF142438);
+        if (panel.ground == Ground::translucentPane && getThemeStatus()) pane.setAlphaF(0.6);
+        const QString accent = panel.accent.name(QColor::HexArgb), ground = pane.name(QColor::HexArgb);
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-radius: 6px; background: qlineargradient(x1:0, "
+                                           "y1:0, x2:1, y2:0, stop:0 %1, stop:0.02 %1, stop:0.0201 %2, stop:1 %2); }")
+                                .arg(accent, ground));
+    }
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(20, 5, 20, 5);
     column->setSpacing(8);
+    if (panel.bare) {
+        addRows(panel.rows, node, *host, card, column, QString());
+        column->addStretch(1);
+        return card;
+    }
     auto* header = new QHBoxLayout;
     auto* caption = new QLabel(panel.caption, card);
     caption->setObjectName(QStringLiteral("elementHeading"));
@@ -647,8 +671,19 @@ QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QStr
     card->setObjectName(QStringLiteral("head%1").arg(index));
     card->setFrameShape(QFrame::StyledPanel);
     auto* cv = new QVBoxLayout(card);
-    addRows(rows, head, host, card, cv, QStringLiteral("head%1").arg(index));
+    QList<Row<N>> above, beside;
+    for (const Row<N>& r : rows) (r.besideTools ? beside : above) << r;
+    addRows(above, head, host, card, cv, QStringLiteral("head%1").arg(index));
     auto* tools = new QHBoxLayout;
+    for (const Row<N>& r : beside) {
+        QWidget* w = buildControl(r, head, host, card);
+        if (auto* line = qobject_cast<QBoxLayout*>(w->layout())) {
+            line->setDirection(QBoxLayout::LeftToRight);
+            line->setSpacing(8);
+        }
+        if (auto* edit = w->findChild<QLineEdit*>(QStringLiteral("field"))) edit->setFixedSize(100, 30);
+        tools->addWidget(w);
+    }
     tools->addStretch(1);
     if (moves && host.moveColumn) {
         auto* left = new QPushButton(card);

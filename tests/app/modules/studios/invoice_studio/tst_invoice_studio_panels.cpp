@@ -619,6 +619,18 @@ private Q_SLOTS:
         choose(combo(card, QStringLiteral("Text Align")), QStringLiteral("Right"));
         QCOMPARE(json(table->children[0]).value(alignKey).toString(), QStringLiteral("Right"));
         QLineEdit* width = field(card, QStringLiteral("Width"));
+        // A 100 × 30 box beside its caption, on the line of "Remove".
+        QCOMPARE(width->size(), QSize(100, 30));
+        auto* caption = card->findChild<QWidget*>(QStringLiteral("Width"))->findChild<QLabel*>();
+        auto* remove = card->findChild<QPushButton*>(QStringLiteral("removeColumn"));
+        QVERIFY(caption && remove);
+        panel->findChild<CollapsibleSection*>(QStringLiteral("Heading"))->setOpen(true);
+        panel->resize(420, 900);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const auto midY = [card](QWidget* w) { return w->mapTo(card, w->rect().center()).y(); };
+        QVERIFY(caption->mapTo(card, QPoint()).x() < width->mapTo(card, QPoint()).x());
+        QVERIFY(qAbs(midY(width) - midY(remove)) < 20);
         width->insert(QStringLiteral("3"));
         QCOMPARE(json(table->children[0]).value(widthKey).toDouble(), 3.0);
         QVERIFY(!card->findChild<QWidget*>(QStringLiteral("Title Arabic")));
@@ -695,6 +707,10 @@ private Q_SLOTS:
             co_return true;
         };
         std::unique_ptr<QWidget> panel(panelOf(n));
+        // No card and no heading row: only the group, with a thin grey line at the left.
+        QVERIFY(!panel->findChild<QLabel*>(QStringLiteral("elementHeading")));
+        QVERIFY(!panel->findChild<QAbstractButton*>(QStringLiteral("removeElement")));
+        QVERIFY(panel->styleSheet().contains(QStringLiteral("border-left: 1px")));
         // The group starts closed.
         auto* group = panel->findChild<CollapsibleSection*>(QStringLiteral("Expanded"));
         QVERIFY(group && !group->isOpen());
@@ -752,9 +768,9 @@ private Q_SLOTS:
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         m_c->selectNode(id);
-        QLabel* heading = nullptr;
-        QTRY_VERIFY(!host->showsPlaceholder() &&
-                    (heading = host->findChild<QLabel*>(QStringLiteral("elementHeading"))) && heading->isVisible());
+        QWidget* card = nullptr;  // "expand" has no heading row
+        QTRY_VERIFY(!host->showsPlaceholder() && (card = host->findChild<QWidget*>(QStringLiteral("elementPanel"))) &&
+                    card->isVisible());
         typeIntoEveryTextField(
             area, [host] { return host->findChild<QWidget*>(QStringLiteral("elementPanel")); },
             [this] {
@@ -786,7 +802,14 @@ private Q_SLOTS:
             auto* host = new AppDesign;
             showPane(area, host, QSize(size.width() * 3 / 10, size.height()));
             m_c->selectNode(id);
-            QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
+            QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QWidget*>(QStringLiteral("elementPanel")));
+            // A card: its stripe over the first 2 %, then the pane colour (a table's at 60 % when light).
+            if (kind != QLatin1String("expand")) {
+                const QString sheet = host->findChild<QWidget*>(QStringLiteral("elementPanel"))->styleSheet();
+                QVERIFY2(sheet.contains(QStringLiteral("stop:0.02 ")), qPrintable(sheet));
+                const bool translucent = kind == QLatin1String("table") && getThemeStatus();
+                QCOMPARE(sheet.contains(QStringLiteral("#99ffffff")), translucent);
+            }
             const QString file = panelShotFile(QStringLiteral("invoice_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
             if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened
