@@ -171,11 +171,21 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     leftColumn->addWidget(cvScrolling(new ChatList(false), left), 1);
     row->addWidget(left, 2);
 
-    auto* right = filledArea(cvSurface(), this, QStringLiteral("chatConversationPanel"));
+    auto* right = new QWidget(this);  // corners of radius 4
+    right->setObjectName(QStringLiteral("chatConversationPanel"));
+    right->setAttribute(Qt::WA_StyledBackground, true);
+    right->setStyleSheet(QStringLiteral("#chatConversationPanel { background: %1; border-radius: 4px; }")
+                             .arg(cvSurface().name(QColor::HexArgb)));
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    auto* header = filledArea(ThemeHelper::primaryColor(), right);
+    // The header: the primary colour with the panel's rounded upper corners.
+    auto* header = new QWidget(right);
+    header->setObjectName(QStringLiteral("chatHeader"));
+    header->setAttribute(Qt::WA_StyledBackground, true);
+    header->setStyleSheet(QStringLiteral("#chatHeader { background: %1; border-top-left-radius: 4px; "
+                                         "border-top-right-radius: 4px; }")
+                              .arg(ThemeHelper::primaryColor().name()));
     header->setFixedHeight(80);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 0);

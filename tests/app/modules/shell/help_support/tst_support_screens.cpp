@@ -551,6 +551,16 @@ private Q_SLOTS:
              {"chatVerified", "chatMore", "chatTileVerified", "chatTileRead", "replyAttach", "replyAddPhoto"})
             QVERIFY2(drawnMark(page, mark), mark);
         QCOMPARE(glyphTexts(page), QStringList());
+        // The conversation header is primary-coloured with rounded upper corners.
+        {
+            QWidget* header = page->findChild<QWidget*>("chatHeader");
+            const QImage shot = grabSettled(f.window.get());
+            const qreal dpr = shot.devicePixelRatio();
+            const QPoint corner = header->mapTo(f.window.get(), QPoint(0, 0));
+            const QPoint inside = header->mapTo(f.window.get(), QPoint(header->width() / 2, 10));
+            QCOMPARE(shot.pixelColor(inside * dpr).rgb(), ThemeHelper::primaryColor().rgb());
+            QVERIFY(shot.pixelColor(corner * dpr).rgb() != ThemeHelper::primaryColor().rgb());
+        }
         // The contact-information panel stands beside the conversation, hidden.
         auto* info = page->findChild<QWidget*>("chatContactInfo");
         QVERIFY(info);
