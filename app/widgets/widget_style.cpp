@@ -201,6 +201,25 @@ QByteArray glyph(IconKind kind) {
             return "<circle cx='12' cy='12' r='9'/><path d='M12 11v6'/><circle cx='12' cy='7.5' r='0.6'/>";
         case IconKind::ticket:
             return "<path d='M3 7h18v3a2 2 0 0 0 0 4v3H3v-3a2 2 0 0 0 0-4z'/><path d='M14 8v2M14 12v1M14 15v1'/>";
+        case IconKind::doubleCheck:
+            return "<path d='M2.5 12.5l4.5 4.5L16.5 7.5'/><path d='M12 16l1 1L22.5 7.5'/>";
+        case IconKind::attach:
+            return "<path d='M20 11.5l-8.2 8.2a5 5 0 0 1-7.1-7.1l8.5-8.5a3.3 3.3 0 0 1 4.7 4.7l-8.5 8.5a1.7 1.7 0 0 "
+                   "1-2.4-2.4l7.8-7.8'/>";
+        case IconKind::addPhoto:
+            return "<path d='M14 6H9.5L8 8H4a1 1 0 0 0-1 1v10a1 1 0 0 0 1 1h14a1 1 0 0 0 1-1v-6'/>"
+                   "<circle cx='11' cy='14' r='3.2'/><path d='M19 2v6M16 5h6'/>";
+        case IconKind::textSize:
+            return "<path d='M3 6h10M8 6v13'/><path d='M14 12h7M17.5 12v7'/>";
+        case IconKind::alignLeft:
+            return "<path d='M4 6h16M4 10h10M4 14h16M4 18h10'/>";
+        case IconKind::heightArrows:
+            return "<path d='M6 3h12M6 21h12M12 6v12M9 9l3-3 3 3M9 15l3 3 3-3'/>";
+        case IconKind::widthArrows:
+            return "<path d='M3 6v12M21 6v12M6 12h12M9 9l-3 3 3 3M15 9l3 3-3 3'/>";
+        case IconKind::image:
+            return "<rect x='3' y='5' width='18' height='14' rx='2'/><circle cx='8.5' cy='10' r='1.5'/>"
+                   "<path d='M21 16l-5-5-8 8'/>";
     }
     return {};
 }

@@ -98,6 +98,14 @@ enum class IconKind {
     headset,
     ticket,
     info,
+    doubleCheck,   // a message read: two ticks
+    attach,        // a paper clip
+    addPhoto,      // a camera with a plus
+    textSize,      // a "T" with a small one beside it
+    alignLeft,     // lines flush left, of unequal length
+    heightArrows,  // a vertical double arrow between two bars
+    widthArrows,   // a horizontal double arrow between two bars
+    image,         // a framed picture: a sun over a hill
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

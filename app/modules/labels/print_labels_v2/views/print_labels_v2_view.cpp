@@ -91,6 +91,7 @@ QWidget* settingField(PrintLabelsV2Controller* c, TextController& field, const Q
     row->setSpacing(4);
     if (icon != IconKind::none) {
         auto* mark = new QLabel;
+        mark->setObjectName(objectName + QStringLiteral("Icon"));
         mark->setPixmap(iconPixmap(icon, ThemeHelper::primaryColor(), 18));
         row->addWidget(mark);
     }
@@ -114,11 +115,12 @@ QWidget* optionsPanel(PrintLabelsV2Controller* c) {
     panel->setObjectName(QStringLiteral("labelOptionsPanel"));
     auto* flow = new WrapLayout(panel, 5);
     flow->setContentsMargins(12, 8, 12, 8);
-    flow->addWidget(settingField(c, c->fontSizeField, QStringLiteral("labelFontSize"), IconKind::edit, {}));
-    flow->addWidget(settingField(c, c->maxLinesField, QStringLiteral("labelMaxLines"), IconKind::menu, {}));
-    flow->addWidget(settingField(c, c->barcodeHeightField, QStringLiteral("labelBarcodeHeight"), IconKind::qrCode, {}));
-    flow->addWidget(settingField(c, c->labelHeightField, QStringLiteral("labelHeight"), IconKind::chevronDown, {}));
-    flow->addWidget(settingField(c, c->labelWidthField, QStringLiteral("labelWidth"), IconKind::arrowRight, {}));
+    flow->addWidget(settingField(c, c->fontSizeField, QStringLiteral("labelFontSize"), IconKind::textSize, {}));
+    flow->addWidget(settingField(c, c->maxLinesField, QStringLiteral("labelMaxLines"), IconKind::alignLeft, {}));
+    flow->addWidget(
+        settingField(c, c->barcodeHeightField, QStringLiteral("labelBarcodeHeight"), IconKind::barcode, {}));
+    flow->addWidget(settingField(c, c->labelHeightField, QStringLiteral("labelHeight"), IconKind::heightArrows, {}));
+    flow->addWidget(settingField(c, c->labelWidthField, QStringLiteral("labelWidth"), IconKind::widthArrows, {}));
     QPointer<PrintLabelsV2Controller> guard(c);
     const auto toggle = [panel](const QString& label, const QString& name, bool value, std::function<void(bool)> set) {
         auto* t = new CustomToggleButton(label, value, std::move(set), 4, panel);

@@ -86,6 +86,22 @@ QWidget* cvContactRows(QWidget* parent) {
     return box;
 }
 
+// The contact-information panel: "Contact info", the avatar with the name and e-mail, the rows.
+QWidget* cvContactInfo(QWidget* parent) {
+    auto* panel = filledArea(cvSurface(), parent, QStringLiteral("chatContactInfo"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+    column->addWidget(inkLabel(QStringLiteral("Contact info"), 16, cvInk(), 600, panel));
+    auto* pic = new QLabel(panel);
+    pic->setPixmap(sampleAvatar(54, panel->devicePixelRatioF()));
+    column->addWidget(pic, 0, Qt::AlignHCenter);
+    column->addWidget(inkLabel(SampleContact::name(), 15, cvInk(), 600, panel), 0, Qt::AlignHCenter);
+    column->addWidget(inkLabel(SampleContact::email(), 12, Qt::gray, 400, panel), 0, Qt::AlignHCenter);
+    column->addWidget(cvContactRows(panel), 1);
+    return panel;
+}
+
 // The small layouts' two layers: the primary-coloured upper half and the rounded sheet over it.
 class CvTwoLayers : public QWidget {
 public:
@@ -155,11 +171,21 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     leftColumn->addWidget(cvScrolling(new ChatList(false), left), 1);
     row->addWidget(left, 2);
 
-    auto* right = filledArea(cvSurface(), this, QStringLiteral("chatConversationPanel"));
+    auto* right = new QWidget(this);  // corners of radius 4
+    right->setObjectName(QStringLiteral("chatConversationPanel"));
+    right->setAttribute(Qt::WA_StyledBackground, true);
+    right->setStyleSheet(QStringLiteral("#chatConversationPanel { background: %1; border-radius: 4px; }")
+                             .arg(cvSurface().name(QColor::HexArgb)));
     auto* rightColumn = new QVBoxLayout(right);
     rightColumn->setContentsMargins(0, 0, 0, 0);
     rightColumn->setSpacing(0);
-    auto* header = filledArea(ThemeHelper::primaryColor(), right);
+    // The header: the primary colour with the panel's rounded upper corners.
+    auto* header = new QWidget(right);
+    header->setObjectName(QStringLiteral("chatHeader"));
+    header->setAttribute(Qt::WA_StyledBackground, true);
+    header->setStyleSheet(QStringLiteral("#chatHeader { background: %1; border-top-left-radius: 4px; "
+                                         "border-top-right-radius: 4px; }")
+                              .arg(ThemeHelper::primaryColor().name()));
     header->setFixedHeight(80);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(20, 0, 20, 0);
@@ -193,6 +219,10 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     rightColumn->addWidget(messages, 1);
     rightColumn->addWidget(makeReplyBar(right));
     row->addWidget(right, 4);
+    // The contact's details beside the conversation: kept, but not shown on this sample page.
+    QWidget* info = cvContactInfo(this);
+    info->setVisible(false);
+    row->addWidget(info, 2);
 }
 
 ChatSmallScreenViewView::ChatSmallScreenViewView(QWidget* parent) : QWidget(parent) {
@@ -246,7 +276,10 @@ ChatMobileView::ChatMobileView(QWidget* parent) : QWidget(parent) {
     auto* names = new QVBoxLayout;
     names->addWidget(inkLabel(SampleContact::name(), 16, Qt::white, 600, bar));
     auto* online = new QHBoxLayout;
-    online->addWidget(inkLabel(QStringLiteral("●"), 10, QColor::fromRgba(0xFF3BCF88), 400, bar));
+    online->setSpacing(6);
+    QLabel* dot = shell_kit::dotLabel(QColor::fromRgba(0xFF3BCF88), 8, bar);
+    dot->setObjectName(QStringLiteral("chatOnlineDot"));
+    online->addWidget(dot);
     online->addWidget(inkLabel(QStringLiteral("Online"), 11, Qt::white, 400, bar));
     online->addStretch();
     names->addLayout(online);

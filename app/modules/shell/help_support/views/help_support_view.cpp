@@ -350,7 +350,7 @@ HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidge
     QList<QToolButton*> items;
     // Each entry has its icon, and its filled form while it is the page shown.
     const QList<std::pair<QString, IconKind>> tabs{
-        {"Home", IconKind::grid}, {"Tickets", IconKind::document}, {"Faqs", IconKind::chat}};
+        {"Home", IconKind::grid}, {"Tickets", IconKind::ticket}, {"Faqs", IconKind::chat}};
     for (int i = 0; i < tabs.size(); ++i) {
         auto* item = new QToolButton(bar);
         item->setText(tabs[i].first);

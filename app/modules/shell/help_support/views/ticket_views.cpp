@@ -69,10 +69,7 @@ QWidget* ticketHeader(bool withPill, QWidget* parent) {
     texts->addWidget(inkLabel(QStringLiteral("Last Status : 2 days Ago"), 12, Qt::white, 400, box, true));
     row->addLayout(texts, 1);
     if (withPill) {
-        auto* pill = inkLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, box, true);
-        pill->setWordWrap(false);
-        pill->setStyleSheet(QStringLiteral("background: white; border-radius: 9px; padding: 3px 10px;"));
-        row->addWidget(pill);
+        row->addWidget(priorityPill(Qt::white, box), 0, Qt::AlignVCenter);
     }
     return box;
 }

@@ -10,6 +10,7 @@
 #include <QEasingCurve>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
@@ -68,6 +69,37 @@ protected:
 
 // ---- TicketCard ----------------------------------------------------------------------------------
 
+QWidget* priorityPill(const QColor& background, QWidget* parent) {
+    const QColor red = QColor::fromRgba(0xFFEB6363);
+    auto* pill = new QFrame(parent);
+    pill->setObjectName(QStringLiteral("priorityPill"));
+    pill->setStyleSheet(
+        QStringLiteral("#priorityPill { background: %1; border-radius: 9px; }").arg(background.name(QColor::HexArgb)));
+    auto* row = new QHBoxLayout(pill);
+    row->setContentsMargins(8, 2, 10, 2);
+    row->setSpacing(6);
+    auto* dot = new QLabel(pill);
+    dot->setObjectName(QStringLiteral("priorityDot"));
+    const qreal dpr = pill->devicePixelRatioF();
+    QPixmap pm(QSize(8, 8) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    {
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(red);
+        p.drawEllipse(QRectF(0, 0, 8, 8));
+    }
+    dot->setPixmap(pm);
+    dot->setFixedSize(8, 8);
+    row->addWidget(dot, 0, Qt::AlignVCenter);
+    QLabel* text = inkLabel(QStringLiteral("High Priority"), 11, red, 500, pill);
+    text->setStyleSheet(QStringLiteral("background: transparent;"));
+    row->addWidget(text);
+    return pill;
+}
+
 TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ticketCard"));
     auto* column = new QVBoxLayout(this);
@@ -76,9 +108,7 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     auto* top = new QHBoxLayout;
     top->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 13, QColor::fromRgba(0xFF3BCF88), 500, this));
     top->addStretch();
-    auto* pill = inkLabel(QStringLiteral("●  High Priority"), 11, QColor::fromRgba(0xFFEB6363), 500, this);
-    pill->setStyleSheet(QStringLiteral("background: rgba(235,99,99,25); border-radius: 9px; padding: 2px 8px;"));
-    top->addWidget(pill);
+    top->addWidget(priorityPill(QColor(235, 99, 99, 25), this));
     column->addLayout(top);
     column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
     // At most two lines at whatever width the card has, the second cut with an ellipsis.

@@ -22,6 +22,9 @@ inline const QColor& accentColor() {
     return c;
 }
 
+// The "High Priority" pill: a painted red dot and the text, on `background`.
+QWidget* priorityPill(const QColor& background, QWidget* parent);
+
 // The one sample ticket every list shows; it does not react to taps itself.
 class TicketCard : public QWidget {
     Q_OBJECT

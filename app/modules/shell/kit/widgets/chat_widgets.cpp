@@ -34,6 +34,31 @@ QLabel* cwAvatar(int size, QWidget* parent) {
 
 }  // namespace
 
+QLabel* markLabel(IconKind kind, const QColor& color, int size, const char* objectName, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(QString::fromLatin1(objectName));
+    l->setFixedSize(size, size);
+    l->setPixmap(iconPixmap(kind, color, size, parent ? parent->devicePixelRatioF() : 1.0));
+    return l;
+}
+
+QLabel* dotLabel(const QColor& color, int diameter, QWidget* parent) {
+    auto* l = new QLabel(parent);
+    const qreal dpr = parent ? parent->devicePixelRatioF() : 1.0;
+    QPixmap pm(QSize(diameter, diameter) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(color);
+    p.drawEllipse(QRectF(0, 0, diameter, diameter));
+    p.end();
+    l->setPixmap(pm);
+    l->setFixedSize(diameter, diameter);
+    return l;
+}
+
 std::function<void()>& openConversationPage() {
     static std::function<void()> hook;
     return hook;
@@ -186,7 +211,9 @@ ChatTileItem::ChatTileItem(bool isMobile, QWidget* parent) : QWidget(parent), m_
     row->addWidget(cwAvatar(54, this));
     auto* column = new QVBoxLayout;
     auto* top = new QHBoxLayout;
-    top->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 14, cwInk(), 500, this));
+    top->setSpacing(6);
+    top->addWidget(inkLabel(SampleContact::name(), 14, cwInk(), 500, this));
+    top->addWidget(markLabel(IconKind::check, ThemeHelper::primaryColor(), 14, "chatTileVerified", this));
     top->addStretch();
     m_time =
         QLocale(QLocale::English, QLocale::UnitedStates).toString(timing::now().time(), QStringLiteral("hh:mm AP"));
@@ -195,7 +222,7 @@ ChatTileItem::ChatTileItem(bool isMobile, QWidget* parent) : QWidget(parent), m_
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(inkLabel(QStringLiteral("Hey, Its been a whille since weve"), 12, Qt::gray, 400, this));
     bottom->addStretch();
-    bottom->addWidget(inkLabel(QStringLiteral("✓✓"), 12, ThemeHelper::primaryColor(), 600, this));
+    bottom->addWidget(markLabel(IconKind::doubleCheck, ThemeHelper::primaryColor(), 16, "chatTileRead", this));
     column->addLayout(bottom);
     row->addLayout(column, 1);
 }
@@ -292,11 +319,8 @@ QWidget* makeReplyBar(QWidget* parent) {
     row->addWidget(inkLabel(QStringLiteral("Reply...."), 13,
                             getThemeStatus() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
     row->addStretch(1);
-    for (IconKind icon : {IconKind::document, IconKind::add}) {
-        auto* glyph = new QLabel(bar);
-        glyph->setPixmap(iconPixmap(icon, Qt::gray, 18, bar->devicePixelRatioF()));
-        row->addWidget(glyph);
-    }
+    row->addWidget(markLabel(IconKind::attach, Qt::gray, 18, "replyAttach", bar));
+    row->addWidget(markLabel(IconKind::addPhoto, Qt::gray, 18, "replyAddPhoto", bar));
     row->addWidget(new RoundedIconButtonMobile(
         IconKind::arrowRight, ThemeHelper::primaryColor(), Qt::white, [] {}, {}, 20, nullptr, 8, bar));
     return bar;

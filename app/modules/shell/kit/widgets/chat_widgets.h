@@ -2,6 +2,8 @@
 // shape, the sent and received messages, the chat rows, the status row, the reply bar and the square back button.
 #pragma once
 
+#include "app/widgets/widget_style.h"
+
 #include <QPainterPath>
 #include <QWidget>
 
@@ -19,6 +21,10 @@ struct SampleContact {
 
 // The bundled sample portrait in a circle of `size`.
 QPixmap sampleAvatar(int size, qreal devicePixelRatio = 1.0);
+
+// An icon as a fixed-size picture (no text), and a filled round dot of `diameter`.
+QLabel* markLabel(IconKind kind, const QColor& color, int size, const char* objectName, QWidget* parent);
+QLabel* dotLabel(const QColor& color, int diameter, QWidget* parent);
 
 // The bubble painted behind a message: a sent one (tail at the lower right) or a received one.
 class ChatBubble : public QWidget {

@@ -5,6 +5,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QPushButton>
@@ -20,27 +21,28 @@ TestingView::TestingView(QWidget* parent) : QWidget(parent) {
     outer->addWidget(page.page);
     QVBoxLayout* layout = page.body;
     layout->addSpacing(50);
-    auto* send = new QPushButton(QStringLiteral("Send Message"), page.page);
+    auto* send = new SaveButton(
+        QStringLiteral("Send Message"),
+        [] {
+            // Only a session that started with the cloud bot switch on has a bot to send through.
+            if (!Registry::instance().isRegistered("WhatsappBotController")) {
+                snackbarV2(AlertType::warning, QStringLiteral("WhatsApp bot is not running"));
+                return;
+            }
+            const QString number = installation::contactValue(QStringLiteral("whatsappTestNumber"));
+            if (number.isEmpty()) {
+                snackbarV2(AlertType::warning, QStringLiteral("No WhatsApp test number is set for this installation"));
+                return;
+            }
+            if (auto* bot = Registry::instance().find<WhatsappBotController>()) {
+                auto sending = bot->sendMessage(number, QStringLiteral("Test Message"));
+                Q_UNUSED(sending);
+            }
+        },
+        {.width = 200, .height = 45}, nullptr, {}, page.page);
     send->setObjectName(QStringLiteral("sendMessageButton"));
-    send->setFixedSize(200, 45);
     layout->addWidget(send, 0, Qt::AlignHCenter);
     layout->addStretch();
-    connect(send, &QPushButton::clicked, this, [] {
-        // Only a session that started with the cloud bot switch on has a bot to send through.
-        if (!Registry::instance().isRegistered("WhatsappBotController")) {
-            snackbarV2(AlertType::warning, QStringLiteral("WhatsApp bot is not running"));
-            return;
-        }
-        const QString number = installation::contactValue(QStringLiteral("whatsappTestNumber"));
-        if (number.isEmpty()) {
-            snackbarV2(AlertType::warning, QStringLiteral("No WhatsApp test number is set for this installation"));
-            return;
-        }
-        if (auto* bot = Registry::instance().find<WhatsappBotController>()) {
-            auto sending = bot->sendMessage(number, QStringLiteral("Test Message"));
-            Q_UNUSED(sending);
-        }
-    });
 }
 
 }  // namespace kemora::testing

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -13,6 +14,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -63,6 +65,30 @@ QLabel* botPicture(bool connected, QWidget* parent) {
     l->setFixedSize(180, 180);
     return l;
 }
+
+// Two controls side by side, one above the other when the row is too narrow for both.
+class SideBySide : public QWidget {
+public:
+    SideBySide(QWidget* first, QWidget* second, int gap, QWidget* parent)
+        : QWidget(parent), m_box(new QBoxLayout(QBoxLayout::LeftToRight, this)) {
+        m_box->setContentsMargins(0, 0, 0, 0);
+        m_box->setSpacing(gap);
+        m_box->addWidget(first, 0, Qt::AlignCenter);
+        m_box->addWidget(second, 0, Qt::AlignCenter);
+        m_needed = first->sizeHint().width() + second->sizeHint().width() + gap;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override {
+        const auto direction = width() >= m_needed ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+        if (m_box->direction() != direction) m_box->setDirection(direction);
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    QBoxLayout* m_box;
+    int m_needed = 0;
+};
 
 }  // namespace
 
@@ -143,8 +169,12 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
     qrBox->setObjectName(QStringLiteral("qrBox"));
     qrBox->setFixedSize(200, 200);
     qrBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    qrBox->setStyleSheet(
-        QStringLiteral("#qrBox { background: white; border-radius: 10px; border: 1px solid #E0E0E0; }"));
+    qrBox->setStyleSheet(QStringLiteral("#qrBox { background: white; border-radius: 10px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(qrBox);  // the box's light shadow
+    shadow->setBlurRadius(12);
+    shadow->setOffset(0, 2);
+    shadow->setColor(QColor(0, 0, 0, 40));
+    qrBox->setGraphicsEffect(shadow);
     auto* qrLayout = new QVBoxLayout(qrBox);
     qrLayout->setContentsMargins(0, 0, 0, 0);
     if (!c->isLoading.value() && !c->qrCode.value().isEmpty()) {
@@ -159,11 +189,10 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
     column->addWidget(qrBox, 0, Qt::AlignHCenter);
 
     if (c->isWaitingForLogin.value()) {
-        auto* switches = new QHBoxLayout;
         auto* mode = new CustomToggleButtonV2(
             c->loginMode.value() == QLatin1String("QR"),
             [c](bool qr) { c->loginMode.set(qr ? QStringLiteral("QR") : QStringLiteral("Code")); },
-            {.label = QStringLiteral("Login With QR / Code"), .width = 240}, this);
+            {.label = QStringLiteral("Login With QR / Code")}, this);
         mode->setObjectName(QStringLiteral("loginModeSwitch"));
         auto* gui = new CustomToggleButtonV2(
             !c->isHeadless.value(),
@@ -171,11 +200,9 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
                 auto changing = c->changeHeadlessMode();
                 Q_UNUSED(changing);
             },
-            {.label = QStringLiteral("GUI"), .width = 110}, this);
+            {.label = QStringLiteral("GUI")}, this);
         gui->setObjectName(QStringLiteral("guiSwitch"));
-        delete switches;
-        column->addWidget(mode, 0, Qt::AlignHCenter);
-        column->addWidget(gui, 0, Qt::AlignHCenter);
+        column->addWidget(new SideBySide(mode, gui, 20, this));
         if (c->loginMode.value() == QLatin1String("Code")) {
             auto* phone = new CustomInputFormField({.controller = &c->phoneController,
                                                     .hintText = QStringLiteral("Eg. 91xxxxxxxxx"),
@@ -241,9 +268,14 @@ WhatsappBotDisconnected::WhatsappBotDisconnected(QWidget* parent) : QWidget(pare
     column->addStretch();
     column->addWidget(botPicture(false, this), 0, Qt::AlignHCenter);
     column->addWidget(wbLabel(QStringLiteral("Whatsapp Not Connected"), 15, wbInk(), 500, this));
+    // The bot's own status dialog: its state, its sign-in and its "Re-Connect".
     auto* again = new IconButtonTo(
-        ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] {},
+        ThemeHelper::primaryColor(), Qt::white, std::nullopt,
+        [] {
+            if (auto* bot = Registry::instance().find<WhatsappBotController>()) bot->getWhatsappBotStatusDialog();
+        },
         {.title = QStringLiteral("Re Connect"), .showBorder = false}, this);
+    again->setObjectName(QStringLiteral("botReconnectPage"));
     again->setFixedWidth(200);
     column->addWidget(again, 0, Qt::AlignHCenter);
     column->addStretch();

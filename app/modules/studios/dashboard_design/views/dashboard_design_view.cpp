@@ -5,6 +5,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -116,14 +117,12 @@ void closeTop() {
     if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
 }
 
-// Tiles wrapped over lines, `gap` apart.
-QWidget* tileGrid(const QList<QWidget*>& tiles, int perRow, int gap, QWidget* parent) {
+// Tiles left-aligned and wrapped over as many lines as the width needs, `gap` apart both ways.
+QWidget* tileGrid(const QList<QWidget*>& tiles, int gap, QWidget* parent) {
     auto* w = new QWidget(parent);
-    auto* g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(gap);
-    for (int i = 0; i < tiles.size(); ++i) g->addWidget(tiles[i], i / perRow, i % perRow, Qt::AlignLeft | Qt::AlignTop);
-    g->setColumnStretch(perRow, 1);
+    auto* flow = new FlowLayout(w, gap);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget* tile : tiles) flow->addWidget(tile);
     return w;
 }
 
@@ -256,7 +255,7 @@ void showAddLayoutDialog(DashboardDesignController* controller) {
                 });
                 tiles.append(tile);
             }
-            v->addWidget(tileGrid(tiles, 2, 50, content));
+            v->addWidget(tileGrid(tiles, 50, content));
             v->addStretch();
             scroll->setWidget(content);
             return scroll;
@@ -308,8 +307,8 @@ void showWidgetLibrary(DashboardDesignController* controller, QList<int> cell) {
                 });
                 layoutTiles.append(tile);
             }
-            QWidget* elementGrid = tileGrid(elementTiles, 4, 50, content);
-            QWidget* layoutGrid = tileGrid(layoutTiles, 4, 50, content);
+            QWidget* elementGrid = tileGrid(elementTiles, 50, content);
+            QWidget* layoutGrid = tileGrid(layoutTiles, 50, content);
             v->addWidget(elementGrid);
             v->addWidget(layoutGrid);
             v->addStretch();

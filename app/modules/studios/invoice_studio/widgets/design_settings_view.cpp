@@ -10,6 +10,7 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/multi_location_helper.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -119,7 +120,8 @@ void DesignSettingsView::rebuild() {
         c->templ.refresh();
     });
     place(titled(QStringLiteral("Page Format"), format, body));
-    auto* locations = new QPushButton(QStringLiteral("Locations"), body);
+    auto* locations = new QPushButton(makeIcon(IconKind::location, palette().buttonText().color(), 18),
+                                      QStringLiteral("Locations"), body);
     locations->setObjectName(QStringLiteral("setting_locations"));
     connect(locations, &QPushButton::clicked, this, [c] {
         if (!c) return;
@@ -173,7 +175,7 @@ void DesignSettingsView::rebuild() {
     h->setContentsMargins(0, 0, 0, 0);
     h->addStretch();
     h->addWidget(new QLabel(QStringLiteral("Do you want to delete?"), deleteRow));
-    auto* remove = new QPushButton(QStringLiteral("Delete"), deleteRow);
+    auto* remove = new QPushButton(makeIcon(IconKind::remove, Qt::white, 18), QStringLiteral("Delete"), deleteRow);
     remove->setObjectName(QStringLiteral("deleteTemplate"));
     remove->setStyleSheet(
         QStringLiteral("QPushButton{background:#E53935;color:white;border:none;border-radius:5px;padding:6px 14px;}"));

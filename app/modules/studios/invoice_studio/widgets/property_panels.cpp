@@ -127,9 +127,9 @@ QList<R> headRows(bool receipt, bool arabicTitle) {
               .options = {"Left", "Center", "Right"},
               .unset = "Center"};
     if (receipt)
-        rows << R{.label = "Width", .control = Control::WholeFree, .key = &N::flex};
+        rows << R{.label = "Width", .control = Control::WholeFree, .key = &N::flex, .besideTools = true};
     else
-        rows << R{.label = "Width", .control = Control::Text, .key = &N::width};
+        rows << R{.label = "Width", .control = Control::Text, .key = &N::width, .besideTools = true};
     return rows;
 }
 
@@ -506,7 +506,7 @@ Table buildReceipt() {
         "Flexible", QColor(0xFF93C236),
         QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow<N>()} +
             lastTaxRows<N>()};
-    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}, QColor(0xFFE53935), {}, true};
     t["table"] = {"Table",
                   QColor(0xFFC13434),
                   {group<N>("Heading", {heading(true)}),
@@ -647,7 +647,7 @@ Table buildPage() {
         "Flexible", QColor(0xFF93C236),
         QList<R>{{.label = "Flex", .control = Control::Whole, .key = &N::flex, .unset = "1"}, fixedRow<N>()} +
             lastTaxRows<N>()};
-    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}};
+    t["expand"] = {"Expanded", QColor(0x80808080), {expandedGroup()}, QColor(0xFFE53935), {}, true};
     t["taxTable"] = {"Tax Table", QColor(0xFFFF3C4B), {}};
     t["qrcode"] = {
         "  QR Code", QColor(0xBA43423A), {{.label = "URL", .control = Control::Title}, value, height, width}};
@@ -707,12 +707,20 @@ Table buildPage() {
     return t;
 }
 
+// Every card stands on the pane colour after its stripe; a table's on that colour at 60 % when light.
+Table onPaneGround(Table t) {
+    using Ground = studios_kit::panel::Panel<N>::Ground;
+    for (auto it = t.begin(); it != t.end(); ++it)
+        if (!it->bare) it->ground = it.key() == QLatin1String("table") ? Ground::translucentPane : Ground::pane;
+    return t;
+}
+
 const Table& receiptTable() {
-    static const Table t = buildReceipt();
+    static const Table t = onPaneGround(buildReceipt());
     return t;
 }
 const Table& pageTable() {
-    static const Table t = buildPage();
+    static const Table t = onPaneGround(buildPage());
     return t;
 }
 

@@ -269,6 +269,7 @@ private:
 // A library tile: the kind's label in its colour; the chosen one framed in it.
 class LibraryTileButton : public QAbstractButton {
 public:
+    static constexpr int kIconSize = 50;
     LibraryTileButton(const LibraryTile& tile, InvoiceController* c, QWidget* parent)
         : QAbstractButton(parent), m_tile(tile), m_c(c) {
         setFixedSize(100, 100);
@@ -294,9 +295,10 @@ protected:
         p.setFont(f);
         const IconKind icon = entryKindOf(m_tile.type).icon;
         if (icon != IconKind::none)
-            p.drawPixmap((width() - 40) / 2, 10, iconPixmap(icon, colour, 40, devicePixelRatioF()));
+            p.drawPixmap((width() - kIconSize) / 2, 8, iconPixmap(icon, colour, kIconSize, devicePixelRatioF()));
         p.setPen(colour);
-        p.drawText(rect().adjusted(6, 52, -6, -4), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_tile.label);
+        p.drawText(rect().adjusted(4, 8 + kIconSize + 2, -4, -2), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+                   m_tile.label);
     }
 
 private:
@@ -310,9 +312,9 @@ EntryKind entryKindOf(const QString& type) {
     using S = EntryKind::Shape;
     using I = IconKind;
     static const QHash<QString, EntryKind> kinds{
-        {"text", {"Text", 0xFF004DBE, S::leaf, true, I::edit}},
-        {"verticalSpace", {"Vertical Space", 0xFF08B3CC, S::leaf, true, I::chevronDown}},
-        {"horizontalSpace", {"Horizontal Space", 0xFFC23E9C, S::leaf, true, I::arrowRight}},
+        {"text", {"Text", 0xFF004DBE, S::leaf, true, I::textSize}},
+        {"verticalSpace", {"Vertical Space", 0xFF08B3CC, S::leaf, true, I::heightArrows}},
+        {"horizontalSpace", {"Horizontal Space", 0xFFC23E9C, S::leaf, true, I::widthArrows}},
         {"row", {"Row", 0xFF08CC87, S::listParent, true, I::menu}},
         {"column", {"Column", 0xFFCC5E2F, S::listParent, true, I::grid}},
         {"container", {"Container", 0xFF6236C2, S::singleParent, true, I::box}},
@@ -323,10 +325,10 @@ EntryKind entryKindOf(const QString& type) {
         {"gstPercentageBreakup", {"GST Breakup (%)", 0xFFFF3C4B, S::leaf, false, I::chart}},
         {"taxSummary", {"Tax Summary", 0xFF690A53, S::leaf, false, I::document}},
         {"qrcode", {"QR Code", 0xBA43423A, S::leaf, true, I::qrCode}},
-        {"image", {"Image", 0xAB802974, S::leaf, true, I::eye}},
-        {"icon", {"Icon", 0xFFD8006F, S::leaf, true, I::bell}},
-        {"barcode", {"Barcode", 0xFFD89B00, S::leaf, true, I::idCard}},
-        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true, I::remove}},
+        {"image", {"Image", 0xAB802974, S::leaf, true, I::image}},
+        {"icon", {"Icon", 0xFFD8006F, S::leaf, true, I::clock}},
+        {"barcode", {"Barcode", 0xFFD89B00, S::leaf, true, I::barcode}},
+        {"horizontalLine", {"Horizontal Dash Line", 0xFF682906, S::leaf, true, I::minus}},
         {"priceCode", {"Price Code", 0xFF021938, S::leaf, true, I::cash}},
         {"posColumn", {"Flexible Text", 0xFFCC5E2F, S::leaf, true, I::swap}},
         {"rowV2", {"Row V2", 0xFF1E6901, S::leaf, true, I::menu}},
@@ -618,6 +620,13 @@ void WindowAppBar::openAddDialog(InvoiceController* controller, const QString& p
         [c, parentId, tiles, title]() -> QWidget* {
             auto* content = new QWidget;
             content->setObjectName(QStringLiteral("addNodeDialog"));
+            // A node's own add dialog stands on light grey.
+            if (!parentId.isEmpty()) {
+                content->setAutoFillBackground(true);
+                QPalette grey = content->palette();
+                grey.setColor(QPalette::Window, QColor::fromRgba(0xFFEEEEEE));
+                content->setPalette(grey);
+            }
             auto* v = new QVBoxLayout(content);
             v->setContentsMargins(20, 20, 20, 20);
             auto* caption = new QLabel(title, content);

@@ -10,6 +10,7 @@
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/flow_layout.h"
 #include "app/widgets/widget_style.h"
@@ -78,9 +79,10 @@ struct Row {
     std::function<QList<TemplateValueModel>()> values;      // a value picker's entries (else the host's)
     std::function<QWidget*(N*, Host<N>&, QWidget*)> build;  // Control::Custom
     QString hint;                                           // a drop-down's text while nothing is chosen
-    int decimals = -1;   // a number field shows this many decimals (else its shortest form)
-    QList<Row<N>> rows;  // Control::Group: the rows inside
-    bool open = false;   // Control::Group: starts opened
+    int decimals = -1;         // a number field shows this many decimals (else its shortest form)
+    QList<Row<N>> rows;        // Control::Group: the rows inside
+    bool open = false;         // Control::Group: starts opened
+    bool besideTools = false;  // a column card's field: a 100 × 30 box beside its caption, on the tools' line
 };
 
 // A collapsible group of rows.
@@ -95,6 +97,12 @@ struct Panel {
     QColor accent;
     QList<Row<N>> rows;
     QColor closeColour = QColor(0xFFE53935);  // the header's close icon
+    // What the card stands on: the accent as a left rule (none), or its stripe over the first 2 % of
+    // the width and the pane colour over the rest (pane: white, or 0xFF142438 when dark;
+    // translucentPane: the white at 60 %).
+    enum class Ground { none, pane, translucentPane } ground = Ground::none;
+    // No card and no heading row: the rows alone, with a thin grey line along the left edge.
+    bool bare = false;
 };
 
 // A panel of `table` by the element's type; null for a type without one.
@@ -598,11 +606,28 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     auto* host = new Host<N>(std::move(hostIn));
     QObject::connect(hostStore, &QObject::destroyed, [host] { delete host; });
     card->setAttribute(Qt::WA_StyledBackground, true);
-    card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 4px solid %1; border-radius: 6px; }")
-                            .arg(panel.accent.name(QColor::HexArgb)));
+    using Ground = typename Panel<N>::Ground;
+    if (panel.bare) {
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 1px solid rgba(128, 128, 128, 128); }"));
+    } else if (panel.ground == Ground::none) {
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-left: 4px solid %1; border-radius: 6px; }")
+                                .arg(panel.accent.name(QColor::HexArgb)));
+    } else {
+        QColor pane = getThemeStatus() ? QColor(Qt::white) : QColor::fromRgba(0xFF142438);
+        if (panel.ground == Ground::translucentPane && getThemeStatus()) pane.setAlphaF(0.6);
+        const QString accent = panel.accent.name(QColor::HexArgb), ground = pane.name(QColor::HexArgb);
+        card->setStyleSheet(QStringLiteral("#elementPanel { border-radius: 6px; background: qlineargradient(x1:0, "
+                                           "y1:0, x2:1, y2:0, stop:0 %1, stop:0.02 %1, stop:0.0201 %2, stop:1 %2); }")
+                                .arg(accent, ground));
+    }
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(20, 5, 20, 5);
     column->setSpacing(8);
+    if (panel.bare) {
+        addRows(panel.rows, node, *host, card, column, QString());
+        column->addStretch(1);
+        return card;
+    }
     auto* header = new QHBoxLayout;
     auto* caption = new QLabel(panel.caption, card);
     caption->setObjectName(QStringLiteral("elementHeading"));
@@ -646,8 +671,19 @@ QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QStr
     card->setObjectName(QStringLiteral("head%1").arg(index));
     card->setFrameShape(QFrame::StyledPanel);
     auto* cv = new QVBoxLayout(card);
-    addRows(rows, head, host, card, cv, QStringLiteral("head%1").arg(index));
+    QList<Row<N>> above, beside;
+    for (const Row<N>& r : rows) (r.besideTools ? beside : above) << r;
+    addRows(above, head, host, card, cv, QStringLiteral("head%1").arg(index));
     auto* tools = new QHBoxLayout;
+    for (const Row<N>& r : beside) {
+        QWidget* w = buildControl(r, head, host, card);
+        if (auto* line = qobject_cast<QBoxLayout*>(w->layout())) {
+            line->setDirection(QBoxLayout::LeftToRight);
+            line->setSpacing(8);
+        }
+        if (auto* edit = w->findChild<QLineEdit*>(QStringLiteral("field"))) edit->setFixedSize(100, 30);
+        tools->addWidget(w);
+    }
     tools->addStretch(1);
     if (moves && host.moveColumn) {
         auto* left = new QPushButton(card);
@@ -871,30 +907,28 @@ Row<N> rowPartsSection(const QString& titleLabel) {
             now->*key = QString();
             if (host.refresh) host.refresh(Template);
         };
+        // The add buttons: a plus icon of 20 on the primary colour, 50 wide, 5 from their field.
+        auto plusButton = [box](const char* name, std::function<void()> tap) {
+            auto* b = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(tap),
+                                       {.icon = IconKind::add, .iconsize = 20, .showBorder = false}, box);
+            b->setObjectName(QLatin1String(name));
+            b->setFixedWidth(50);
+            return b;
+        };
         auto* titleLine = new QHBoxLayout;
+        titleLine->setSpacing(5);
         // The title goes through the host's title handler, as every element's title does.
         titleLine->addWidget(buildControl(Row<N>{.label = titleLabel, .control = Control::Title}, node, host, box), 1);
-        auto* addTitle =
-            new QPushButton(makeIcon(IconKind::add, box->palette().color(QPalette::ButtonText), 20), QString(), box);
-        addTitle->setIconSize(QSize(20, 20));
-        addTitle->setObjectName(QStringLiteral("addTitle"));
-        addTitle->setFixedWidth(32);
-        QObject::connect(addTitle, &QPushButton::clicked, addTitle, [addPart] { addPart(&N::title); });
-        titleLine->addWidget(addTitle);
+        titleLine->addWidget(plusButton("addTitle", [addPart] { addPart(&N::title); }), 0, Qt::AlignBottom);
         v->addLayout(titleLine);
         auto* valueLine = new QHBoxLayout;
+        valueLine->setSpacing(5);
         QWidget* picker =
             buildControl(Row<N>{.label = QStringLiteral("Value"), .control = Control::ValuePicker, .key = &N::value},
                          node, host, box);
         if (auto* clear = picker->findChild<QPushButton*>(QStringLiteral("clear"))) clear->hide();
         valueLine->addWidget(picker, 1);
-        auto* addValue =
-            new QPushButton(makeIcon(IconKind::add, box->palette().color(QPalette::ButtonText), 20), QString(), box);
-        addValue->setIconSize(QSize(20, 20));
-        addValue->setObjectName(QStringLiteral("addValue"));
-        addValue->setFixedWidth(32);
-        QObject::connect(addValue, &QPushButton::clicked, addValue, [addPart] { addPart(&N::value); });
-        valueLine->addWidget(addValue);
+        valueLine->addWidget(plusButton("addValue", [addPart] { addPart(&N::value); }), 0, Qt::AlignBottom);
         v->addLayout(valueLine);
         // The parts as chips, wrapping onto further lines; a chip's red cross removes its part.
         auto* chipArea = new QWidget(box);

@@ -9,6 +9,7 @@
 #include "tests/support/shown_sign_in.h"
 
 #include "app/helpers/shared_pref.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
@@ -24,6 +25,7 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/widget_style.h"
 #include "tests/app/modules/labels/print_labels/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/app/templates/engine_fixtures.h"
@@ -200,6 +202,17 @@ private Q_SLOTS:
         save(window.host(), QStringLiteral("second_screen"));
         more->click();
         QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelOptionsPanel")));
+        // Each of the first five fields follows the icon of what it sets.
+        const QList<QPair<QString, IconKind>> marks{{"labelFontSize", IconKind::textSize},
+                                                    {"labelMaxLines", IconKind::alignLeft},
+                                                    {"labelBarcodeHeight", IconKind::barcode},
+                                                    {"labelHeight", IconKind::heightArrows},
+                                                    {"labelWidth", IconKind::widthArrows}};
+        for (const auto& [name, kind] : marks) {
+            auto* mark = test::shown<QLabel>(window.host(), name + QStringLiteral("Icon"));
+            QVERIFY2(mark && mark->text().isEmpty(), qPrintable(name));
+            QCOMPARE(mark->pixmap().toImage(), iconPixmap(kind, ThemeHelper::primaryColor(), 18).toImage());
+        }
         auto* perRow = test::shown<QLineEdit>(window.host(), QStringLiteral("labelItemPerRow"));
         QVERIFY(perRow);
         perRow->selectAll();

@@ -46,6 +46,21 @@ QWidget* waitFor(AuthFixture& f, const char* name) {
     return found;
 }
 
+// A mark drawn as a picture, not as glyph text.
+bool drawnMark(QWidget* root, const char* name) {
+    auto* label = root ? root->findChild<QLabel*>(QLatin1String(name)) : nullptr;
+    return label && label->text().isEmpty() && !label->pixmap().isNull();
+}
+
+// The labels under `root` that spell a mark with a text glyph.
+QStringList glyphTexts(QWidget* root) {
+    QStringList found;
+    for (QLabel* l : root->findChildren<QLabel*>())
+        for (const QChar c : {QChar(0x25CF), QChar(0x2714), QChar(0x2713), QChar(0x22EE), QChar(0x2715)})
+            if (l->text().contains(c)) found << l->text();
+    return found;
+}
+
 void open(AuthFixture& f, const QString& route) {
     f.window->show();
     auto opening = f.nav->pushNamed(route);
@@ -508,6 +523,12 @@ private Q_SLOTS:
         QWidget* conversation = waitFor(f, "replyCaht");
         QVERIFY(conversation);
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/chat_conversation_400x800.png")));
+        // The green online dot before "Online" is painted, and no mark of the page is a glyph.
+        QWidget* page = f.nav->currentWidget();
+        QVERIFY(drawnMark(page, "chatOnlineDot"));
+        const QImage dot = page->findChild<QLabel*>("chatOnlineDot")->pixmap().toImage();
+        QCOMPARE(dot.pixelColor(dot.width() / 2, dot.height() / 2).rgb(), QColor::fromRgba(0xFF3BCF88).rgb());
+        QCOMPARE(glyphTexts(page), QStringList());
         QTest::mouseClick(f.nav->currentWidget()->findChild<QAbstractButton*>("profileMenu"), Qt::LeftButton);
         QVERIFY(waitFor(f, "chatProfile"));
         QVERIFY(f.nav->goBack());
@@ -524,10 +545,30 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCOMPARE(f.nav->depth(), depth);
         // The conversation header's verify badge and "more" mark are icons, not glyph text.
-        for (const char* mark : {"chatVerified", "chatMore"}) {
-            auto* label = f.nav->currentWidget()->findChild<QLabel*>(QLatin1String(mark));
-            QVERIFY2(label && label->text().isEmpty() && !label->pixmap().isNull(), mark);
+        // So are the rows' verify badge and read ticks and the reply bar's attachment and photo icons.
+        QWidget* page = f.nav->currentWidget();
+        for (const char* mark :
+             {"chatVerified", "chatMore", "chatTileVerified", "chatTileRead", "replyAttach", "replyAddPhoto"})
+            QVERIFY2(drawnMark(page, mark), mark);
+        QCOMPARE(glyphTexts(page), QStringList());
+        // The conversation header is primary-coloured with rounded upper corners.
+        {
+            QWidget* header = page->findChild<QWidget*>("chatHeader");
+            const QImage shot = grabSettled(f.window.get());
+            const qreal dpr = shot.devicePixelRatio();
+            const QPoint corner = header->mapTo(f.window.get(), QPoint(0, 0));
+            const QPoint inside = header->mapTo(f.window.get(), QPoint(header->width() / 2, 10));
+            QCOMPARE(shot.pixelColor(inside * dpr).rgb(), ThemeHelper::primaryColor().rgb());
+            QVERIFY(shot.pixelColor(corner * dpr).rgb() != ThemeHelper::primaryColor().rgb());
         }
+        // The contact-information panel stands beside the conversation, hidden.
+        auto* info = page->findChild<QWidget*>("chatContactInfo");
+        QVERIFY(info);
+        QVERIFY(!info->isVisible());
+        QStringList infoTexts;
+        for (QLabel* l : info->findChildren<QLabel*>()) infoTexts << l->text();
+        for (const char* text : {"Contact info", "Email", "Phone No", "Address"})
+            QVERIFY2(infoTexts.contains(QLatin1String(text)), text);
     }
 
     void smallTicketsOpenConversationAndActivity() {
@@ -602,6 +643,13 @@ private Q_SLOTS:
         QCOMPARE(details->findChildren<QWidget*>("activityRow").size(), 5);
         QVERIFY(details->findChild<QWidget*>("viewMoreActivity"));
         QCOMPARE(details->findChild<QWidget*>("replyDivider") != nullptr, getThemeStatus());
+        // The priority pills' red dots (cards and the conversation header) are painted, not "●"; the
+        // reply bar's attachment and photo icons are pictures.
+        const QList<QLabel*> dots = details->findChildren<QLabel*>("priorityDot");
+        QCOMPARE(dots.size(), 16);
+        for (QLabel* dot : dots) QVERIFY(dot->text().isEmpty() && !dot->pixmap().isNull());
+        QVERIFY(drawnMark(details, "replyAttach") && drawnMark(details, "replyAddPhoto"));
+        QCOMPARE(glyphTexts(details), QStringList());
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/ticket_details_1366x768.png")));
     }
 };

@@ -228,6 +228,10 @@ private Q_SLOTS:
             QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed.png")));
             dialog->setGeometry(0, 0, 320, 360);
             QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_start_failed_small.png")));
+            // Too narrow for the two switches side by side: one stands under the other.
+            if (QWidget* mode = shownChild(dialog, "loginModeSwitch"))
+                QTRY_VERIFY(shownChild(dialog, "guiSwitch")->mapTo(dialog, QPoint()).y() >
+                            mode->mapTo(dialog, QPoint()).y() + mode->height() / 2);
         }
         delete dialog;
     }
@@ -421,6 +425,12 @@ private Q_SLOTS:
         bot.qrCode.set(QStringLiteral("2@abcdefghijklmnop"));
         QTRY_VERIFY(shownChild<QrCodeView>(dialog, "qrCode"));
         QVERIFY(shownChild(dialog, "loginModeSwitch"));
+        // The two switches stand in one row.
+        const auto middle = [dialog](const char* name) {
+            QWidget* w = shownChild(dialog, name);
+            return w ? w->mapTo(dialog, w->rect().center()).y() : -100;
+        };
+        QTRY_VERIFY(qAbs(middle("loginModeSwitch") - middle("guiSwitch")) < 3);
         QVERIFY(!shownChild(dialog, "whatsappNumber"));  // "QR" mode: no number
         bot.errors.append(WhatsappBotController::profileInUseText());
         bot.errors.append(WhatsappBotController::profileInUseText());
@@ -574,6 +584,14 @@ private Q_SLOTS:
             return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("whatsappBotDisconnected");
         }));
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_status_400x800.png")));
+        // "Re Connect" opens the bot's status dialog (the route's binding makes the bot on first use).
+        auto* again = f.nav->currentWidget()->findChild<QAbstractButton*>("botReconnectPage");
+        QVERIFY(again);
+        QTest::mouseClick(again, Qt::LeftButton);
+        QVERIFY(waitUntil([&] { return f.nav->isDialogOnTop(); }));
+        QVERIFY(f.nav->currentWidget()->findChild<WhatsappBotStatusDialog*>());
+        QVERIFY(Registry::instance().isRegistered("WhatsappBotController"));
+        Registry::instance().reset();
     }
 };
 

@@ -15,6 +15,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QSet>
 
 namespace tst_dashboard_design {
 
@@ -162,6 +163,20 @@ private Q_SLOTS:
         QTRY_COMPARE(m_window.host()->size(), QSize(1024, 700));
         QTRY_VERIFY(test::shown<QWidget>(host, QStringLiteral("dashboardDesignLarge")));
         save(QStringLiteral("editor"));
+        // On the narrower window the library's previews wrap onto more lines, all inside the dialog.
+        QAbstractButton* empty = nullptr;
+        QTRY_VERIFY((empty = test::shown<QAbstractButton>(host, QStringLiteral("cell_0_1_1"))));
+        QTest::mouseClick(empty, Qt::LeftButton);
+        QTRY_VERIFY(test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_8")));
+        QSet<int> lines;
+        for (int key = 1; key <= 8; ++key) {
+            QWidget* tile = test::shown<QAbstractButton>(host, QStringLiteral("layoutTile_%1").arg(key));
+            QVERIFY(tile->geometry().right() < tile->parentWidget()->width());
+            lines << tile->y();
+        }
+        QCOMPARE(lines.size(), 3);  // three previews a line at 80 % of 1024
+        QVERIFY(m_window.nav()->back());
+        QTRY_VERIFY(!m_window.nav()->isDialogOnTop());
 
         // Left and opened again: an empty design.
         QVERIFY(m_window.nav()->back());

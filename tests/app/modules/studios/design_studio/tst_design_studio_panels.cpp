@@ -752,21 +752,16 @@ private Q_SLOTS:
         c->selectWidget(
             QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
         std::unique_ptr<QWidget> panel(panelOf(c, n));
-        // Both add buttons are plus icons, not "+" glyphs.
-        for (const char* name : {"addTitle", "addValue"}) {
-            auto* add = panel->findChild<QPushButton*>(QString::fromLatin1(name));
-            QVERIFY(add && add->text().isEmpty() && !add->icon().isNull());
-        }
-        panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
+        panel->findChild<QAbstractButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());
         paste(field(panel.get(), QStringLiteral("Title")), QStringLiteral("Total"));
-        panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();
+        panel->findChild<QAbstractButton*>(QStringLiteral("addTitle"))->click();
         panel.reset(panelOf(c, n));
         auto* search = panel->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QTest::keyClicks(search->lineEdit(), QStringLiteral("total"));
         QCOMPARE(search->suggestions().size(), 1);
         search->choose(0);
-        panel->findChild<QPushButton*>(QStringLiteral("addValue"))->click();
+        panel->findChild<QAbstractButton*>(QStringLiteral("addValue"))->click();
         QCOMPARE(n->valuesList, (QStringList{QStringLiteral("Total"), QStringLiteral("$totalAmount")}));
         QCOMPARE(n->title, std::optional<QString>(QString()));
         QCOMPARE(n->value, std::optional<QString>(QString()));

@@ -1,6 +1,7 @@
 // The first-generation studio's property panels without a window: each label against the general-
 // purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
 // columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
@@ -9,6 +10,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/collapsible_section.h"
 #include "tests/app/modules/studios/kit/studio_panel_probe.h"
 #include "tests/app/templates/engine_fixtures.h"
@@ -350,6 +352,16 @@ private Q_SLOTS:
             m_c, n, [&titles](const QString& t) { titles << t; }, nullptr));
         paste(field(panel.get(), QStringLiteral("Text")), QStringLiteral("Total"));
         QCOMPARE(titles, QStringList{QStringLiteral("Total")});
+        // Each add button is a plus icon of 20 on the primary colour, 50 wide; no "+" text.
+        for (const char* name : {"addTitle", "addValue"}) {
+            auto* add = panel->findChild<IconButtonV2*>(QLatin1String(name));
+            QVERIFY2(add, name);
+            QCOMPARE(add->options().icon, IconKind::add);
+            QCOMPARE(add->options().iconsize, 20);
+            QVERIFY(add->options().title.isEmpty() && add->text().isEmpty());
+            QCOMPARE(add->width(), 50);
+            QCOMPARE(add->options().bgColor, ThemeHelper::primaryColor());
+        }
     }
 
     void dropDownKeys_data() {
@@ -607,6 +619,18 @@ private Q_SLOTS:
         choose(combo(card, QStringLiteral("Text Align")), QStringLiteral("Right"));
         QCOMPARE(json(table->children[0]).value(alignKey).toString(), QStringLiteral("Right"));
         QLineEdit* width = field(card, QStringLiteral("Width"));
+        // A 100 × 30 box beside its caption, on the line of "Remove".
+        QCOMPARE(width->size(), QSize(100, 30));
+        auto* caption = card->findChild<QWidget*>(QStringLiteral("Width"))->findChild<QLabel*>();
+        auto* remove = card->findChild<QPushButton*>(QStringLiteral("removeColumn"));
+        QVERIFY(caption && remove);
+        panel->findChild<CollapsibleSection*>(QStringLiteral("Heading"))->setOpen(true);
+        panel->resize(420, 900);
+        panel->show();
+        QVERIFY(QTest::qWaitForWindowExposed(panel.get()));
+        const auto midY = [card](QWidget* w) { return w->mapTo(card, w->rect().center()).y(); };
+        QVERIFY(caption->mapTo(card, QPoint()).x() < width->mapTo(card, QPoint()).x());
+        QVERIFY(qAbs(midY(width) - midY(remove)) < 20);
         width->insert(QStringLiteral("3"));
         QCOMPARE(json(table->children[0]).value(widthKey).toDouble(), 3.0);
         QVERIFY(!card->findChild<QWidget*>(QStringLiteral("Title Arabic")));
@@ -683,6 +707,10 @@ private Q_SLOTS:
             co_return true;
         };
         std::unique_ptr<QWidget> panel(panelOf(n));
+        // No card and no heading row: only the group, with a thin grey line at the left.
+        QVERIFY(!panel->findChild<QLabel*>(QStringLiteral("elementHeading")));
+        QVERIFY(!panel->findChild<QAbstractButton*>(QStringLiteral("removeElement")));
+        QVERIFY(panel->styleSheet().contains(QStringLiteral("border-left: 1px")));
         // The group starts closed.
         auto* group = panel->findChild<CollapsibleSection*>(QStringLiteral("Expanded"));
         QVERIFY(group && !group->isOpen());
@@ -740,9 +768,9 @@ private Q_SLOTS:
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         m_c->selectNode(id);
-        QLabel* heading = nullptr;
-        QTRY_VERIFY(!host->showsPlaceholder() &&
-                    (heading = host->findChild<QLabel*>(QStringLiteral("elementHeading"))) && heading->isVisible());
+        QWidget* card = nullptr;  // "expand" has no heading row
+        QTRY_VERIFY(!host->showsPlaceholder() && (card = host->findChild<QWidget*>(QStringLiteral("elementPanel"))) &&
+                    card->isVisible());
         typeIntoEveryTextField(
             area, [host] { return host->findChild<QWidget*>(QStringLiteral("elementPanel")); },
             [this] {
@@ -774,7 +802,14 @@ private Q_SLOTS:
             auto* host = new AppDesign;
             showPane(area, host, QSize(size.width() * 3 / 10, size.height()));
             m_c->selectNode(id);
-            QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QLabel*>(QStringLiteral("elementHeading")));
+            QTRY_VERIFY(!host->showsPlaceholder() && host->findChild<QWidget*>(QStringLiteral("elementPanel")));
+            // A card: its stripe over the first 2 %, then the pane colour (a table's at 60 % when light).
+            if (kind != QLatin1String("expand")) {
+                const QString sheet = host->findChild<QWidget*>(QStringLiteral("elementPanel"))->styleSheet();
+                QVERIFY2(sheet.contains(QStringLiteral("stop:0.02 ")), qPrintable(sheet));
+                const bool translucent = kind == QLatin1String("table") && getThemeStatus();
+                QCOMPARE(sheet.contains(QStringLiteral("#99ffffff")), translucent);
+            }
             const QString file = panelShotFile(QStringLiteral("invoice_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
             if (kind == QLatin1String("table") && size.width() == 1366)  // the same with groups opened

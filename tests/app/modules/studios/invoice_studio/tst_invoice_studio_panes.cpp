@@ -395,6 +395,9 @@ private Q_SLOTS:
         for (int i = 0; i < format->count(); ++i) offered << format->itemText(i);
         QTEST(offered, "formats");
         QCOMPARE(test::shown<QAbstractButton>(view, "deleteTemplate") != nullptr, saved);
+        // "Locations" carries its map icon; the red delete button its bin.
+        QVERIFY(!test::shown<QAbstractButton>(view, "setting_locations")->icon().isNull());
+        if (saved) QVERIFY(!test::shown<QAbstractButton>(view, "deleteTemplate")->icon().isNull());
         QCOMPARE(test::shown<QLineEdit>(view, "setting_margin")->text(), QStringLiteral("15.0"));
 
         QLineEdit* margin = test::shown<QLineEdit>(view, "setting_margin");

@@ -111,6 +111,12 @@ private Q_SLOTS:
         QAbstractButton* addChild = nullptr;
         QTRY_VERIFY((addChild = shown<QAbstractButton>(window, QStringLiteral("addChild_") + boxId)));
         QTest::mouseClick(addChild, Qt::LeftButton);
+        // A node's own add dialog stands on light grey (the top-level one keeps the dialog's ground).
+        QWidget* childDialog = nullptr;
+        QTRY_VERIFY((childDialog = shown<QWidget>(window, QStringLiteral("addNodeDialog"))));
+        QVERIFY(childDialog->autoFillBackground());
+        QCOMPARE(childDialog->palette().color(QPalette::Window).rgba(), QColor::fromRgba(0xFFEEEEEE).rgba());
+        save(window, QStringLiteral("add_child_dialog"));
         addFromLibrary(window, QStringLiteral("Text"));
         QTRY_COMPARE(c->findNode(boxId)->children.size(), 1);
         const QString textId = lastNodeId(c, boxId);
