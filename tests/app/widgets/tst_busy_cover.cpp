@@ -44,10 +44,13 @@ private Q_SLOTS:
     void showsTheProgramsIcon() {
         QWidget form;
         Rx<bool> busy{false};
-        auto* cover = qobject_cast<QLabel*>(busyCover(&form, QStringLiteral("formBusy"), busy));
-        QVERIFY(cover);
-        QVERIFY(!cover->pixmap().isNull());
-        QCOMPARE(cover->pixmap().size(), QSize(50, 50));
+        QWidget* cover = busyCover(&form, QStringLiteral("formBusy"), busy);
+        // The icon sits inside the turning ring, both in the middle of the cover.
+        auto* icon = cover->findChild<QLabel*>(QStringLiteral("formBusyIcon"));
+        QVERIFY(icon);
+        QVERIFY(!icon->pixmap().isNull());
+        QCOMPARE(icon->pixmap().size(), QSize(50, 50));
+        QVERIFY(cover->findChild<QWidget*>(QStringLiteral("formBusyRing")));
     }
 };
 
