@@ -21,6 +21,7 @@
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/till_sale_builder.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -975,9 +976,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
     const QString treatment = gstType.value();
     const bool exclusive = itemTaxType.value() == QLatin1String("Exclusive");
-    QList<sale_model::ItemLine> lines;
-    QList<sale_pricing::TaxInputLine> taxLines;
-    double lineTotal = 0, taxTotal = 0;
+    sales_kit::TillSaleBuilder builder(decimalPlaces);
     for (const PosV2CartLine& entry : cartLines) {
         const auto q = v2Number(entry.inputs.quantity);
         const auto p = v2Number(entry.inputs.unitPrice);
@@ -1010,94 +1009,35 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
         line.lineDiscountType = entry.inputs.lineDiscountType;
         line.lineDiscountAmount = *d;
         line.sellLineNote = entry.inputs.sellLineNote;
-        lines << line;
-        sale_pricing::TaxInputLine in;
-        in.taxId = product ? product->taxId : std::nullopt;
-        in.ratePercent = rate;
-        in.quantity = 1;  // whole-line figures below
-        in.unitPriceIncTax = lineSub;
-        in.unitPriceExcTax = lineSub - lineTax;
-        in.itemTax = lineTax;
-        taxLines << in;
-        lineTotal += lineSub;
-        taxTotal += lineTax;
+        builder.addLine(line, sales_kit::TillSaleBuilder::wholeLine(product ? product->taxId : std::nullopt, rate,
+                                                                    lineSub, lineTax));
     }
-    const double discount = totalDiscount();
-    SaleModel out;
-    if (!isDraft && isEditingSale.value()) out.id = sale.id;
-    if (s) {
-        out.business = s->business.value().id;
-        out.location = s->selectedLocation.value().id;
-        out.financialYear = s->business.value().financialYear ? s->business.value().financialYear->id : std::nullopt;
-    }
-    out.customer = selectedCustomer.value();
-    if (!isDraft) {
-        if (isEditingSale.value() && sale.order)
-            out.order = *sale.order;
-        else if (isOrderMode.value())
-            out.order = order;
-        out.draftId = draftId;
-        if (sale.dayRegister) out.dayRegister = *sale.dayRegister;
-    }
-    if (!selectedStaff.value().id.value_or(QString()).isEmpty()) out.staff = selectedStaff.value();
-    out.isForRepair = sale.isForRepair;
-    out.jobSheetId = sale.jobSheetId;
-    out.jobSheetNo = sale.jobSheetNo;
-    out.status = isDraft ? QStringLiteral("draft") : QStringLiteral("final");
-    out.saleType = QStringLiteral("Sales");
-    out.paymentStatus = QStringLiteral("due");
-    out.isPaid = false;
-    out.isQuotation = false;
-    out.isSaleReturn = false;
-    if (!isDraft) {
-        if (!invoiceNoController.text.value().isEmpty())
-            out.invoiceNo = invoiceNoController.text.value();
-        else
-            out.voucherSeries = voucherSeriesId.value();
-    }
-    out.gstType = treatment;
+    sales_kit::TillSaleInputs in;
+    in.opened = &sale;
+    in.editing = isEditingSale.value();
+    in.isDraft = isDraft;
+    in.treatment = treatment;
+    if (s) in.location = s->selectedLocation.value().id;
+    in.customer = selectedCustomer.value();
+    if (isEditingSale.value() && sale.order)
+        in.order = *sale.order;
+    else if (isOrderMode.value())
+        in.order = order;
+    in.draftId = draftId;
+    if (!selectedStaff.value().id.value_or(QString()).isEmpty()) in.staff = selectedStaff.value();
+    in.invoiceNo = invoiceNoController.text.value();
+    in.voucherSeries = voucherSeriesId.value();
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
-    out.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
-    out.discount = discount;
-    out.subTotal = v2Round(lineTotal, decimalPlaces);
-    // The saved total is the total shown, so a "Cash Sale" of the shown total pays it exactly.
-    out.finalTotal = v2Round(lineTotal - discount, decimalPlaces);
-    out.taxValue = v2Round(taxTotal, decimalPlaces);
-    out.taxableValue = v2Round(lineTotal - taxTotal, decimalPlaces);
-    out.dueAmount = 0;
-    out.roundOffAmount = 0;
-    out.amoundPaid = isDraft ? 0 : totalPaid();
-    out.staffNote = staffNoteController.text.value();
-    out.itemLines = lines;
-    if (!isDraft) {
-        QList<TransactionModel> payments;
-        for (TransactionModel p : paymentLines) {
-            if (p.from) p.from->id = selectedCustomer.value().id;
-            payments << p;
-        }
-        out.paymentLines = payments;
-    }
-    ProjectModel project;
-    project.id = selectedProject.value().id;
-    project.isActive = true;
-    out.projectId = project;
-    sale_pricing::TaxBlockFields fields;
-    fields.previous = sale.taxData ? sale.taxData.get() : nullptr;
-    fields.documentTotal = v2Round(lineTotal, decimalPlaces);
-    fields.placeOfSupply = stateController.text.value();
-    fields.stateCode = stateCodeController.text.value();
-    fields.eWayBillNo = eWayBillController.text.value();
-    fields.places = std::clamp(decimalPlaces, 0, 9);
-    sale_model::TaxData tax = sale_pricing::buildTaxData(taxLines, treatment, fields);
-    if (sale_pricing::isTaxedTreatment(treatment)) {
-        tax.totalTaxAmount = out.taxValue;
-        tax.totalTaxableAmount = out.taxableValue;
-    } else {
-        tax.placeOfSupply.reset();
-        tax.stateCode.reset();
-        tax.eWayBillNo.reset();
-    }
-    out.taxData = tax;
+    in.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
+    in.discount = totalDiscount();
+    in.amountPaid = totalPaid();
+    in.staffNote = staffNoteController.text.value();
+    in.payments = paymentLines.value();
+    in.projectId = selectedProject.value().id;
+    in.placeOfSupply = stateController.text.value();
+    in.stateCode = stateCodeController.text.value();
+    in.eWayBillNo = eWayBillController.text.value();
+    in.supplyPlaceWhenUntaxed = false;
     sale_model::ShippingAddress ship;
     ship.address1 = address1Controller.text.value();
     ship.address2 = address2Controller.text.value();
@@ -1106,8 +1046,8 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     ship.country = countryController.text.value();
     ship.pincode = pincodeController.text.value();
     ship.stateCode = stateCodeController.text.value();
-    out.shippingAddress = ship;
-    return out;
+    in.shipping = ship;
+    return builder.build(in);
 }
 
 bool PosV2Controller::maySave() {
