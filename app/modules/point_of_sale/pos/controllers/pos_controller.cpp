@@ -13,7 +13,6 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/till_sale_builder.h"
@@ -165,18 +164,17 @@ void PosController::onInit() {
             else if (on.gst)
                 taxType.set(QStringLiteral("LGST"));
         }
-        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
-        if (!day.id || day.id->isEmpty()) {
+        const sales_kit::TillOpening opening = sales_kit::tillOpening();
+        if (!opening.dayRegister) {
             // No sale without an open register: leave, and ask for one once the screen is gone.
             if (closeScreen) closeScreen();
             QTimer::singleShot(timing::scaled(200), qApp, [] {
                 if (openDayRegisterDialog) openDayRegisterDialog();
             });
         } else {
-            saleModel.dayRegister = day;
+            saleModel.dayRegister = *opening.dayRegister;
         }
-        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
-            voucherSeriesId.set(series->id.value_or(QString()));
+        if (opening.voucherSeriesId) voucherSeriesId.set(*opening.voucherSeriesId);
     }
     // A sale opened for editing shows its lines as the save will price them.
     lineForm.reworkAll();

@@ -16,7 +16,6 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
@@ -264,16 +263,15 @@ void PosV2Controller::onInit() {
     if (verifyArgumentsHandler(QStringLiteral("/pos-v2"), arguments)) loadSale(arguments.toList());
     if (!isEditingSale.value()) {
         applyDefaultTaxTreatment();
-        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
-        if (!day.id || day.id->isEmpty()) {
+        const sales_kit::TillOpening opening = sales_kit::tillOpening();
+        if (!opening.dayRegister) {
             // No sale without an open register: the register dialog opens in place of the screen.
             if (closeScreen) closeScreen();
             if (openDayRegisterDialog) openDayRegisterDialog();
         } else {
-            sale.dayRegister = day;
+            sale.dayRegister = *opening.dayRegister;
         }
-        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
-            voucherSeriesId.set(series->id.value_or(QString()));
+        if (opening.voucherSeriesId) voucherSeriesId.set(*opening.voucherSeriesId);
     }
     refreshTrigger.refresh();
 }

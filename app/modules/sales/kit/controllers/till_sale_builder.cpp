@@ -1,11 +1,22 @@
 #include "app/modules/sales/kit/controllers/till_sale_builder.h"
 
 #include "app/data/models/money.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/session/session_state.h"
 
 #include <algorithm>
 
 namespace kemora::sales_kit {
+
+TillOpening tillOpening() {
+    TillOpening opening;
+    const SessionState* s = SessionState::current();
+    const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
+    if (day.id && !day.id->isEmpty()) opening.dayRegister = day;
+    if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
+        opening.voucherSeriesId = series->id.value_or(QString());
+    return opening;
+}
 
 TillSaleBuilder::TillSaleBuilder(int places) : m_places(std::clamp(places, 0, 9)) {}
 

@@ -47,6 +47,14 @@ struct TillSaleInputs {
     std::optional<sale_model::PurchaseOrder> deliveryNote;
 };
 
+// What a new sale at a till starts with: the day register open in the session (none: the till may not
+// sell, and asks for one) and the id of the "Sale Voucher" series (none when the business has none).
+struct TillOpening {
+    std::optional<DayRegisterModel> dayRegister;
+    std::optional<QString> voucherSeriesId;
+};
+TillOpening tillOpening();
+
 class TillSaleBuilder {
 public:
     // `places`: the screen's decimals, which the totals are rounded to.
