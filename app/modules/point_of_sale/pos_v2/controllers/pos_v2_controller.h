@@ -143,22 +143,23 @@ public:
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
 
-    // Hooks filled by the module's routes file (tests put recorders in them).
-    static inline std::function<void()> closeScreen;                  // leave "/pos-v2"
-    static inline std::function<void()> openDayRegisterDialog;        // the "Open Day Register" dialog
-    static inline std::function<void()> openCloseDayRegisterDialog;   // the closing of the register
-    static inline std::function<void()> openPaymentScreen;            // the payment screen (page or dialog)
-    static inline std::function<void()> closeTopRoute;                // one step back: the payment screen
-    static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
+    // Hooks filled by the binding that builds the controller with the routes file's views (tests put
+    // recorders in them). One unset does nothing.
+    std::function<void()> closeScreen;                  // leave "/pos-v2"
+    std::function<void()> openDayRegisterDialog;        // the "Open Day Register" dialog
+    std::function<void()> openCloseDayRegisterDialog;   // the closing of the register
+    std::function<void()> openPaymentScreen;            // the payment screen (page or dialog)
+    std::function<void()> closeTopRoute;                // one step back: the payment screen
+    std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
     // "Proceed With This New Customer?": yes, no, or none when the box is closed without an answer
     // (unset: `confirm` asks it).
-    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
+    std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
                                                                                   QList<ProductVariationModel>)>
         chooseVariation;
     // The camera scanner: the code read, or nothing.
-    static inline std::function<QCoro::Task<QString>()> scanCode;
+    std::function<QCoro::Task<QString>()> scanCode;
 
     void onInit() override;
     void onReady() override;
@@ -250,20 +251,20 @@ public:
     // The group tiles of the table panel: `count` closed tiles; then only tile `index` open.
     void generateExpantionKeys(int count);
     void collapseOtherTiles(int index);
-    static inline std::function<void(const OrderModel&)> printKotOf;
+    std::function<void(const OrderModel&)> printKotOf;
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);
     // The "Bill To" dialog: Save runs `callBack` when `isDirect`, else goes on with step 2 of saving.
     void showCustomerDialog(std::function<void()> callBack = {}, bool isDirect = false);
-    static inline std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
+    std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
     // "B2C" or "B2B" of the sale's tax block; setting it creates the block when the sale has none.
     QString customerTreatment() const;
     void setCustomerTreatment(const QString& treatment);
     // The "Date" field of "Extra": with "Sales Backward Entry", the picked moment replaces the text.
     QCoro::Task<> selectDateAndTime();
     // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
-    static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
+    std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
     std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
     // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
@@ -278,7 +279,7 @@ public:
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
 
     // Tests pin the print and message calls (both are started and not waited for).
-    static inline std::function<void(const SaleModel&)> printSale;
+    std::function<void(const SaleModel&)> printSale;
 
     // ---- the touch layouts (2 and 3) ----
     Rx<bool> showOrderActions{false};  // the large cart panel's order step (with `isOrderMode`)

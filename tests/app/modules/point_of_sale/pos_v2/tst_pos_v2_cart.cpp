@@ -102,9 +102,11 @@ class TestPosV2Cart : public QObject {
     PosV2Controller* pos(const QVariant& arguments = QVariantList{}) {
         Registry& r = Registry::instance();
         if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>(true);
-        r.lazyPut<PosV2Controller>([arguments] {
+        r.lazyPut<PosV2Controller>([this, arguments] {
             auto* c = new PosV2Controller;
             c->openingArguments = arguments;
+            c->printSale = [this](const SaleModel& s) { printed << s; };
+            c->printKotOf = [this](const OrderModel& o) { kots << o; };
             return c;
         });
         auto* c = r.find<PosV2Controller>();
@@ -148,9 +150,7 @@ private Q_SLOTS:
         rights({}, true);
         taxSwitches(true);
         printed.clear();
-        PosV2Controller::printSale = [this](const SaleModel& s) { printed << s; };
         kots.clear();
-        PosV2Controller::printKotOf = [this](const OrderModel& o) { kots << o; };
     }
     void cleanup() { test::till::closeCounter(server); }
 
@@ -883,23 +883,15 @@ private Q_SLOTS:
         QFETCH(bool, answer);
         QFETCH(bool, asked);
         QFETCH(bool, closed);
-        const auto keepConfirm = PosV2Controller::confirm;
-        const auto keepClose = PosV2Controller::closeScreen;
-        const auto keepDialog = PosV2Controller::openCloseDayRegisterDialog;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::confirm = keepConfirm;
-            PosV2Controller::closeScreen = keepClose;
-            PosV2Controller::openCloseDayRegisterDialog = keepDialog;
-        });
         QStringList questions;
         int closes = 0, dialogs = 0;
-        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+        auto* c = pos();
+        c->confirm = [&](QString q) -> QCoro::Task<bool> {
             questions << q;
             co_return answer;
         };
-        PosV2Controller::closeScreen = [&] { ++closes; };
-        PosV2Controller::openCloseDayRegisterDialog = [&] { ++dialogs; };
-        auto* c = pos();
+        c->closeScreen = [&] { ++closes; };
+        c->openCloseDayRegisterDialog = [&] { ++dialogs; };
         if (withLine) c->selectProductHandler(simple("p1", 10, 0));
         test::await(c->closeRegisterHandler());
         QCOMPARE(questions, asked ? QStringList{"All unsaved data will be cleared"} : QStringList{});
@@ -1083,21 +1075,15 @@ private Q_SLOTS:
             a.insert("_id", QStringLiteral("c-made"));
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
         });
-        const auto keepAsk = PosV2Controller::askNewCustomer;
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::askNewCustomer = keepAsk;
-            PosV2Controller::openPaymentScreen = keepOpen;
-        });
         QStringList questions;
-        PosV2Controller::askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
+        auto* c = pos();
+        c->askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
             questions << q;
             if (answer == QLatin1String("none")) co_return std::nullopt;
             co_return answer == QLatin1String("yes");
         };
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
-        auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         c->selectProductHandler(simple("p1", 10, 0));
         c->customerNameController.setText(QStringLiteral("Meera"));
         c->phoneController.setText(phone);
@@ -1150,11 +1136,9 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         QFETCH(QString, customerId);
         askForTheCustomer(dialogOn);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         if (hasDefault) c->defaultCustomer.set(customer("c-default"));
         test::ToastRecorder toasts;
         test::await(c->saveStep2Handler());
@@ -1178,17 +1162,11 @@ private Q_SLOTS:
         QFETCH(bool, orderMode);
         QFETCH(bool, dialog);
         askForTheCustomer(dialogOn);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        const auto keepDialog = PosV2Controller::openCustomerDialog;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::openPaymentScreen = keepOpen;
-            PosV2Controller::openCustomerDialog = keepDialog;
-        });
         int payments = 0;
         QList<bool> dialogs;
-        PosV2Controller::openPaymentScreen = [&] { ++payments; };
-        PosV2Controller::openCustomerDialog = [&](std::function<void()>, bool isDirect) { dialogs << isDirect; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++payments; };
+        c->openCustomerDialog = [&](std::function<void()>, bool isDirect) { dialogs << isDirect; };
         c->isOrderMode.set(orderMode);
         c->defaultCustomer.set(customer("c-default"));
         test::await(c->saveStep1Handler());
@@ -1229,11 +1207,9 @@ private Q_SLOTS:
         address.stateCode = QStringLiteral("32");
         here.address = address;
         session->selectedLocation.set(here);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         c->gstType.set(QStringLiteral("LGST"));
         c->defaultCustomer.set(
             defaultState.isEmpty()
@@ -1382,14 +1358,12 @@ private Q_SLOTS:
         QFETCH(QString, picked);
         QFETCH(QString, shown);
         QFETCH(int, asked);
-        const auto keep = PosV2Controller::pickDateTime;
-        auto restore = qScopeGuard([&] { PosV2Controller::pickDateTime = keep; });
         int calls = 0;
-        PosV2Controller::pickDateTime = [&]() -> QCoro::Task<std::optional<QString>> {
+        auto* c = pos();
+        c->pickDateTime = [&]() -> QCoro::Task<std::optional<QString>> {
             ++calls;
             co_return picked.isEmpty() ? std::nullopt : std::optional<QString>(picked);
         };
-        auto* c = pos();
         if (allowed)
             rights({"Sales Backward Entry"});
         else

@@ -673,12 +673,10 @@ private Q_SLOTS:
         const ProductModel a = product("p-a", {100});
         c->addProductHandler(a, a.variationLines->first());
         int dialogs = 0;
-        const auto keep = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([keep] { PosV2Controller::openPaymentScreen = keep; });
         AccountModel fallback;
         fallback.id = QStringLiteral("acc-default");
         c->defaultCustomer.set(fallback);
-        PosV2Controller::openPaymentScreen = [&dialogs] { ++dialogs; };
+        c->openPaymentScreen = [&dialogs] { ++dialogs; };
         c->isOrderMode.set(orderMode);
         PosLayout2LargeScreenView view(c, 4);
         view.resize(1366, 700);

@@ -277,26 +277,19 @@ private Q_SLOTS:
         tax.isGstEnable = true;
         settings.tax = tax;
         f.state->settingsModel.set(settings);
-        const auto keepScan = PosV2Controller::scanCode;
-        const auto keepPick = PosV2Controller::pickDateTime;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::scanCode = keepScan;
-            PosV2Controller::pickDateTime = keepPick;
-        });
-        int scans = 0;
-        PosV2Controller::scanCode = [&scans]() -> QCoro::Task<QString> {
-            ++scans;
-            co_return QStringLiteral("SKU-1002");
-        };
-        PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
-            co_return QStringLiteral("05-01-2026 14:30");
-        };
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
+        int scans = 0;
+        c->scanCode = [&scans]() -> QCoro::Task<QString> {
+            ++scans;
+            co_return QStringLiteral("SKU-1002");
+        };
+        c->pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
+            co_return QStringLiteral("05-01-2026 14:30");
+        };
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // The camera button: the code read is looked up as a typed SKU.
@@ -454,7 +447,7 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
         c->paymentViewIndex.set(1);
-        PosV2Controller::openPaymentScreen();
+        c->openPaymentScreen();
         QWidget* multi = nullptr;
         QTRY_VERIFY((multi = test::shown<QWidget>(window, "multiPayView")) != nullptr);
         // The accounts of the location, "Advance Balance" first.
@@ -477,16 +470,13 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        const auto keepKot = PosV2Controller::printKotOf;
-        QList<OrderModel> kots;
-        PosV2Controller::printKotOf = [&kots](const OrderModel& o) { kots << o; };
-        auto restore = qScopeGuard([keepKot] { PosV2Controller::printKotOf = keepKot; });
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
+        QList<OrderModel> kots;
+        c->printKotOf = [&kots](const OrderModel& o) { kots << o; };
         QVERIFY(!test::shown<QWidget>(window, "tablePicker"));
         QCOMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Invoice Items"));
         QTest::mouseClick(test::shown<CustomToggleButton>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
@@ -872,14 +862,6 @@ private Q_SLOTS:
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
-        const auto print = PosV2Controller::printSale;
-        QList<SaleModel> printed;
-        PosV2Controller::printSale = [&printed, print](const SaleModel& s) {
-            printed << s;
-            if (print) print(s);
-        };
-        auto restore = qScopeGuard([print] { PosV2Controller::printSale = print; });
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -887,6 +869,11 @@ private Q_SLOTS:
         QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout1LargeView>(window)) != nullptr);
         auto* c = Registry::instance().find<PosV2Controller>();
         QVERIFY(c);
+        QList<SaleModel> printed;
+        c->printSale = [&printed, print = c->printSale](const SaleModel& s) {
+            printed << s;
+            if (print) print(s);
+        };
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // A product by SKU.
