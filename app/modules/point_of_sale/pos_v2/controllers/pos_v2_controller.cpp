@@ -248,7 +248,7 @@ void PosV2Controller::onInit() {
     defaultPaymentAccountId.set(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QString()));
     {
-        auto task = searchProductsHandler();
+        auto task = productPanel.searchProductsHandler();
         Q_UNUSED(task);
     }
     const SessionState* s = v2Session();
@@ -712,63 +712,6 @@ void PosV2Controller::removeProduct(int index) {
     if (index < 0 || index >= cartLines.size()) return;
     cartLines.removeAt(index);
     announceCart();
-}
-
-QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) {
-    co_await loadFirstProductPage(std::move(query), QString(), isLoading);
-}
-
-QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString category, Rx<bool>& busy) {
-    QPointer<PosV2Controller> self(this);
-    // Searches overlap while the cashier types: an older answer never replaces a newer one.
-    const int number = ++m_productQuery;
-    // No further page of the list shown is asked for until the new list's first page is in.
-    m_productsMore = false;
-    m_loadingMore = false;
-    busy.set(true);
-    const std::optional<QList<ProductModel>> found =
-        co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
-    if (!self || number != m_productQuery) co_return;
-    busy.set(false);
-    if (!found) {
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    m_productText = query;
-    m_productCategory = category;
-    m_productPageNo = 0;
-    // A short page is the last; a longer one is every match at once (a server that pages nothing).
-    m_productsMore = found->size() == kProductPageSize;
-    m_productIds.clear();
-    for (const ProductModel& p : *found) m_productIds.insert(p.id.value_or(QString()));
-    products.assign(*found);
-}
-
-QCoro::Task<> PosV2Controller::loadMoreProducts() {
-    if (!m_productsMore || m_loadingMore) co_return;
-    QPointer<PosV2Controller> self(this);
-    const int number = m_productQuery;
-    const int pageNo = m_productPageNo + 1;
-    m_loadingMore = true;
-    const std::optional<QList<ProductModel>> found =
-        co_await ProductServices::searchProductsPage(m_productText, m_productCategory, pageNo, kProductPageSize);
-    // A new search or category meanwhile: its first page stands, this one is of another list.
-    if (!self || number != m_productQuery) co_return;
-    m_loadingMore = false;
-    if (!found) {
-        // Asked again at the next scroll towards the end.
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    m_productPageNo = pageNo;
-    // Products already shown are not shown twice (a catalogue that changed between the pages, or a
-    // server that answers every page with the same list): a page bringing nothing new is the end.
-    QList<ProductModel> fresh;
-    for (const ProductModel& p : *found)
-        if (!m_productIds.contains(p.id.value_or(QString()))) fresh << p;
-    for (const ProductModel& p : fresh) m_productIds.insert(p.id.value_or(QString()));
-    m_productsMore = found->size() == kProductPageSize && !fresh.isEmpty();
-    products.appendAll(std::move(fresh));
 }
 
 // ---- discounts ----
@@ -1524,23 +1467,6 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
 }
 
 // ---- the touch layouts ----
-
-RxList<CategoryModel>* PosV2Controller::categoryList() const {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<InventryController>();
-    return &r.find<InventryController>()->categories;
-}
-
-QList<CategoryModel> PosV2Controller::categories() const {
-    return categoryList()->value();
-}
-
-QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
-    const QList<CategoryModel> list = categories();
-    if (index < 0 || index >= list.size()) co_return;
-    selectedCategoryIndex.set(index);
-    co_await loadFirstProductPage(QString(), list.at(index).id.value_or(QString()), isCategoryLoading);
-}
 
 QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
     QPointer<PosV2Controller> self(this);

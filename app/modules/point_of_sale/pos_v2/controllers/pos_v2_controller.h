@@ -13,6 +13,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_product_panel.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -117,13 +118,6 @@ public:
     // One expansion flag per group tile of the table panel: at most one group is open at a time.
     RxList<bool> tableGroupTileControllers;
 
-    // Product panel.
-    RxList<ProductModel> products;
-    TextController productSearchController;
-    TextController skuController;
-    FocusNode productSearchFocusNode;
-    FocusNode skuFocusNode;
-
     // Screen state and copies of settings.
     int decimalPlaces = 2;
     bool isMrpAsMainPrice = false;
@@ -138,7 +132,18 @@ public:
     Rx<int> paymentViewIndex{0};
     Rx<QString> refreshTrigger;        // re-announced after changes the views show but do not observe
     Rx<double> cartRefreshTrigger{0};  // re-announced after every cart change
-    Rx<QString> productRefreshTrigger;
+
+    // The product panel; its fields under the names the views bind.
+    PosV2ProductPanel productPanel{isLoading, this};
+    RxList<ProductModel>& products = productPanel.products;
+    TextController& productSearchController = productPanel.productSearchController;
+    TextController& skuController = productPanel.skuController;
+    FocusNode& productSearchFocusNode = productPanel.productSearchFocusNode;
+    FocusNode& skuFocusNode = productPanel.skuFocusNode;
+    Rx<QString>& productRefreshTrigger = productPanel.productRefreshTrigger;
+    Rx<bool>& isCategoryLoading = productPanel.isCategoryLoading;
+    Rx<int>& selectedCategoryIndex = productPanel.selectedCategoryIndex;
+    Rx<bool>& isSearchActive = productPanel.isSearchActive;
 
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
@@ -190,15 +195,6 @@ public:
     void increment(int index);
     void decrement(int index);
     void removeProduct(int index);
-    // The first page of the search's products fills `products`; the grids ask for the next pages as
-    // the user scrolls towards their end (`loadMoreProducts`), so a catalogue of thousands is read
-    // a page at a time.
-    QCoro::Task<> searchProductsHandler(QString query = {});
-    // The next page of the last search or category, appended to `products`; nothing while one is on
-    // its way or once the last page came.
-    QCoro::Task<> loadMoreProducts();
-    bool hasMoreProducts() const { return m_productsMore; }
-    static constexpr int kProductPageSize = 100;
     void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost.value()); }
 
     // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
@@ -283,15 +279,7 @@ public:
 
     // ---- the touch layouts (2 and 3) ----
     Rx<bool> showOrderActions{false};  // the large cart panel's order step (with `isOrderMode`)
-    Rx<bool> isCategoryLoading{false};
-    Rx<int> selectedCategoryIndex{0};
-    Rx<bool> isSearchActive{false};
     Rx<bool> isProductDetailExpanded{false};  // the price details of layout 1's product page are unfolded
-    // The catalogue's categories (registered on first use, which loads them).
-    QList<CategoryModel> categories() const;
-    RxList<CategoryModel>* categoryList() const;
-    // The category at `index` becomes the chosen one and its products fill `products`.
-    QCoro::Task<> categoryApiHandler(int index);
     // After the customer dialog's Save on the layout-3 bill page: the chosen customer stays; else a
     // typed name and phone make a new "sundry-debtors" account; else the default customer.
     // `fromAddBox`: the add box covers the page while it waits; the change button says so when the
@@ -321,17 +309,6 @@ private:
     // The sum of one editor text of every line, left to right.
     double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
     mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
-    // The first page of a search (`query`) or a category's products.
-    QCoro::Task<> loadFirstProductPage(QString query, QString category, Rx<bool>& busy);
-    int m_productQuery = 0;  // numbers each product search or category load: only the latest is shown
-    QString m_productText;   // what the pages shown were asked for
-    QString m_productCategory;
-    int m_productPageNo = 0;  // the last page read
-    bool m_productsMore = false;
-    bool m_loadingMore = false;
-    // The ids of `products`, kept with it, so that a page is checked against them without reading
-    // every product already held (a catalogue of thousands is read in a hundred pages and more).
-    QSet<QString> m_productIds;
     double m_tenderedChange = 0;  // what the last payment held beyond the total
 };
 

@@ -217,7 +217,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     connect(search, &QLineEdit::textChanged, this, [c, search](const QString& text) {
         // Only what is typed searches; the text the controller writes back is its own.
         if (!search->isModified() && !search->hasFocus()) return;
-        auto task = c->searchProductsHandler(text);
+        auto task = c->productPanel.searchProductsHandler(text);
         Q_UNUSED(task);
     });
     QAction* clear = search->addAction(makeIcon(IconKind::close, QColor(0x78909c), 16), QLineEdit::TrailingPosition);
@@ -227,7 +227,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         search->setModified(false);
         c->productSearchController.clear();
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
@@ -265,21 +265,21 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     auto fillCategories = [c, category] {
         const QSignalBlocker quiet(category);
         category->clear();
-        for (const CategoryModel& k : c->categories())
+        for (const CategoryModel& k : c->productPanel.categories())
             category->addItem(k.name.value_or(QString()), k.id.value_or(QString()));
         const int i = c->selectedCategoryIndex.value();
         category->setCurrentIndex(i >= 0 && i < category->count() ? i : -1);
     };
-    c->categoryList()->subscribe(category, fillCategories);
+    c->productPanel.categoryList()->subscribe(category, fillCategories);
     c->selectedCategoryIndex.subscribe(category, fillCategories);
     fillCategories();
     connect(category, &QComboBox::activated, this, [c, category](int chosen) {
         const QString id = category->itemData(chosen).toString();
-        const QList<CategoryModel> list = c->categories();
+        const QList<CategoryModel> list = c->productPanel.categories();
         for (int k = 0; k < list.size(); ++k) {
             if (list.at(k).id.value_or(QString()) != id) continue;
             c->selectedCategoryIndex.set(k);
-            auto task = c->categoryApiHandler(k);
+            auto task = c->productPanel.categoryApiHandler(k);
             Q_UNUSED(task);
             break;
         }

@@ -1510,7 +1510,7 @@ private Q_SLOTS:
     void furtherPagesAddOnlyWhatIsNew() {
         const auto page = [](const QString& prefix, int from) {
             QJsonArray products;
-            for (int i = from; i < from + PosV2Controller::kProductPageSize; ++i)
+            for (int i = from; i < from + PosV2ProductPanel::kProductPageSize; ++i)
                 products.append(QJsonObject{{"_id", QStringLiteral("%1-%2").arg(prefix).arg(i)},
                                             {"name", QStringLiteral("Item %1").arg(i)}});
             return products;
@@ -1525,21 +1525,21 @@ private Q_SLOTS:
         });
         PosV2Controller* c = pos();
         QCOMPARE(c->products.size(), qsizetype(100));
-        QVERIFY(c->hasMoreProducts());
-        test::await(c->loadMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(150));
         QCOMPARE(c->products.value().last().id, std::optional<QString>(QStringLiteral("p-149")));
-        QVERIFY(c->hasMoreProducts());
-        test::await(c->loadMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(150));
-        QVERIFY(!c->hasMoreProducts());
+        QVERIFY(!c->productPanel.hasMoreProducts());
 
-        test::await(c->searchProductsHandler(QStringLiteral("other")));
+        test::await(c->productPanel.searchProductsHandler(QStringLiteral("other")));
         QCOMPARE(c->products.size(), qsizetype(100));
         QCOMPARE(c->products.value().first().id, std::optional<QString>(QStringLiteral("q-0")));
-        QVERIFY(c->hasMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
         // p-100 to p-149 were in the old list: the new one has not shown them.
-        test::await(c->loadMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(200));
         QCOMPARE(c->products.value().at(100).id, std::optional<QString>(QStringLiteral("p-100")));
         QSet<QString> ids;

@@ -276,8 +276,8 @@ private Q_SLOTS:
         catalogue = QJsonArray{productJson("p-1", {100}, {{"name", "Item one"}}),
                                productJson("p-2", {50}, {{"name", "Item two"}})};
         PosV2Controller* c = pos();
-        auto older = c->searchProductsHandler(QStringLiteral("it"));
-        auto newer = c->searchProductsHandler(QStringLiteral("item two"));
+        auto older = c->productPanel.searchProductsHandler(QStringLiteral("it"));
+        auto newer = c->productPanel.searchProductsHandler(QStringLiteral("item two"));
         test::await(std::move(newer));
         test::await(std::move(older));
         QCOMPARE(c->products.size(), qsizetype(1));
@@ -290,12 +290,12 @@ private Q_SLOTS:
         catalogue = QJsonArray{productJson("p-1", {100}, {{"category", QJsonObject{{"_id", "cat-1"}}}})};
         PosV2Controller* c = pos();
         categories(3);
-        test::await(c->categoryApiHandler(1));
+        test::await(c->productPanel.categoryApiHandler(1));
         QCOMPARE(c->selectedCategoryIndex.value(), 1);
         QVERIFY(!c->isCategoryLoading.value());
         const auto sent = server->requestsTo(QStringLiteral("product/search"));
         QCOMPARE(sent.last().query.queryItemValue(QStringLiteral("category")), QStringLiteral("cat-1"));
-        test::await(c->categoryApiHandler(7));  // out of range: nothing
+        test::await(c->productPanel.categoryApiHandler(7));  // out of range: nothing
         QCOMPARE(c->selectedCategoryIndex.value(), 1);
     }
 

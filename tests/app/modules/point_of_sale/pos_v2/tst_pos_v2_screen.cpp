@@ -216,24 +216,24 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         QVERIFY2(window->findChildren<QWidget*>().size() < 3000,
                  qPrintable(QString::number(window->findChildren<QWidget*>().size())));
-        QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
-        QVERIFY(c->hasMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(PosV2ProductPanel::kProductPageSize));
+        QVERIFY(c->productPanel.hasMoreProducts());
 
         // Scrolling to the end reads the next pages; the cards built stay a screenful.
         QScrollBar* bar = scroll->verticalScrollBar();
-        for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
+        for (int round = 0; c->productPanel.hasMoreProducts() && round < 200; ++round) {
             const qsizetype held = c->products.size();
             // The user keeps scrolling to the end, which moves as the grid takes its new height. Woken
             // by the program's own events, not a poll: 120 pages a layout.
             QVERIFY(test::waitUntil(
                 [&] {
                     bar->setValue(bar->maximum());
-                    return c->products.size() > held || !c->hasMoreProducts();
+                    return c->products.size() > held || !c->productPanel.hasMoreProducts();
                 },
                 20000));
             QVERIFY(test::waitUntil([&] { return cardsBuilt() <= bound; }));
         }
-        QVERIFY(!c->hasMoreProducts());
+        QVERIFY(!c->productPanel.hasMoreProducts());
         // The 12,000 added to the demo catalogue's own twelve (tests/standin/demo_catalogue.h).
         constexpr qsizetype kWholeCatalogue = 12000 + 12;
         QCOMPARE(c->products.size(), kWholeCatalogue);

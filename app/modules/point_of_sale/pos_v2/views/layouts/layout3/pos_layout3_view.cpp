@@ -510,7 +510,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
         QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; "
                        "padding-left: 10px; }"));
     connect(box, &QPushButton::clicked, this, [c] {
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
         if (Navigator* nav = Navigator::instance()) {
             auto push = nav->push([] { return new Posv2SearchProductViewL3; });

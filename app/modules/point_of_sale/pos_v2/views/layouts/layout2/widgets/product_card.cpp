@@ -230,14 +230,14 @@ QScrollArea* posScrollArea(QWidget* content, const char* name) {
 void posReadPagesAsScrolled(PosV2Controller* c, QScrollArea* scroll) {
     QPointer<QScrollArea> area(scroll);
     auto check = [c, area] {
-        if (!area || !area->isVisible() || !area->widget() || !c->hasMoreProducts()) return;
+        if (!area || !area->isVisible() || !area->widget() || !c->productPanel.hasMoreProducts()) return;
         // Within a screenful of the end: the page is on its way before the user reaches it. The
         // content's own height counts (its hint too, before the area has laid it out: a scroll range
         // of 0 then says nothing of how long the list is).
         const int view = std::max(1, area->viewport()->height());
         const int content = std::max(area->widget()->height(), area->widget()->sizeHint().height());
         if (content - (area->verticalScrollBar()->value() + view) > view) return;
-        auto task = c->loadMoreProducts();
+        auto task = c->productPanel.loadMoreProducts();
         Q_UNUSED(task);
     };
     QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, scroll, check);
@@ -456,7 +456,7 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
     col->addWidget(m_moreHost);
     m_moreHost->setVisible(false);
     m_c->selectedCategoryIndex.subscribe(this, [this] { rebuild(); });
-    m_c->categoryList()->subscribe(this, [this] { rebuild(); });
+    m_c->productPanel.categoryList()->subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -476,7 +476,7 @@ void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
 void CategoryWidegtMobile::rebuild() {
     deleteLayoutContentsLater(m_title);
     deleteLayoutContentsLater(m_more);
-    const QList<CategoryModel> list = m_c->categories();
+    const QList<CategoryModel> list = m_c->productPanel.categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();
     // A cell: the category's icon in a 62 x 45 box (the chosen one on the primary colour), its name 5
@@ -501,7 +501,7 @@ void CategoryWidegtMobile::rebuild() {
                                 : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }")
                                       .arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
-            auto task = m_c->categoryApiHandler(index);
+            auto task = m_c->productPanel.categoryApiHandler(index);
             Q_UNUSED(task);
             if (m_expanded) setExpanded(false);
         });
@@ -841,7 +841,7 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
     if (layout2) search->setFocusPolicy(Qt::ClickFocus);
     bindLineEdit(search, &c->productSearchController);
     QObject::connect(search, &QLineEdit::textEdited, owner, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
+        auto task = c->productPanel.searchProductsHandler(text);
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
@@ -855,7 +855,7 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
         search->clearFocus();
         c->productSearchController.clear();
         if (layout2) c->isSearchActive.set(false);
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
     });
     bar->addWidget(clear);
