@@ -18,6 +18,7 @@
 #include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_numbers.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/kit/controllers/till_sale_builder.h"
@@ -38,6 +39,8 @@
 
 namespace kemora {
 
+using namespace pos_v2_numbers;
+
 namespace {
 
 const SessionState* v2Session() {
@@ -47,29 +50,6 @@ const SessionState* v2Session() {
 bool v2Right(const char* permission) {
     const SessionState* s = v2Session();
     return s && s->handlePermissionCheck({QString::fromLatin1(permission)});
-}
-
-// An editor text as a number: empty (or a lone point) is 0; nullopt when it is not a number.
-std::optional<double> v2Number(const QString& text) {
-    const QString t = text.trimmed();
-    if (t == QLatin1String(".")) return 0.0;
-    return readDecimalText(t);
-}
-
-double v2Value(const QString& text) {
-    return v2Number(text).value_or(0.0);
-}
-
-// The shortest text that reads back as the same number, with at least one digit after the point.
-QString v2Plain(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
-    return t;
-}
-
-double v2Round(double v, int places) {
-    const double f = std::pow(10.0, places);
-    return std::round(v * f) / f;
 }
 
 QString v2IdOf(const AccountModel& a) {
@@ -409,14 +389,12 @@ void PosV2Controller::resetHandler() {
     projectController.clear();
     staffNoteController.clear();
     applyDefaultTaxTreatment();
-    paymentLines.assign({});
-    m_tenderedChange = 0;
+    payments.clear();
     for (TextController* t :
          {&address1Controller, &address2Controller, &cityController, &stateController, &stateCodeController,
           &countryController, &pincodeController, &phoneController, &emailController, &eWayBillController})
         t->clear();
     draftId.reset();
-    saleReturnTotal.set(0);
     sale = v2FreshSale();
     if (const SessionState* s = v2Session()) {
         const DayRegisterModel day = s->dayRegister.value();
@@ -777,22 +755,6 @@ double PosV2Controller::qtyTotal() const {
     return lineSum(&PosV2LineInputs::quantity, m_quantityRead);
 }
 
-double PosV2Controller::totalPaid() const {
-    double t = 0;
-    for (const TransactionModel& p : paymentLines) t += p.amount.value_or(0);
-    return t + saleReturnTotal.value();
-}
-
-double PosV2Controller::balanceAmount() const {
-    return grandTotal() - totalPaid();
-}
-
-double PosV2Controller::changeReturn() const {
-    const double keyed = v2Value(amountController.text.value());
-    if (keyed > 0) return std::max(0.0, v2Round(totalPaid() + keyed - grandTotal(), decimalPlaces));
-    return m_tenderedChange;
-}
-
 // ---- checkout ----
 
 QCoro::Task<> PosV2Controller::saveStep1Handler() {
@@ -908,7 +870,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             }
         }
     }
-    balanceAmountHandler();
+    payments.balanceAmountHandler();
     if (openPaymentScreen) openPaymentScreen();
 }
 
@@ -971,7 +933,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
     in.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
     in.discount = totalDiscount();
-    in.amountPaid = totalPaid();
+    in.amountPaid = payments.totalPaid();
     in.staffNote = staffNoteController.text.value();
     in.payments = paymentLines.value();
     in.projectId = selectedProject.value().id;
@@ -1093,30 +1055,7 @@ QCoro::Task<> PosV2Controller::draftHandler() {
     snackbarV2(AlertType::success, QStringLiteral("Sale has been drafted successfully"));
 }
 
-void PosV2Controller::balanceAmountHandler() {
-    amountController.cursorPosition.set(static_cast<int>(amountController.text.value().size()));
-    refreshTrigger.refresh();
-}
-
 // ---- payments ----
-
-void PosV2Controller::addLine(const QString& accountId, const QString& name, double amount) {
-    TransactionModel line;
-    line.name = name;
-    line.amount = amount;
-    AccountModel from;
-    from.id = selectedCustomer.value().id;
-    line.from = from;
-    AccountModel to;
-    to.id = accountId;
-    line.to = to;
-    if (const SessionState* s = v2Session()) {
-        UserModel by;
-        by.id = s->user.value().id;
-        line.addedBy = by;
-    }
-    paymentLines.append(line);
-}
 
 void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired) {
     if (v2IdOf(selectedCustomer.value()).isEmpty()) {
@@ -1129,7 +1068,6 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
         selectedCustomer.set(c);
         snackbarV2(AlertType::success, QStringLiteral("Default customer has been applied"));
     }
-    const double a = v2Value(amountController.text.value());
     QString account = accountId;
     if (name == QLatin1String("Advance Balance")) {
         account = v2IdOf(selectedCustomer.value());
@@ -1157,77 +1095,13 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
             snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
             return;
         }
-        addLine(def, name, grandTotal());
-        balanceAmountHandler();
+        payments.addLine(selectedCustomer.value().id, def, name, grandTotal());
+        payments.balanceAmountHandler();
         auto task = saveSaleHandler(isPrintRequired);
         Q_UNUSED(task);
         return;
     }
-    const double t = totalPaid();
-    const double g = grandTotal();
-    if (a == 0) {
-        snackbarV2(AlertType::error, t >= g ? QStringLiteral("Payment already added for the grand total")
-                                            : QStringLiteral("Please Enter Received Amount"));
-        return;
-    }
-    m_tenderedChange = 0;
-    if (t + a <= g) {
-        addLine(account, name, a);
-    } else if (g - t > 0) {
-        // The line books the rest; what was handed over beyond it is change.
-        m_tenderedChange = v2Round(t + a - g, decimalPlaces);
-        addLine(account, name, v2Round(g - t, decimalPlaces));
-    } else
-        snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
-    amountController.setText(QStringLiteral("0"));
-    balanceAmountHandler();
-}
-
-void PosV2Controller::removePaymentLineHandler(int index) {
-    if (index < 0 || index >= paymentLines.size()) return;
-    if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
-        return;
-    }
-    paymentLines.removeAt(index);
-    m_tenderedChange = 0;
-    balanceAmountHandler();
-}
-
-void PosV2Controller::fillBalance() {
-    const double r = v2Round(grandTotal() - totalPaid(), decimalPlaces);
-    if (r >= 0) {
-        amountController.setText(fixed(r));
-        balanceAmountHandler();
-    } else {
-        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
-        amountController.setText(QStringLiteral("0"));
-    }
-}
-
-void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
-    QString text = amountController.text.value();
-    if (key == QLatin1String("*")) return fillBalance();
-    if (key == QLatin1String("back")) {
-        text = longPress || text.size() <= 1 ? QStringLiteral("0") : text.left(text.size() - 1);
-    } else if (key.size() == 1 && key.at(0).isDigit()) {
-        // "0" and the reset's "0.0" both count as an empty amount.
-        if (text == QLatin1String("0") || text == QLatin1String("0.0") || text.isEmpty()) {
-            text = key;
-        } else {
-            const qsizetype point = text.indexOf(QLatin1Char('.'));
-            // No digit beyond the screen's decimals.
-            if (point >= 0 && text.size() - point - 1 >= decimalPlaces) return;
-            text += key;
-        }
-    } else if (key == QLatin1String(".")) {
-        if (text.contains(QLatin1Char('.'))) return;
-        text = text.isEmpty() ? QStringLiteral("0.") : text + key;
-    } else {
-        return;
-    }
-    amountController.setText(text);
-    balanceAmountHandler();
+    payments.addKeyedAmount(selectedCustomer.value().id, account, name);
 }
 
 std::optional<MasterServices::AccountWrite> PosV2Controller::newCustomerAccount(QString* problem) const {

@@ -13,6 +13,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_payments.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_product_panel.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
@@ -72,15 +73,12 @@ public:
     SaleModel sale;
     Rx<bool> isEditingSale{false};
     RxList<PosV2CartLine> cartLines;
-    RxList<TransactionModel> paymentLines;
-    Rx<double> saleReturnTotal{0};
     std::optional<QString> draftId;
     Rx<QString> voucherSeriesId;
     Rx<QString> gstType;
     Rx<QString> itemTaxType{QStringLiteral("Inclusive")};
     Rx<int> discountType{1};  // 1 an amount, 2 a percentage
     TextController discountController;
-    TextController amountController;
     TextController saleDateController;
     TextController invoiceNoController;
     TextController staffNoteController;
@@ -144,6 +142,12 @@ public:
     Rx<bool>& isCategoryLoading = productPanel.isCategoryLoading;
     Rx<int>& selectedCategoryIndex = productPanel.selectedCategoryIndex;
     Rx<bool>& isSearchActive = productPanel.isSearchActive;
+
+    // The payment; its fields under the names the views bind.
+    PosV2Payments payments{decimalPlaces, [this] { return grandTotal(); }, refreshTrigger};
+    RxList<TransactionModel>& paymentLines = payments.paymentLines;
+    Rx<double>& saleReturnTotal = payments.saleReturnTotal;
+    TextController& amountController = payments.amountController;
 
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
@@ -212,28 +216,17 @@ public:
     double grandTotal() const;
     double totalTax() const;
     double qtyTotal() const;
-    double totalPaid() const;
-    double balanceAmount() const;
-    // What is given back: the amount being keyed beyond what is left to pay; once a payment over the
-    // rest was added (the last part of a split payment, booked at the rest), what it held beyond.
-    double changeReturn() const;
 
     // Checkout and saving.
     QCoro::Task<> saveStep1Handler();
     QCoro::Task<> saveStep2Handler();
     QCoro::Task<> saveSaleHandler(bool isPrintRequired = true);
     QCoro::Task<> draftHandler();
-    void balanceAmountHandler();
     // The sale record of the current state (`isDraft`: the draft form); `error` set when a line text is not a number.
     SaleModel buildSale(bool isDraft, QString* error = nullptr) const;
 
     // Payments.
     void addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired = true);
-    void removePaymentLineHandler(int index);
-    // The "*" key: the rest to pay, or "Payments are full".
-    void fillBalance();
-    // A key of the on-screen keypad: a digit, "*" or "back"; `longPress` for the back-space held down.
-    void keypadPressed(const QString& key, bool longPress = false);
 
     // Orders. `printKot`: the kitchen ticket of the saved order; `printBill`: the saved order billed at once.
     QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
@@ -305,11 +298,9 @@ private:
     // The place of supply picks the GST kind (within the state or across states).
     void applySupplyTaxKind();
     QString m_pricedTreatment;  // the treatment the lines' prices were last worked out under
-    void addLine(const QString& accountId, const QString& name, double amount);
     // The sum of one editor text of every line, left to right.
     double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
     mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
-    double m_tenderedChange = 0;  // what the last payment held beyond the total
 };
 
 }  // namespace kemora

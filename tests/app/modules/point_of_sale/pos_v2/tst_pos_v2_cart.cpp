@@ -577,7 +577,7 @@ private Q_SLOTS:
         QCOMPARE(c->paymentLines.size(), 1);
         QCOMPARE(c->paymentLines.at(0).amount, std::optional<double>(100));
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
-        c->removePaymentLineHandler(0);
+        c->payments.removePaymentLineHandler(0);
         for (const auto& [keyed, line] : QList<QPair<QString, double>>{{"60", 60}, {"30", 30}, {"20", 10}}) {
             c->amountController.setText(keyed);
             c->addPaymentLineHandler("acc-1", "Cash");
@@ -594,7 +594,7 @@ private Q_SLOTS:
         child.isChild = true;
         child.amount = 1;
         c->paymentLines.append(child);
-        c->removePaymentLineHandler(3);
+        c->payments.removePaymentLineHandler(3);
         QCOMPARE(c->paymentLines.size(), 4);
         QCOMPARE(toasts.messages().last(), QStringLiteral("Removing BBM Voucher Payments are not allowed"));
     }
@@ -627,7 +627,7 @@ private Q_SLOTS:
         paid.amount = 40;
         c->paymentLines.append(paid);
         c->amountController.setText(start);
-        for (const QString& k : keys) c->keypadPressed(k);
+        for (const QString& k : keys) c->payments.keypadPressed(k);
         QCOMPARE(c->amountController.text.value(), result);
     }
 
@@ -635,13 +635,13 @@ private Q_SLOTS:
         auto* c = pos();
         c->selectProductHandler(simple("p1", 100, 0));
         c->amountController.setText("123.45");
-        c->keypadPressed("back", true);
+        c->payments.keypadPressed("back", true);
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
         TransactionModel paid;
         paid.amount = 120;
         c->paymentLines.append(paid);
         test::ToastRecorder toasts;
-        c->keypadPressed("*");
+        c->payments.keypadPressed("*");
         QCOMPARE(toasts.messages(), QStringList{"Payments are full"});
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
     }

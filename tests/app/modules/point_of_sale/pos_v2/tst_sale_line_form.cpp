@@ -528,15 +528,15 @@ private Q_SLOTS:
         c->selectedCustomer.set(customer());
         c->amountController.setText("60");
         c->addPaymentLineHandler("acc-cash", "Cash");
-        QCOMPARE(c->changeReturn(), 0.0);
+        QCOMPARE(c->payments.changeReturn(), 0.0);
         c->amountController.setText("71");
-        QCOMPARE(c->changeReturn(), 31.0);  // while it is keyed
+        QCOMPARE(c->payments.changeReturn(), 31.0);  // while it is keyed
         c->addPaymentLineHandler("acc-bank", "Bank");
         QCOMPARE(c->paymentLines.size(), 2);
         QCOMPARE(c->paymentLines.at(1).amount.value_or(0), 40.0);
-        QCOMPARE(c->changeReturn(), 31.0);  // once it is added
-        c->removePaymentLineHandler(1);
-        QCOMPARE(c->changeReturn(), 0.0);
+        QCOMPARE(c->payments.changeReturn(), 31.0);  // once it is added
+        c->payments.removePaymentLineHandler(1);
+        QCOMPARE(c->payments.changeReturn(), 0.0);
     }
 
     // The sub total reads a line's text again only when it changed: after every kind of change it is
