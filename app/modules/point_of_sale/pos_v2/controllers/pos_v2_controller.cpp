@@ -759,8 +759,8 @@ double PosV2Controller::qtyTotal() const {
 
 QCoro::Task<> PosV2Controller::saveStep1Handler() {
     const SessionState* s = v2Session();
-    const bool customerChosen = !v2IdOf(selectedCustomer.value()).isEmpty();
-    const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+    const bool customerChosen = customerForm.hasCustomer();
+    const bool hasDefault = customerForm.hasDefaultCustomer();
     if (!hasDefault || gstType.value() != QLatin1String("LGST") || customerChosen) {
         if (!customerChosen && s) {
             const LocationModel location = s->selectedLocation.value();
@@ -819,12 +819,12 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
         co_return;
     }
     QPointer<PosV2Controller> self(this);
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
         const SessionState* s = v2Session();
         const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
         const bool dialogOn =
             settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
-        const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+        const bool hasDefault = customerForm.hasDefaultCustomer();
         auto applyDefault = [this] {
             selectedCustomer.set(defaultCustomer.value());
             customerNameController.setText(defaultCustomer.value().name.value_or(QString()));
@@ -849,7 +849,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             if (!answer) co_return;
             if (*answer) {
                 QString problem;
-                const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
+                const std::optional<MasterServices::AccountWrite> account = customerForm.newCustomerAccount(&problem);
                 if (!account) {
                     snackbarV2(AlertType::error, problem);
                     co_return;
@@ -941,15 +941,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     in.stateCode = stateCodeController.text.value();
     in.eWayBillNo = eWayBillController.text.value();
     in.supplyPlaceWhenUntaxed = false;
-    sale_model::ShippingAddress ship;
-    ship.address1 = address1Controller.text.value();
-    ship.address2 = address2Controller.text.value();
-    ship.city = cityController.text.value();
-    ship.state = stateController.text.value();
-    ship.country = countryController.text.value();
-    ship.pincode = pincodeController.text.value();
-    ship.stateCode = stateCodeController.text.value();
-    in.shipping = ship;
+    in.shipping = customerForm.shippingAddress();
     return builder.build(in);
 }
 
@@ -960,7 +952,7 @@ bool PosV2Controller::maySave() {
     }
     // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
     if (isSaving.value()) return false;
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
         return false;
     }
@@ -1058,8 +1050,8 @@ QCoro::Task<> PosV2Controller::draftHandler() {
 // ---- payments ----
 
 void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired) {
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
-        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
+        if (!customerForm.hasDefaultCustomer()) {
             snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
             return;
         }
@@ -1104,38 +1096,6 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
     payments.addKeyedAmount(selectedCustomer.value().id, account, name);
 }
 
-std::optional<MasterServices::AccountWrite> PosV2Controller::newCustomerAccount(QString* problem) const {
-    // Phone and PIN become numbers on the account: only digits may get that far.
-    static const QRegularExpression phoneDigits(QStringLiteral("^\\d{1,15}$"));
-    static const QRegularExpression pinDigits(QStringLiteral("^\\d{1,9}$"));
-    const QString phone = phoneController.text.value().trimmed();
-    const QString pin = pincodeController.text.value().trimmed();
-    if (!phoneDigits.match(phone).hasMatch()) {
-        if (problem) *problem = QStringLiteral("Enter a valid phone number");
-        return std::nullopt;
-    }
-    if (!pin.isEmpty() && !pinDigits.match(pin).hasMatch()) {
-        if (problem) *problem = QStringLiteral("Enter a valid pincode");
-        return std::nullopt;
-    }
-    const SessionState* s = v2Session();
-    AccountModel a;
-    a.type = QStringLiteral("sundry-debtors");
-    a.name = customerNameController.text.value();
-    a.locations = QStringList{s ? s->selectedLocation.value().id.value_or(QString()) : QString()};
-    account_model::Address address;
-    address.address = address1Controller.text.value();
-    address.country = countryController.text.value();
-    address.state = stateController.text.value();
-    // A state chosen by name carries its GST code.
-    const QString code = stateCodeController.text.value();
-    address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
-    a.address = address;
-    return MasterServices::AccountWrite{.account = a,
-                                        .phone = phone.toLongLong(),
-                                        .pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())};
-}
-
 // ---- orders ----
 
 bool PosV2Controller::refuseOrderOfInvoicedSale() const {
@@ -1161,8 +1121,8 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
             co_return;
         }
     }
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
-        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
+        if (!customerForm.hasDefaultCustomer()) {
             snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
             co_return;
         }
@@ -1274,22 +1234,7 @@ void PosV2Controller::collapseOtherTiles(int index) {
 // ---- customers ----
 
 void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
-    // A new customer's address replaces the last one's: nothing of it may stay behind.
-    for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
-                              &stateCodeController, &countryController, &pincodeController})
-        t->clear();
-    selectedCustomer.set(account);
-    customerNameController.setText(account.name.value_or(QString()));
-    phoneController.setText(account.phone.value_or(QString()));
-    emailController.setText(account.mailId.value_or(QString()));
-    if (account.address) {
-        address1Controller.setText(account.address->address.value_or(QString()));
-        address2Controller.setText(account.address->address2.value_or(QString()));
-        stateController.setText(account.address->state.value_or(QString()));
-        stateCodeController.setText(account.address->stateCode.value_or(QString()));
-        countryController.setText(account.address->country.value_or(QString()));
-        if (account.address->pinCode) pincodeController.setText(QString::number(*account.address->pinCode));
-    }
+    customerForm.show(account);
     if (sale.taxData)
         sale.taxData->customerTreatment =
             account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
@@ -1344,13 +1289,13 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
 
 QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
     QPointer<PosV2Controller> self(this);
-    if (!v2IdOf(selectedCustomer.value()).isEmpty()) co_return;
+    if (customerForm.hasCustomer()) co_return;
     const bool typed =
         !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
     if (typed) {
         // The phone becomes an integer on the account: it is checked first, and the cashier told why.
         QString problem;
-        const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
+        const std::optional<MasterServices::AccountWrite> account = customerForm.newCustomerAccount(&problem);
         if (!account) {
             snackbarV2(AlertType::error, problem);
             co_return;
@@ -1364,7 +1309,7 @@ QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
         if (created) handleCustomerSelecion(*created);
         co_return;
     }
-    if (!v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (customerForm.hasDefaultCustomer()) {
         selectedCustomer.set(defaultCustomer.value());
         if (!fromAddBox) snackbarV2(AlertType::success, QStringLiteral("Default customer applied"));
         refreshTrigger.refresh();

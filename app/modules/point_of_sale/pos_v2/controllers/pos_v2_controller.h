@@ -13,6 +13,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_customer_form.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_payments.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_product_panel.h"
 #include "app/platform/controller.h"
@@ -85,21 +86,24 @@ public:
     TextController eWayBillController;
     Rx<bool> showPurchaseCost{false};
 
-    // Customer, shipping, staff and project.
-    Rx<AccountModel> selectedCustomer;
-    Rx<AccountModel> defaultCustomer;
-    TextController customerNameController;
-    FocusNode customerFocusNode;
-    FocusNode paymentCustomerFocusNode;  // the customer picker of the quick-pay and extra tabs
-    TextController phoneController;
-    TextController emailController;
-    TextController address1Controller;
-    TextController address2Controller;
-    TextController cityController;
-    TextController stateController;
-    TextController stateCodeController;
-    TextController countryController;
-    TextController pincodeController;
+    // The customer and shipping form; its fields under the names the views bind.
+    PosV2CustomerForm customerForm;
+    Rx<AccountModel>& selectedCustomer = customerForm.selectedCustomer;
+    Rx<AccountModel>& defaultCustomer = customerForm.defaultCustomer;
+    TextController& customerNameController = customerForm.customerNameController;
+    FocusNode& customerFocusNode = customerForm.customerFocusNode;
+    FocusNode& paymentCustomerFocusNode = customerForm.paymentCustomerFocusNode;
+    TextController& phoneController = customerForm.phoneController;
+    TextController& emailController = customerForm.emailController;
+    TextController& address1Controller = customerForm.address1Controller;
+    TextController& address2Controller = customerForm.address2Controller;
+    TextController& cityController = customerForm.cityController;
+    TextController& stateController = customerForm.stateController;
+    TextController& stateCodeController = customerForm.stateCodeController;
+    TextController& countryController = customerForm.countryController;
+    TextController& pincodeController = customerForm.pincodeController;
+
+    // Staff and project.
     Rx<UserModel> selectedStaff;
     TextController staffController;
     Rx<ProjectModel> selectedProject;
@@ -254,8 +258,6 @@ public:
     QCoro::Task<> selectDateAndTime();
     // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
     std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
-    // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
-    std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
     // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
     // the calling view moves the keys on; it is not called when the lookup is refused or fails.
     QCoro::Task<> handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus = {});
