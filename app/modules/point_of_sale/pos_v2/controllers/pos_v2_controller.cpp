@@ -71,52 +71,6 @@ SaleModel v2FreshSale() {
 
 }  // namespace
 
-const QStringList& PosV2LineInputs::keys() {
-    static const QStringList k{"quantity",
-                               "productName",
-                               "unitPrice",
-                               "unitPriceBeforeDiscount",
-                               "lineDiscountType",
-                               "lineDiscountAmount",
-                               "lineDiscountInputController",
-                               "unitMrp",
-                               "itemTax",
-                               "subTotal",
-                               "sellLineNote"};
-    return k;
-}
-
-QString* PosV2LineInputs::field(const QString& key) {
-    if (key == QLatin1String("quantity")) return &quantity;
-    if (key == QLatin1String("productName")) return &productName;
-    if (key == QLatin1String("unitPrice")) return &unitPrice;
-    if (key == QLatin1String("unitPriceBeforeDiscount")) return &unitPriceBeforeDiscount;
-    if (key == QLatin1String("lineDiscountType")) return &lineDiscountType;
-    if (key == QLatin1String("lineDiscountAmount")) return &lineDiscountAmount;
-    if (key == QLatin1String("lineDiscountInputController")) return &lineDiscountInputController;
-    if (key == QLatin1String("unitMrp")) return &unitMrp;
-    if (key == QLatin1String("itemTax")) return &itemTax;
-    if (key == QLatin1String("subTotal")) return &subTotal;
-    if (key == QLatin1String("sellLineNote")) return &sellLineNote;
-    return nullptr;
-}
-
-QString PosV2LineInputs::value(const QString& key) const {
-    const QString* f = const_cast<PosV2LineInputs*>(this)->field(key);
-    return f ? *f : QString();
-}
-
-QString cartLineSignature(const PosV2CartLine& entry) {
-    QStringList parts;
-    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
-    const sale_model::ItemLine& line = entry.line;
-    parts << (line.product ? line.product->id.value_or(QString()) : QString())
-          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString())
-                               : QString())
-          << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
-    return parts.join(QChar(0x1f));
-}
-
 PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
     openedAt = QDateTime::currentDateTime();
     discountController.setText(QStringLiteral("0"));
@@ -129,13 +83,13 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
     }
     // Another tax type or price type reprices every line, whatever view set it.
     auto reprice = [this] {
-        for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
+        for (int i = 0; i < cartLines.size(); ++i) cart.subTotalAmountHandler(i);
     };
     gstType.subscribe(this, [this, reprice] {
         const QString was = m_pricedTreatment;
         m_pricedTreatment = gstType.value();
         if (was != m_pricedTreatment)
-            for (int i = 0; i < cartLines.size(); ++i) keepProductPrice(i, was);
+            for (int i = 0; i < cartLines.size(); ++i) cart.keepProductPrice(i, was);
         reprice();
     });
     itemTaxType.subscribe(this, reprice);
@@ -152,34 +106,6 @@ void PosV2Controller::applySupplyTaxKind() {
                                      here.address ? here.address->state.value_or(QString()) : QString(),
                                      here.address ? here.address->stateCode.value_or(QString()) : QString());
     if (kind != gstType.value()) gstType.set(kind);
-}
-
-void PosV2Controller::keepProductPrice(int index, const QString& was) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    if (!entry.followsProductPriceType || !entry.line.product) return;
-    const ProductModel* product = entry.line.product.get();
-    const bool productExclusive = product->salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive");
-    const bool cartExclusive = itemTaxType.value() == QLatin1String("Exclusive");
-    if (productExclusive == cartExclusive) return;
-    const QString now = gstType.value();
-    auto across = [&](const QString& text) -> QString {
-        const auto price = v2Number(text);
-        if (!price) return text;
-        double moved = *price;
-        if (productExclusive) {
-            // The cart holds the price with tax: the product's price without it stays.
-            const double base = *price - unitTaxUnder(product, *price, false, was);
-            moved = base + unitTaxUnder(product, base, true, now);
-        } else {
-            const double withTax = *price + unitTaxUnder(product, *price, true, was);
-            moved = withTax - unitTaxUnder(product, withTax, false, now);
-        }
-        return fixed(moved);
-    };
-    entry.inputs.unitPrice = across(entry.inputs.unitPrice);
-    entry.inputs.unitPriceBeforeDiscount = across(entry.inputs.unitPriceBeforeDiscount);
-    cartLines.replace(index, entry);
 }
 
 QString PosV2Controller::dateText(const QDateTime& at) {
@@ -421,17 +347,6 @@ void PosV2Controller::announceCart() {
 
 // ---- the cart ----
 
-double PosV2Controller::unitTax(const ProductModel* product, double price, bool fromExclusive) const {
-    return unitTaxUnder(product, price, fromExclusive, gstType.value());
-}
-
-double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive,
-                                     const QString& treatment) const {
-    const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
-    return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
-                         : TaxHelpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
-}
-
 QCoro::Task<> PosV2Controller::scanBarcodeSku() {
     QPointer<PosV2Controller> self(this);
     if (!scanCode) co_return;
@@ -525,8 +440,8 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
         const sale_model::ItemLine& line = cartLines.at(i).line;
         if (line.product && line.product->id.value_or(QString()) == productId && line.variationId &&
             line.variationId->id.value_or(QString()) == variationId) {
-            setLineInput(i, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(i, "quantity")) + 1));
-            subTotalAmountHandler(i);
+            cart.setLineInput(i, QStringLiteral("quantity"), v2Plain(v2Value(cart.lineInput(i, "quantity")) + 1));
+            cart.subTotalAmountHandler(i);
             return;
         }
     }
@@ -546,11 +461,11 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     const bool exclusiveOut = itemTaxType.value() == QLatin1String("Exclusive");
     double tax = 0, incTax = 0, unit = 0;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        tax = unitTax(&product, price, true);
+        tax = cart.unitTax(&product, price, true);
         incTax = price + tax;
         unit = exclusiveOut ? price : price + tax;
     } else {
-        tax = unitTax(&product, price, false);
+        tax = cart.unitTax(&product, price, false);
         incTax = price;
         unit = exclusiveOut ? price - tax : price;
     }
@@ -566,36 +481,9 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     line.unitPrice = unit;
     line.unitPriceBeforeDiscount = unit;
     line.unitMrp = mrp;
-    productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line, true);
+    cart.productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line, true);
     productRefreshTrigger.refresh();
     announceCart();
-}
-
-void PosV2Controller::productDependencyAddHandler(const ProductModel& product, const QString& discountType,
-                                                  const QString& note, double itemTax, double discountAmount,
-                                                  double unitMrp, double quantity, double sub, double unitPrice,
-                                                  const sale_model::ItemLine& line, bool followsProductPriceType) {
-    PosV2CartLine entry;
-    entry.line = line;
-    entry.followsProductPriceType = followsProductPriceType;
-    PosV2LineInputs& in = entry.inputs;
-    in.quantity = v2Plain(quantity);
-    in.productName = product.name.value_or(QString());
-    in.lineDiscountInputController = fixed(calculateDiscountValueFromInput(discountType, unitPrice, discountAmount));
-    in.lineDiscountType = discountType;
-    in.lineDiscountAmount = v2Plain(discountAmount);
-    in.unitPrice = fixed(unitPrice);
-    in.unitPriceBeforeDiscount = fixed(unitPrice);
-    in.unitMrp = fixed(unitMrp);
-    in.itemTax = fixed(itemTax);
-    in.subTotal = fixed(sub);
-    in.sellLineNote = note;
-    cartLines.append(entry);
-}
-
-double PosV2Controller::calculateDiscountValueFromInput(const QString& type, double unitPrice, double amount) {
-    if (type == QLatin1String("percentage")) return unitPrice == 0 ? 0 : amount / unitPrice * 100;
-    return amount;
 }
 
 void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved) {
@@ -612,7 +500,7 @@ void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved
     line.unitPrice = saved.variationId->salePriceInc.value_or(0);
     line.unitMrp = saved.variationId->mrpInc.value_or(0);
     const QString type = saved.lineDiscountType.value_or(QStringLiteral("fixed"));
-    productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
+    cart.productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
                                 saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0),
                                 saved.quantity.value_or(0),
                                 saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
@@ -620,123 +508,13 @@ void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved
     cartRefreshTrigger.refresh();
 }
 
-QString PosV2Controller::lineInput(int index, const QString& key) const {
-    if (index < 0 || index >= cartLines.size()) return QString();
-    return cartLines.at(index).inputs.value(key);
-}
-
-void PosV2Controller::setLineInput(int index, const QString& key, const QString& text) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    QString* f = entry.inputs.field(key);
-    if (!f || *f == text) return;
-    *f = text;
-    cartLines.replace(index, entry);
-}
-
-bool PosV2Controller::subTotalAmountHandler(int index) {
-    if (index < 0 || index >= cartLines.size()) return false;
-    const PosV2CartLine& entry = cartLines.at(index);
-    const auto price = v2Number(entry.inputs.unitPrice);
-    const auto discount = v2Number(entry.inputs.lineDiscountAmount);
-    const auto quantity = v2Number(entry.inputs.quantity);
-    if (!price || !discount || !quantity) {
-        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
-        return false;
-    }
-    const double net = *price - *discount;
-    const ProductModel* product = entry.line.product ? entry.line.product.get() : nullptr;
-    double sub = 0, tax = 0;
-    if (itemTaxType.value() == QLatin1String("Exclusive")) {
-        const double t = unitTax(product, net, true);
-        sub = net * *quantity + t * *quantity;
-        tax = t * *quantity;
-    } else {
-        tax = unitTax(product, net, false) * *quantity;
-        sub = net * *quantity;
-    }
-    PosV2CartLine changed = entry;
-    changed.inputs.subTotal = fixed(sub);
-    changed.inputs.itemTax = fixed(tax);
-    cartLines.replace(index, changed);
-    announceCart();
-    return true;
-}
-
-void PosV2Controller::increment(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    const sale_model::ItemLine& line = cartLines.at(index).line;
-    if (line.product && line.product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(index, "quantity")) + 1));
-    subTotalAmountHandler(index);
-}
-
-void PosV2Controller::decrement(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    // A line of one unit or less goes: the quantity never reaches 0 or below.
-    const double q = v2Value(lineInput(index, "quantity"));
-    if (q <= 1) {
-        removeProduct(index);
-        return;
-    }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(q - 1));
-    subTotalAmountHandler(index);
-}
-
-void PosV2Controller::removeProduct(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    cartLines.removeAt(index);
-    announceCart();
-}
-
 // ---- discounts ----
-
-void PosV2Controller::setProductLineDiscountHandler(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    const double price = v2Value(entry.inputs.unitPrice);
-    const double keyed = v2Value(entry.inputs.lineDiscountInputController);
-    double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
-    // A discount lies within 0…unit price: held to the bound, and the cashier told.
-    if (amount > price) {
-        amount = price;
-        snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
-    } else if (amount < 0) {
-        amount = 0;
-        snackbarV2(AlertType::error, QStringLiteral("Discount cannot be negative"));
-    }
-    entry.inputs.lineDiscountAmount = fixed(amount);
-    cartLines.replace(index, entry);
-    refreshTrigger.refresh();
-}
-
-void PosV2Controller::lineEditorClosed(int index) {
-    // The price may have changed since the discount was keyed: the discount follows the keyed value.
-    setProductLineDiscountHandler(index);
-    subTotalAmountHandler(index);
-}
 
 // ---- totals ----
 
-double PosV2Controller::lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const {
-    // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
-    memos.resize(size_t(cartLines.size()));
-    double t = 0;
-    for (qsizetype i = 0; i < cartLines.size(); ++i)
-        t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
-    return t;
-}
-
-double PosV2Controller::subTotal() const {
-    return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead);
-}
-
 double PosV2Controller::totalDiscount() const {
     const double keyed = v2Value(discountController.text.value());
-    const double sub = subTotal();
+    const double sub = cart.subTotal();
     double d = discountType.value() == 1 ? keyed : sub * keyed / 100;
     // The bill discount is an amount of the sale: never more than its sub total, never below 0.
     d = std::clamp(d, 0.0, std::max(sub, 0.0));
@@ -744,15 +522,7 @@ double PosV2Controller::totalDiscount() const {
 }
 
 double PosV2Controller::grandTotal() const {
-    return v2Round(subTotal() - totalDiscount(), decimalPlaces);
-}
-
-double PosV2Controller::totalTax() const {
-    return lineSum(&PosV2LineInputs::itemTax, m_taxRead);
-}
-
-double PosV2Controller::qtyTotal() const {
-    return lineSum(&PosV2LineInputs::quantity, m_quantityRead);
+    return v2Round(cart.subTotal() - totalDiscount(), decimalPlaces);
 }
 
 // ---- checkout ----

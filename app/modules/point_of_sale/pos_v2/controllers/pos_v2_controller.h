@@ -13,6 +13,7 @@
 #include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_cart_lines.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_customer_form.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_payments.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_product_panel.h"
@@ -31,40 +32,6 @@
 
 namespace kemora {
 
-// The editors of one cart line, as the cashier sees them. Kept in the same record as the line, so a
-// line and its editors are added, moved and removed together and can never stand at different places.
-struct PosV2LineInputs {
-    QString quantity;
-    QString productName;
-    QString unitPrice;                    // before the line discount; with or without tax by `itemTaxType`
-    QString unitPriceBeforeDiscount;      // the price the line started with
-    QString lineDiscountType;             // "fixed" or "percentage"
-    QString lineDiscountAmount;           // per unit, as an amount
-    QString lineDiscountInputController;  // as keyed: an amount, or a percentage of the unit price
-    QString unitMrp;
-    QString itemTax;   // of the whole line
-    QString subTotal;  // of the whole line, tax included
-    QString sellLineNote;
-
-    static const QStringList& keys();
-    QString* field(const QString& key);
-    QString value(const QString& key) const;
-    bool operator==(const PosV2LineInputs&) const = default;
-};
-
-struct PosV2CartLine {
-    sale_model::ItemLine line;  // product, variation and purchase price; what the cashier edits is in `inputs`
-    PosV2LineInputs inputs;
-    // A line added from the catalogue keeps its product's own price (with or without tax, as the
-    // product says) when the tax treatment changes; a line restored from a saved sale or order keeps
-    // the price it was saved with.
-    bool followsProductPriceType = false;
-};
-
-// What a cart tile shows of a line (its texts, batch and cost): a view builds a line's tile anew only
-// when this changed.
-QString cartLineSignature(const PosV2CartLine& line);
-
 class PosV2Controller : public Controller {
     Q_OBJECT
 public:
@@ -73,7 +40,6 @@ public:
     // The sale being built.
     SaleModel sale;
     Rx<bool> isEditingSale{false};
-    RxList<PosV2CartLine> cartLines;
     std::optional<QString> draftId;
     Rx<QString> voucherSeriesId;
     Rx<QString> gstType;
@@ -147,6 +113,10 @@ public:
     Rx<int>& selectedCategoryIndex = productPanel.selectedCategoryIndex;
     Rx<bool>& isSearchActive = productPanel.isSearchActive;
 
+    // The cart lines, worked out under the sale's tax type and price type.
+    PosV2CartLines cart{gstType, itemTaxType, decimalPlaces, [this] { announceCart(); }, refreshTrigger};
+    RxList<PosV2CartLine>& cartLines = cart.cartLines;
+
     // The payment; its fields under the names the views bind.
     PosV2Payments payments{decimalPlaces, [this] { return grandTotal(); }, refreshTrigger};
     RxList<TransactionModel>& paymentLines = payments.paymentLines;
@@ -197,29 +167,11 @@ public:
     QCoro::Task<> selectVariationHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
     void addProductHandlerForEdit(const sale_model::ItemLine& line);
-    static double calculateDiscountValueFromInput(const QString& discountType, double unitPrice, double discountAmount);
-    // Recomputes the line's "subTotal" and "itemTax"; false (and a toast) when a text is not a number.
-    bool subTotalAmountHandler(int index);
-    void increment(int index);
-    void decrement(int index);
-    void removeProduct(int index);
     void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost.value()); }
 
-    // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
-    QString lineInput(int index, const QString& key) const;
-    void setLineInput(int index, const QString& key, const QString& text);
-
-    // Line and bill discounts.
-    void setProductLineDiscountHandler(int index);
-    // Any close of the line editor: the discount from the keyed value against the current price, then the line.
-    void lineEditorClosed(int index);
-
     // Totals.
-    double subTotal() const;
     double totalDiscount() const;
     double grandTotal() const;
-    double totalTax() const;
-    double qtyTotal() const;
 
     // Checkout and saving.
     QCoro::Task<> saveStep1Handler();
@@ -288,21 +240,9 @@ private:
     void loadSale(const QVariantList& arguments);
     void applyDefaultTaxTreatment();
     void announceCart();
-    void productDependencyAddHandler(const ProductModel& product, const QString& discountType, const QString& note,
-                                     double itemTax, double discountAmount, double unitMrp, double quantity,
-                                     double subTotal, double unitPrice, const sale_model::ItemLine& line,
-                                     bool followsProductPriceType = false);
-    double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
-    double unitTaxUnder(const ProductModel* product, double price, bool fromExclusive, const QString& treatment) const;
-    // The treatment changed from `was`: a line of a product priced the other way than the cart's
-    // price type keeps its product's price, so its cart price is taken across.
-    void keepProductPrice(int index, const QString& was);
     // The place of supply picks the GST kind (within the state or across states).
     void applySupplyTaxKind();
     QString m_pricedTreatment;  // the treatment the lines' prices were last worked out under
-    // The sum of one editor text of every line, left to right.
-    double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
-    mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
 };
 
 }  // namespace kemora

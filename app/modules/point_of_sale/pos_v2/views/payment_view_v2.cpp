@@ -687,7 +687,7 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     auto refresh = [c, discount, tax, due, change, total] {
         const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
         discount->setText(QString::number(c->totalDiscount(), 'f', 2));
-        tax->setText(QString::number(c->totalTax(), 'f', 2));
+        tax->setText(QString::number(c->cart.totalTax(), 'f', 2));
         due->setText(positive(c->grandTotal() - c->payments.totalPaid()));
         change->setText(positive(c->payments.changeReturn()));
         total->setText(QString::number(c->grandTotal(), 'f', 2));

@@ -163,23 +163,23 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(4);
         s->addWidget(spStepButton(IconKind::minusCircle, "minusButton", QColor(0xef6c00), [c, line] {
-            c->decrement(line);
+            c->cart.decrement(line);
             posBuzz();
         }));
         // The cart line's own quantity text: typed here it is the line's; the line is worked out again
         // when the field is left.
-        auto* qty = new QLineEdit(c->lineInput(line, QStringLiteral("quantity")));
+        auto* qty = new QLineEdit(c->cart.lineInput(line, QStringLiteral("quantity")));
         qty->setObjectName(QStringLiteral("stepperQuantity"));
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         connect(qty, &QLineEdit::textEdited, this,
-                [c, line](const QString& text) { c->setLineInput(line, QStringLiteral("quantity"), text); });
+                [c, line](const QString& text) { c->cart.setLineInput(line, QStringLiteral("quantity"), text); });
         connect(qty, &QLineEdit::editingFinished, this, [c, line, qty] {
-            if (!qty->text().trimmed().isEmpty()) c->subTotalAmountHandler(line);
+            if (!qty->text().trimmed().isEmpty()) c->cart.subTotalAmountHandler(line);
         });
         s->addWidget(qty);
         s->addWidget(spStepButton(IconKind::add, "plusButton", QColor(kSpPrimary), [c, line] {
-            c->increment(line);
+            c->cart.increment(line);
             posBuzz();
         }));
         row->addWidget(stepper, 0, Qt::AlignVCenter);
@@ -347,7 +347,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString()) +
+               (line >= 0 ? c->cart.lineInput(line, QStringLiteral("quantity")) : QString()) +
                (c->isProductDetailExpanded.value() ? QStringLiteral("|open") : QString());
     };
     auto make = [c](int i) -> QWidget* {

@@ -296,7 +296,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "scanButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(scans, 1);
-        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
 
         // Pay: "Bill To" first.
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
@@ -831,10 +831,10 @@ private Q_SLOTS:
         QTRY_VERIFY((qty = test::shown<QLineEdit>(page, "stepperQuantity")) != nullptr);
         QCOMPARE(qty->text(), QStringLiteral("1.0"));
         QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
-        QTRY_COMPARE(c->lineInput(1, "quantity"), QStringLiteral("2.0"));
+        QTRY_COMPARE(c->cart.lineInput(1, "quantity"), QStringLiteral("2.0"));
         // The bottom bar: the quantity at the left, the total at the right.
         QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"),
-                     QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
+                     QString::number(c->cart.qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
         QLabel* barTotal = test::shown<QLabel>(page, "pageBottomTotal");
         QVERIFY(barTotal && barTotal->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
         QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() >
@@ -882,7 +882,7 @@ private Q_SLOTS:
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
         QTRY_VERIFY(sku->text().isEmpty());
         // A product from "Search Product", the product picker: the chosen match goes into the cart.
         auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(test::shown<QWidget>(window, "productSearch"));
@@ -896,7 +896,7 @@ private Q_SLOTS:
             10000);
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
-        QVERIFY(c->lineInput(1, "productName").contains(QStringLiteral("Rice")));
+        QVERIFY(c->cart.lineInput(1, "productName").contains(QStringLiteral("Rice")));
         QTRY_VERIFY(search->text().isEmpty());
         pos_v2::V2CartLinesView* cart = screen->cartView();
         QTRY_VERIFY(drawnLineOnShow(cart, 1));
@@ -929,7 +929,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 &&
                     cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
         save(window, QStringLiteral("long_cart"));
-        for (int i = 0; i < 14; ++i) c->removeProduct(2);
+        for (int i = 0; i < 14; ++i) c->cart.removeProduct(2);
         QTRY_COMPARE(cart->lines()->rowCount(), 2);
         QTRY_VERIFY(!drawnLineOnShow(cart, 2) && drawnLineOnShow(cart, 0));
 
@@ -944,9 +944,9 @@ private Q_SLOTS:
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::mouseClick(test::shown<QPushButton>(editor, "doneButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::PriceEditDialogue>(window));
-        QTRY_COMPARE(c->lineInput(0, "quantity"), QStringLiteral("2"));
-        const double lineTotal = c->lineInput(0, "unitPrice").toDouble() * 2;
-        QTRY_COMPARE(c->lineInput(0, "subTotal").toDouble(), lineTotal);
+        QTRY_COMPARE(c->cart.lineInput(0, "quantity"), QStringLiteral("2"));
+        const double lineTotal = c->cart.lineInput(0, "unitPrice").toDouble() * 2;
+        QTRY_COMPARE(c->cart.lineInput(0, "subTotal").toDouble(), lineTotal);
 
         // Smaller windows: three columns from 768, the small layout below.
         test::resizeTo(window, {1000, 768});
@@ -961,10 +961,10 @@ private Q_SLOTS:
         addOnTheSmallPage(window, QStringLiteral("Mug"), QStringLiteral("p-mug"));
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
-        QVERIFY(c->lineInput(2, "productName").contains(QStringLiteral("Mug")));
+        QVERIFY(c->cart.lineInput(2, "productName").contains(QStringLiteral("Mug")));
         // The search text goes with the page.
         QCOMPARE(c->productSearchController.text.value(), QString());
-        c->removeProduct(2);
+        c->cart.removeProduct(2);
         test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 

@@ -261,11 +261,11 @@ TouchCartTileOptions posCartTileOptions(PosV2Controller* c, int i, const QString
     o.subtitle = symbol + entry.inputs.unitPrice + (billTile ? c->refreshTrigger.value() : QString());
     o.quantity = entry.inputs.quantity;
     o.onIncrement = [c, i] {
-        c->increment(i);
+        c->cart.increment(i);
         posBuzz();
     };
     o.onDecrement = [c, i] {
-        c->decrement(i);
+        c->cart.decrement(i);
         posBuzz();
     };
     if (billTile)
@@ -317,7 +317,7 @@ QPushButton* posPageBottomBar(PosV2Controller* c) {
     });
     auto refresh = [c, bottom, qty, total] {
         bottom->setVisible(!c->cartLines.isEmpty());
-        qty->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty"));
+        qty->setText(posFixed(c->cart.qtyTotal(), 2) + QStringLiteral(" Qty"));
         total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), 2));
         // The bar's own text, for assistive tools and the pointer's tip.
         bottom->setAccessibleName(qty->text() + QLatin1Char(' ') + total->text());
@@ -591,7 +591,7 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
 void BottomTotalAea::refresh() {
     const int d = m_c->decimalPlaces;
     const QString trigger = m_c->refreshTrigger.value();
-    m_sub->setText(posFixed(m_c->subTotal(), d) + trigger);
+    m_sub->setText(posFixed(m_c->cart.subTotal(), d) + trigger);
     const double discount = m_c->totalDiscount();
     m_discount->setText(discount == 0 ? QStringLiteral("Apply") : posFixed(discount, d) + trigger);
     m_total->setText(sessionCurrencySymbol() + posFixed(m_c->grandTotal(), d) + trigger + QLatin1Char(' '));
@@ -715,18 +715,18 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         s->addWidget(tileButton(
             PosGlyph::minus, "minusButton",
             [c, line] {
-                c->decrement(line);
+                c->cart.decrement(line);
                 posBuzz();
             },
             this));
-        auto* qty = cardLabel(c->lineInput(line, QStringLiteral("quantity")), "stepperQuantity");
+        auto* qty = cardLabel(c->cart.lineInput(line, QStringLiteral("quantity")), "stepperQuantity");
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         s->addWidget(qty);
         s->addWidget(tileButton(
             PosGlyph::plus, "plusButton",
             [c, line] {
-                c->increment(line);
+                c->cart.increment(line);
                 posBuzz();
             },
             this));
@@ -792,7 +792,7 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString());
+               (line >= 0 ? c->cart.lineInput(line, QStringLiteral("quantity")) : QString());
     };
     auto make = [c, form](int i) -> QWidget* {
         if (i >= c->products.size()) return new QWidget;
