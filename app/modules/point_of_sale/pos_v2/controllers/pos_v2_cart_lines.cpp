@@ -10,7 +10,10 @@ using namespace pos_v2_numbers;
 
 PosV2CartLines::PosV2CartLines(const Rx<QString>& gstType, const Rx<QString>& itemTaxType, const int& places,
                                std::function<void()> changed, Rx<QString>& refresh)
-    : m_gstType(gstType), m_itemTaxType(itemTaxType), m_places(places), m_changed(std::move(changed)),
+    : m_gstType(gstType),
+      m_itemTaxType(itemTaxType),
+      m_places(places),
+      m_changed(std::move(changed)),
       m_refresh(refresh) {}
 
 const QStringList& PosV2LineInputs::keys() {
@@ -92,16 +95,16 @@ double PosV2CartLines::unitTax(const ProductModel* product, double price, bool f
 }
 
 double PosV2CartLines::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive,
-                                     const QString& treatment) const {
+                                    const QString& treatment) const {
     const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
     return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
                          : TaxHelpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
 }
 
 void PosV2CartLines::productDependencyAddHandler(const ProductModel& product, const QString& discountType,
-                                                  const QString& note, double itemTax, double discountAmount,
-                                                  double unitMrp, double quantity, double sub, double unitPrice,
-                                                  const sale_model::ItemLine& line, bool followsProductPriceType) {
+                                                 const QString& note, double itemTax, double discountAmount,
+                                                 double unitMrp, double quantity, double sub, double unitPrice,
+                                                 const sale_model::ItemLine& line, bool followsProductPriceType) {
     PosV2CartLine entry;
     entry.line = line;
     entry.followsProductPriceType = followsProductPriceType;

@@ -13,7 +13,6 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"

@@ -1,16 +1,16 @@
-// The touch point of sale at "/pos-v2": the sale being rung up (cart lines with their editors,
-// payment lines, bill discount, tax treatment), the customer and shipping inputs, the product panel
-// and the screen state. Every view of the screen reads this one controller and calls its handlers.
+// The touch point of sale at "/pos-v2": the screen state and the sale being rung up (bill discount,
+// tax treatment, order, staff), composed of its parts: the cart lines (`cart`), the payment
+// (`payments`), the customer and shipping form (`customerForm`) and the product panel
+// (`productPanel`). Every view of the screen reads this controller (and its parts) and calls their
+// handlers; what needs several parts at once (adding a product, saving) is done here.
 #pragma once
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
-#include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_cart_lines.h"
@@ -24,11 +24,9 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace kemora {
 
@@ -138,11 +136,17 @@ public:
     // (unset: `confirm` asks it).
     std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
-    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseVariation;
     // The camera scanner: the code read, or nothing.
     std::function<QCoro::Task<QString>()> scanCode;
+    // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
+    std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
+    // The "Bill To" dialog (see `showCustomerDialog`).
+    std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
+    // The receipt of a saved sale and the kitchen ticket of a saved order (both started, not waited for).
+    std::function<void(const SaleModel&)> printSale;
+    std::function<void(const OrderModel&)> printKotOf;
 
     void onInit() override;
     void onReady() override;
@@ -196,20 +200,16 @@ public:
     // The group tiles of the table panel: `count` closed tiles; then only tile `index` open.
     void generateExpantionKeys(int count);
     void collapseOtherTiles(int index);
-    std::function<void(const OrderModel&)> printKotOf;
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);
     // The "Bill To" dialog: Save runs `callBack` when `isDirect`, else goes on with step 2 of saving.
     void showCustomerDialog(std::function<void()> callBack = {}, bool isDirect = false);
-    std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
     // "B2C" or "B2B" of the sale's tax block; setting it creates the block when the sale has none.
     QString customerTreatment() const;
     void setCustomerTreatment(const QString& treatment);
     // The "Date" field of "Extra": with "Sales Backward Entry", the picked moment replaces the text.
     QCoro::Task<> selectDateAndTime();
-    // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
-    std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
     // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
     // the calling view moves the keys on; it is not called when the lookup is refused or fails.
     QCoro::Task<> handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus = {});
@@ -221,11 +221,8 @@ public:
     static QString dateText(const QDateTime& at);
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
 
-    // Tests pin the print and message calls (both are started and not waited for).
-    std::function<void(const SaleModel&)> printSale;
-
     // ---- the touch layouts (2 and 3) ----
-    Rx<bool> showOrderActions{false};  // the large cart panel's order step (with `isOrderMode`)
+    Rx<bool> showOrderActions{false};         // the large cart panel's order step (with `isOrderMode`)
     Rx<bool> isProductDetailExpanded{false};  // the price details of layout 1's product page are unfolded
     // After the customer dialog's Save on the layout-3 bill page: the chosen customer stays; else a
     // typed name and phone make a new "sundry-debtors" account; else the default customer.

@@ -21,8 +21,8 @@ namespace kemora::sales_kit {
 struct TillSaleInputs {
     const SaleModel* opened = nullptr;  // the sale opened on the till: its id, day register, repair links, tax block
     bool editing = false;               // the opened sale is saved over (its id is sent)
-    bool isDraft = false;  // a draft: no number, order, day register or payments, and nothing paid
-    QString treatment;     // the tax type ("LGST", "IGST", "Domestic", …)
+    bool isDraft = false;               // a draft: no number, order, day register or payments, and nothing paid
+    QString treatment;                  // the tax type ("LGST", "IGST", "Domestic", …)
     std::optional<QString> location;
     AccountModel customer;
     std::optional<UserModel> staff;
