@@ -124,9 +124,7 @@ void wireController(PosV2Controller& c) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     c.confirm = ConfirmationHelper::askYesNo;
-    c.askNewCustomer = [](QString question) {
-        return alertBoxAnswer(std::move(question), ConfirmType::addCustomer);
-    };
+    c.askNewCustomer = [](QString question) { return alertBoxAnswer(std::move(question), ConfirmType::addCustomer); };
     c.openCustomerDialog = showCustomerDialog;
     c.pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();
@@ -149,8 +147,8 @@ void wireController(PosV2Controller& c) {
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/pos-v2"), {.bind = [] { PosV2Binding::dependencies(wireController); },
-                                               .page = [] { return new PosV2View; }});
+    routes.addPage(QStringLiteral("/pos-v2"),
+                   {.bind = [] { PosV2Binding::dependencies(wireController); }, .page = [] { return new PosV2View; }});
 }
 
 }  // namespace kemora::pos_v2

@@ -4,6 +4,8 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_numbers.h"
 #include "app/platform/toasts.h"
 
+#include <QStringList>
+
 namespace kemora {
 
 using namespace pos_v2_numbers;
@@ -16,44 +18,14 @@ PosV2CartLines::PosV2CartLines(const Rx<QString>& gstType, const Rx<QString>& it
       m_changed(std::move(changed)),
       m_refresh(refresh) {}
 
-const QStringList& PosV2LineInputs::keys() {
-    static const QStringList k{"quantity",
-                               "productName",
-                               "unitPrice",
-                               "unitPriceBeforeDiscount",
-                               "lineDiscountType",
-                               "lineDiscountAmount",
-                               "lineDiscountInputController",
-                               "unitMrp",
-                               "itemTax",
-                               "subTotal",
-                               "sellLineNote"};
-    return k;
-}
-
-QString* PosV2LineInputs::field(const QString& key) {
-    if (key == QLatin1String("quantity")) return &quantity;
-    if (key == QLatin1String("productName")) return &productName;
-    if (key == QLatin1String("unitPrice")) return &unitPrice;
-    if (key == QLatin1String("unitPriceBeforeDiscount")) return &unitPriceBeforeDiscount;
-    if (key == QLatin1String("lineDiscountType")) return &lineDiscountType;
-    if (key == QLatin1String("lineDiscountAmount")) return &lineDiscountAmount;
-    if (key == QLatin1String("lineDiscountInputController")) return &lineDiscountInputController;
-    if (key == QLatin1String("unitMrp")) return &unitMrp;
-    if (key == QLatin1String("itemTax")) return &itemTax;
-    if (key == QLatin1String("subTotal")) return &subTotal;
-    if (key == QLatin1String("sellLineNote")) return &sellLineNote;
-    return nullptr;
-}
-
-QString PosV2LineInputs::value(const QString& key) const {
-    const QString* f = const_cast<PosV2LineInputs*>(this)->field(key);
-    return f ? *f : QString();
-}
-
 QString cartLineSignature(const PosV2CartLine& entry) {
     QStringList parts;
-    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
+    for (PosV2LineField field : {&PosV2LineInputs::quantity, &PosV2LineInputs::productName, &PosV2LineInputs::unitPrice,
+                                 &PosV2LineInputs::unitPriceBeforeDiscount, &PosV2LineInputs::lineDiscountType,
+                                 &PosV2LineInputs::lineDiscountAmount, &PosV2LineInputs::lineDiscountInputController,
+                                 &PosV2LineInputs::unitMrp, &PosV2LineInputs::itemTax, &PosV2LineInputs::subTotal,
+                                 &PosV2LineInputs::sellLineNote})
+        parts << entry.inputs.*field;
     const sale_model::ItemLine& line = entry.line;
     parts << (line.product ? line.product->id.value_or(QString()) : QString())
           << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString())
@@ -128,17 +100,17 @@ double PosV2CartLines::calculateDiscountValueFromInput(const QString& type, doub
     return amount;
 }
 
-QString PosV2CartLines::lineInput(int index, const QString& key) const {
-    if (index < 0 || index >= cartLines.size()) return QString();
-    return cartLines.at(index).inputs.value(key);
+QString PosV2CartLines::lineInput(int index, PosV2LineField field) const {
+    if (index < 0 || index >= cartLines.size() || !field) return QString();
+    return cartLines.at(index).inputs.*field;
 }
 
-void PosV2CartLines::setLineInput(int index, const QString& key, const QString& text) {
-    if (index < 0 || index >= cartLines.size()) return;
+void PosV2CartLines::setLineInput(int index, PosV2LineField field, const QString& text) {
+    if (index < 0 || index >= cartLines.size() || !field) return;
     PosV2CartLine entry = cartLines.at(index);
-    QString* f = entry.inputs.field(key);
-    if (!f || *f == text) return;
-    *f = text;
+    QString& f = entry.inputs.*field;
+    if (f == text) return;
+    f = text;
     cartLines.replace(index, entry);
 }
 
@@ -178,19 +150,19 @@ void PosV2CartLines::increment(int index) {
         snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
         return;
     }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(index, "quantity")) + 1));
+    setLineInput(index, &PosV2LineInputs::quantity, v2Plain(v2Value(lineInput(index, &PosV2LineInputs::quantity)) + 1));
     subTotalAmountHandler(index);
 }
 
 void PosV2CartLines::decrement(int index) {
     if (index < 0 || index >= cartLines.size()) return;
     // A line of one unit or less goes: the quantity never reaches 0 or below.
-    const double q = v2Value(lineInput(index, "quantity"));
+    const double q = v2Value(lineInput(index, &PosV2LineInputs::quantity));
     if (q <= 1) {
         removeProduct(index);
         return;
     }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(q - 1));
+    setLineInput(index, &PosV2LineInputs::quantity, v2Plain(q - 1));
     subTotalAmountHandler(index);
 }
 

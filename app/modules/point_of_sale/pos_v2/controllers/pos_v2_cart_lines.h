@@ -9,7 +9,6 @@
 #include "app/platform/rx.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -30,11 +29,11 @@ struct PosV2LineInputs {
     QString subTotal;  // of the whole line, tax included
     QString sellLineNote;
 
-    static const QStringList& keys();
-    QString* field(const QString& key);
-    QString value(const QString& key) const;
     bool operator==(const PosV2LineInputs&) const = default;
 };
+
+// One editor of a line, named so that a misspelt one does not compile: `&PosV2LineInputs::quantity`.
+using PosV2LineField = QString PosV2LineInputs::*;
 
 struct PosV2CartLine {
     sale_model::ItemLine line;  // product, variation and purchase price; what the cashier edits is in `inputs`
@@ -60,8 +59,8 @@ public:
     RxList<PosV2CartLine> cartLines;
 
     // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
-    QString lineInput(int index, const QString& key) const;
-    void setLineInput(int index, const QString& key, const QString& text);
+    QString lineInput(int index, PosV2LineField field) const;
+    void setLineInput(int index, PosV2LineField field, const QString& text);
     // Recomputes the line's "subTotal" and "itemTax"; false (and a toast) when a text is not a number.
     bool subTotalAmountHandler(int index);
     void increment(int index);

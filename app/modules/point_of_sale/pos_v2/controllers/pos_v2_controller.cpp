@@ -439,7 +439,8 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
         const sale_model::ItemLine& line = cartLines.at(i).line;
         if (line.product && line.product->id.value_or(QString()) == productId && line.variationId &&
             line.variationId->id.value_or(QString()) == variationId) {
-            cart.setLineInput(i, QStringLiteral("quantity"), v2Plain(v2Value(cart.lineInput(i, "quantity")) + 1));
+            cart.setLineInput(i, &PosV2LineInputs::quantity,
+                              v2Plain(v2Value(cart.lineInput(i, &PosV2LineInputs::quantity)) + 1));
             cart.subTotalAmountHandler(i);
             return;
         }
@@ -480,7 +481,8 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     line.unitPrice = unit;
     line.unitPriceBeforeDiscount = unit;
     line.unitMrp = mrp;
-    cart.productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line, true);
+    cart.productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line,
+                                     true);
     productRefreshTrigger.refresh();
     announceCart();
 }
@@ -499,11 +501,11 @@ void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved
     line.unitPrice = saved.variationId->salePriceInc.value_or(0);
     line.unitMrp = saved.variationId->mrpInc.value_or(0);
     const QString type = saved.lineDiscountType.value_or(QStringLiteral("fixed"));
-    cart.productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
-                                saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0),
-                                saved.quantity.value_or(0),
-                                saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
-                                saved.unitPriceBeforeDiscount.value_or(0), line);
+    cart.productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()),
+                                     saved.itemTax.value_or(0), saved.lineDiscountAmount.value_or(0),
+                                     saved.unitMrp.value_or(0), saved.quantity.value_or(0),
+                                     saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
+                                     saved.unitPriceBeforeDiscount.value_or(0), line);
     cartRefreshTrigger.refresh();
 }
 

@@ -795,7 +795,7 @@ void PosLayout1MobileView::rebuildCart() {
             posBuzz();
         };
         o.onQuantityChanged = [c, i, qty] {
-            c->cart.setLineInput(i, QStringLiteral("quantity"), qty->text.value());
+            c->cart.setLineInput(i, &PosV2LineInputs::quantity, qty->text.value());
             c->cart.subTotalAmountHandler(i);
         };
         o.onTap = [c, i] {

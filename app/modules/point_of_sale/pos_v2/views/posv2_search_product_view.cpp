@@ -168,12 +168,12 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
         }));
         // The cart line's own quantity text: typed here it is the line's; the line is worked out again
         // when the field is left.
-        auto* qty = new QLineEdit(c->cart.lineInput(line, QStringLiteral("quantity")));
+        auto* qty = new QLineEdit(c->cart.lineInput(line, &PosV2LineInputs::quantity));
         qty->setObjectName(QStringLiteral("stepperQuantity"));
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         connect(qty, &QLineEdit::textEdited, this,
-                [c, line](const QString& text) { c->cart.setLineInput(line, QStringLiteral("quantity"), text); });
+                [c, line](const QString& text) { c->cart.setLineInput(line, &PosV2LineInputs::quantity, text); });
         connect(qty, &QLineEdit::editingFinished, this, [c, line, qty] {
             if (!qty->text().trimmed().isEmpty()) c->cart.subTotalAmountHandler(line);
         });
@@ -347,7 +347,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->cart.lineInput(line, QStringLiteral("quantity")) : QString()) +
+               (line >= 0 ? c->cart.lineInput(line, &PosV2LineInputs::quantity) : QString()) +
                (c->isProductDetailExpanded.value() ? QStringLiteral("|open") : QString());
     };
     auto make = [c](int i) -> QWidget* {

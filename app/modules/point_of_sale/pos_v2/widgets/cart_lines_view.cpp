@@ -371,7 +371,7 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     connect(m_quantity, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row = m_editedRow;
         if (text.isEmpty() || row < 0 || row >= m_c->cartLines.size()) return;
-        m_c->cart.setLineInput(row, QStringLiteral("quantity"), text);
+        m_c->cart.setLineInput(row, &PosV2LineInputs::quantity, text);
         m_c->cart.subTotalAmountHandler(row);
     });
     connect(m_quantity, &QLineEdit::editingFinished, this, [this] { closeQuantity(); });

@@ -209,8 +209,8 @@ private Q_SLOTS:
         QCOMPARE(c->invoiceNoController.text.value(), invoiceNo);
         QCOMPARE(c->isOrderMode.value(), orderMode);
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->cart.lineInput(0, "quantity"), QStringLiteral("2.0"));
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), QStringLiteral("100.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("100.00"));
         // A completed draft is dated now, an edited sale keeps its date.
         QCOMPARE(c->saleDateController.text.value() == QStringLiteral("02-01-2026 10:00"), editing);
     }
@@ -268,13 +268,13 @@ private Q_SLOTS:
         c->gstType.set(treatment);
         c->selectProductHandler(simple("p1", 118));
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->cart.lineInput(0, "unitPrice"), unitPrice);
-        QCOMPARE(c->cart.lineInput(0, "itemTax"), itemTax);
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), subTotal);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::unitPrice), unitPrice);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), itemTax);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
         // A recomputation keeps the same figures.
         QVERIFY(c->cart.subTotalAmountHandler(0));
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), subTotal);
-        QCOMPARE(c->cart.lineInput(0, "itemTax"), itemTax);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), itemTax);
     }
 
     void mrpAndPriceGroup() {
@@ -283,10 +283,10 @@ private Q_SLOTS:
         const QJsonObject grouped =
             variationJson("v-g", 100, {{"priceGroupLines", QJsonArray{QJsonObject{{"group", "pg-1"}, {"price", 90}}}}});
         c->selectProductHandler(productOf("p1", 0, {grouped}));
-        QCOMPARE(c->cart.lineInput(0, "unitPrice"), QStringLiteral("120.00"));  // the MRP
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::unitPrice), QStringLiteral("120.00"));  // the MRP
         c->handleCustomerSelecion(customer("c1", {{"inventoryPriceGroup", QJsonObject{{"_id", "pg-1"}}}}));
         c->selectProductHandler(productOf("p2", 0, {grouped}));
-        QCOMPARE(c->cart.lineInput(1, "unitPrice"), QStringLiteral("90.00"));  // the group's price wins
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::unitPrice), QStringLiteral("90.00"));  // the group's price wins
     }
 
     void refusals_data() {
@@ -317,22 +317,22 @@ private Q_SLOTS:
         c->selectProductHandler(simple("p1", 100));
         c->selectProductHandler(simple("p1", 100));
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->cart.lineInput(0, "quantity"), QStringLiteral("2.0"));
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), QStringLiteral("200.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("200.00"));
         c->addProductHandler(two, two.variationLines->at(0));
         c->addProductHandler(two, two.variationLines->at(1));
         c->selectProductHandler(simple("p4", 40));
         QCOMPARE(c->cartLines.size(), 4);
-        c->cart.setLineInput(2, "sellLineNote", "IMEI 3");
-        c->cart.setLineInput(3, "lineDiscountInputController", "4");
+        c->cart.setLineInput(2, &PosV2LineInputs::sellLineNote, "IMEI 3");
+        c->cart.setLineInput(3, &PosV2LineInputs::lineDiscountInputController, "4");
         c->cart.setProductLineDiscountHandler(3);
         c->cart.removeProduct(1);
         QCOMPARE(c->cartLines.size(), 3);
-        QCOMPARE(c->cart.lineInput(1, "productName"), QStringLiteral("Item p2"));
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::productName), QStringLiteral("Item p2"));
         QCOMPARE(c->cartLines.at(1).line.variationId->id, std::optional<QString>(QStringLiteral("b")));
-        QCOMPARE(c->cart.lineInput(1, "sellLineNote"), QStringLiteral("IMEI 3"));
-        QCOMPARE(c->cart.lineInput(2, "lineDiscountAmount"), QStringLiteral("4.00"));
-        QCOMPARE(c->cart.lineInput(2, "unitPrice"), QStringLiteral("40.00"));
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::sellLineNote), QStringLiteral("IMEI 3"));
+        QCOMPARE(c->cart.lineInput(2, &PosV2LineInputs::lineDiscountAmount), QStringLiteral("4.00"));
+        QCOMPARE(c->cart.lineInput(2, &PosV2LineInputs::unitPrice), QStringLiteral("40.00"));
     }
 
     void lineDiscount_data() {
@@ -372,13 +372,13 @@ private Q_SLOTS:
         QFETCH(QString, subTotal);
         auto* c = pos();
         c->selectProductHandler(simple("p1", price, 0));
-        c->cart.setLineInput(0, "lineDiscountType", kind);
-        c->cart.setLineInput(0, "lineDiscountInputController", keyed);
+        c->cart.setLineInput(0, &PosV2LineInputs::lineDiscountType, kind);
+        c->cart.setLineInput(0, &PosV2LineInputs::lineDiscountInputController, keyed);
         c->cart.setProductLineDiscountHandler(0);
-        if (!newPrice.isEmpty()) c->cart.setLineInput(0, "unitPrice", newPrice);
+        if (!newPrice.isEmpty()) c->cart.setLineInput(0, &PosV2LineInputs::unitPrice, newPrice);
         c->cart.lineEditorClosed(0);
-        QCOMPARE(c->cart.lineInput(0, "lineDiscountAmount"), amount);
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), subTotal);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::lineDiscountAmount), amount);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
     }
 
     void billDiscount_data() {
@@ -424,13 +424,13 @@ private Q_SLOTS:
         QFETCH(QString, after);
         auto* c = pos();
         c->selectProductHandler(simple("p1", 10, 0));
-        c->cart.setLineInput(0, "quantity", quantity);
+        c->cart.setLineInput(0, &PosV2LineInputs::quantity, quantity);
         c->cart.decrement(0);
         if (after.isEmpty()) {
             QCOMPARE(c->cartLines.size(), 0);
         } else {
             QCOMPARE(c->cartLines.size(), 1);
-            QCOMPARE(c->cart.lineInput(0, "quantity"), after);
+            QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), after);
         }
     }
 
@@ -505,7 +505,7 @@ private Q_SLOTS:
         for (int i = 0; i < prices.size(); ++i)
             c->selectProductHandler(simple(QStringLiteral("p%1").arg(i), prices[i], rates[i]));
         if (quantityOfFirst != 1) {
-            c->cart.setLineInput(0, "quantity", QString::number(quantityOfFirst));
+            c->cart.setLineInput(0, &PosV2LineInputs::quantity, QString::number(quantityOfFirst));
             c->cart.subTotalAmountHandler(0);
         }
         c->handleCustomerSelecion(customer("c1"));
@@ -968,7 +968,7 @@ private Q_SLOTS:
         c->handleCustomerSelecion(customer("c1"));
         if (!quantity.isEmpty()) {
             c->selectProductHandler(simple("p1", 10, 0));
-            c->cart.setLineInput(0, "quantity", quantity);
+            c->cart.setLineInput(0, &PosV2LineInputs::quantity, quantity);
         }
         test::ToastRecorder toasts;
         test::await(c->saveOrderHandler(false, false));
@@ -1303,8 +1303,8 @@ private Q_SLOTS:
         else
             c->defaultCustomer.set(customer("c-default"));
         QCOMPARE(c->gstType.value(), treatment);
-        QCOMPARE(c->cart.lineInput(0, "itemTax"), QStringLiteral("18.00"));
-        QCOMPARE(c->cart.lineInput(0, "subTotal"), QStringLiteral("118.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), QStringLiteral("18.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("118.00"));
         test::ToastRecorder toasts;
         c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
         QVERIFY(test::waitUntil(

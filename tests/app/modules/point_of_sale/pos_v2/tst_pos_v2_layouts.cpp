@@ -548,7 +548,7 @@ private Q_SLOTS:
         const ProductModel b = product("p-b", {100});
         c->addProductHandler(a, a.variationLines->first());
         c->addProductHandler(b, b.variationLines->first());
-        c->cart.setLineInput(0, QStringLiteral("quantity"), QStringLiteral("1.5"));
+        c->cart.setLineInput(0, &PosV2LineInputs::quantity, QStringLiteral("1.5"));
         c->cart.subTotalAmountHandler(0);
         Posv2ProductCategoryViewL3 page;
         page.resize(700, 900);
@@ -642,7 +642,7 @@ private Q_SLOTS:
                                                 QStringLiteral("/pos_v2_search_layout%1_1366x768.png").arg(layout)));
         QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->cart.lineInput(0, "productName"), QStringLiteral("Item p-2"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Item p-2"));
         QTRY_VERIFY(picker->lineEdit()->text().isEmpty());
         QCOMPARE(c->productSearchController.text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), picker->lineEdit());
@@ -849,12 +849,12 @@ private Q_SLOTS:
         }
         QCOMPARE(skuLookups(), 1);
         QCOMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->cart.lineInput(0, QStringLiteral("quantity")), QStringLiteral("1.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("1.0"));
         // Out of the picture for 1.5 s, then shown again: a second one.
         clock = clock.addMSecs(1500);
         source->scan(QStringLiteral("A-1"));
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(c->cart.lineInput(0, QStringLiteral("quantity")), QStringLiteral("2.0"));
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
         c->cart.decrement(0);
 
         // Two more products: three lines, 250 in all.

@@ -287,16 +287,14 @@ private Q_SLOTS:
             ++scans;
             co_return QStringLiteral("SKU-1002");
         };
-        c->pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
-            co_return QStringLiteral("05-01-2026 14:30");
-        };
+        c->pickDateTime = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("05-01-2026 14:30"); };
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // The camera button: the code read is looked up as a typed SKU.
         QTest::mouseClick(test::shown<QPushButton>(window, "scanButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(scans, 1);
-        QCOMPARE(c->cart.lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Masala Tea 250g"));
 
         // Pay: "Bill To" first.
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
@@ -831,7 +829,7 @@ private Q_SLOTS:
         QTRY_VERIFY((qty = test::shown<QLineEdit>(page, "stepperQuantity")) != nullptr);
         QCOMPARE(qty->text(), QStringLiteral("1.0"));
         QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
-        QTRY_COMPARE(c->cart.lineInput(1, "quantity"), QStringLiteral("2.0"));
+        QTRY_COMPARE(c->cart.lineInput(1, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
         // The bottom bar: the quantity at the left, the total at the right.
         QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"),
                      QString::number(c->cart.qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
@@ -882,7 +880,7 @@ private Q_SLOTS:
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->cart.lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Masala Tea 250g"));
         QTRY_VERIFY(sku->text().isEmpty());
         // A product from "Search Product", the product picker: the chosen match goes into the cart.
         auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(test::shown<QWidget>(window, "productSearch"));
@@ -896,7 +894,7 @@ private Q_SLOTS:
             10000);
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
-        QVERIFY(c->cart.lineInput(1, "productName").contains(QStringLiteral("Rice")));
+        QVERIFY(c->cart.lineInput(1, &PosV2LineInputs::productName).contains(QStringLiteral("Rice")));
         QTRY_VERIFY(search->text().isEmpty());
         pos_v2::V2CartLinesView* cart = screen->cartView();
         QTRY_VERIFY(drawnLineOnShow(cart, 1));
@@ -944,9 +942,9 @@ private Q_SLOTS:
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::mouseClick(test::shown<QPushButton>(editor, "doneButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::PriceEditDialogue>(window));
-        QTRY_COMPARE(c->cart.lineInput(0, "quantity"), QStringLiteral("2"));
-        const double lineTotal = c->cart.lineInput(0, "unitPrice").toDouble() * 2;
-        QTRY_COMPARE(c->cart.lineInput(0, "subTotal").toDouble(), lineTotal);
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2"));
+        const double lineTotal = c->cart.lineInput(0, &PosV2LineInputs::unitPrice).toDouble() * 2;
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), lineTotal);
 
         // Smaller windows: three columns from 768, the small layout below.
         test::resizeTo(window, {1000, 768});
@@ -961,7 +959,7 @@ private Q_SLOTS:
         addOnTheSmallPage(window, QStringLiteral("Mug"), QStringLiteral("p-mug"));
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
-        QVERIFY(c->cart.lineInput(2, "productName").contains(QStringLiteral("Mug")));
+        QVERIFY(c->cart.lineInput(2, &PosV2LineInputs::productName).contains(QStringLiteral("Mug")));
         // The search text goes with the page.
         QCOMPARE(c->productSearchController.text.value(), QString());
         c->cart.removeProduct(2);

@@ -159,8 +159,8 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
 
 // "Total(3): ₹250.00" of the category page: quantity with no decimals, total with two.
 QString l3QuantityTotal(const PosV2Controller* c) {
-    return QStringLiteral("Total(") + posFixed(c->cart.qtyTotal(), 0) + QStringLiteral("): ") + sessionCurrencySymbol() +
-           posFixed(c->grandTotal(), 2);
+    return QStringLiteral("Total(") + posFixed(c->cart.qtyTotal(), 0) + QStringLiteral("): ") +
+           sessionCurrencySymbol() + posFixed(c->grandTotal(), 2);
 }
 
 }  // namespace

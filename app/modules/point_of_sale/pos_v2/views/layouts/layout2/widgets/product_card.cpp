@@ -719,7 +719,7 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
                 posBuzz();
             },
             this));
-        auto* qty = cardLabel(c->cart.lineInput(line, QStringLiteral("quantity")), "stepperQuantity");
+        auto* qty = cardLabel(c->cart.lineInput(line, &PosV2LineInputs::quantity), "stepperQuantity");
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         s->addWidget(qty);
@@ -792,7 +792,7 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->cart.lineInput(line, QStringLiteral("quantity")) : QString());
+               (line >= 0 ? c->cart.lineInput(line, &PosV2LineInputs::quantity) : QString());
     };
     auto make = [c, form](int i) -> QWidget* {
         if (i >= c->products.size()) return new QWidget;
