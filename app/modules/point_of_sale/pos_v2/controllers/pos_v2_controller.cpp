@@ -28,13 +28,10 @@
 #include "app/session/session_state.h"
 
 #include <QDebug>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 namespace kemora {
 
