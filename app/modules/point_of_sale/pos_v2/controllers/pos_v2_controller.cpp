@@ -318,10 +318,7 @@ void PosV2Controller::resetHandler() {
         t->clear();
     draftId.reset();
     sale = v2FreshSale();
-    if (const SessionState* s = v2Session()) {
-        const DayRegisterModel day = s->dayRegister.value();
-        if (day.id && !day.id->isEmpty()) sale.dayRegister = day;
-    }
+    if (const auto day = sales_kit::tillOpening().dayRegister) sale.dayRegister = *day;
     refreshTrigger.refresh();
     announceCart();
 }
