@@ -96,21 +96,20 @@ void v2PrintSaved(const SaleModel& sale) {
     Q_UNUSED(task);
 }
 
-}  // namespace
-
-void registerRoutes(ScreenRoutes& routes) {
+// Every controller the page's binding builds gets these views and pickers in its hooks.
+void wireController(PosV2Controller& c) {
     // Left on the next turn: the screen may still be being built when its controller decides.
-    PosV2Controller::closeScreen = [] {
+    c.closeScreen = [] {
         QTimer::singleShot(0, qApp, [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         });
     };
-    PosV2Controller::openDayRegisterDialog = [] {
+    c.openDayRegisterDialog = [] {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(true); });
     };
-    PosV2Controller::openPaymentScreen = v2OpenPayment;
+    c.openPaymentScreen = v2OpenPayment;
     // Only the payment screen is closed this way: a save never takes the point of sale itself away.
-    PosV2Controller::closeTopRoute = [] {
+    c.closeTopRoute = [] {
         Navigator* nav = Navigator::instance();
         QWidget* payment = v2OpenPaymentWidget();
         QWidget* top = nav ? nav->currentWidget() : nullptr;
@@ -121,32 +120,35 @@ void registerRoutes(ScreenRoutes& routes) {
         if (!orderDialog) v2OpenPaymentWidget() = nullptr;
         nav->back();
     };
-    PosV2Controller::openCloseDayRegisterDialog = [] {
+    c.openCloseDayRegisterDialog = [] {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
-    PosV2Controller::confirm = ConfirmationHelper::askYesNo;
-    PosV2Controller::askNewCustomer = [](QString question) {
-        return alertBoxAnswer(std::move(question), ConfirmType::addCustomer);
-    };
-    PosV2Controller::openCustomerDialog = showCustomerDialog;
-    PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
+    c.confirm = ConfirmationHelper::askYesNo;
+    c.askNewCustomer = [](QString question) { return alertBoxAnswer(std::move(question), ConfirmType::addCustomer); };
+    c.openCustomerDialog = showCustomerDialog;
+    c.pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();
         if (!day) co_return std::nullopt;
         const std::optional<QTime> time = co_await pickTime();
         if (!time) co_return std::nullopt;
         co_return PosV2Controller::dateText(QDateTime(*day, *time));
     };
-    PosV2Controller::chooseVariation = selectVariationHandlerView;
-    PosV2Controller::scanCode = scanBarcodeHelper;
-    PosV2Controller::printSale = v2PrintSaved;
-    PosV2Controller::printKotOf = [](const OrderModel& order) {
+    c.chooseVariation = selectVariationHandlerView;
+    c.scanCode = scanBarcodeHelper;
+    c.printSale = v2PrintSaved;
+    c.printKotOf = [](const OrderModel& order) {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<PrintInvoiceControllerV2>();
         auto task = r.find<PrintInvoiceControllerV2>()->printKotFromOrder(order);
         Q_UNUSED(task);
     };
+}
+
+}  // namespace
+
+void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/pos-v2"),
-                   {.bind = &PosV2Binding::dependencies, .page = [] { return new PosV2View; }});
+                   {.bind = [] { PosV2Binding::dependencies(wireController); }, .page = [] { return new PosV2View; }});
 }
 
 }  // namespace kemora::pos_v2

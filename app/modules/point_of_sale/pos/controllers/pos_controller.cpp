@@ -13,10 +13,10 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/till_sale_builder.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -164,18 +164,17 @@ void PosController::onInit() {
             else if (on.gst)
                 taxType.set(QStringLiteral("LGST"));
         }
-        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
-        if (!day.id || day.id->isEmpty()) {
+        const sales_kit::TillOpening opening = sales_kit::tillOpening();
+        if (!opening.dayRegister) {
             // No sale without an open register: leave, and ask for one once the screen is gone.
             if (closeScreen) closeScreen();
             QTimer::singleShot(timing::scaled(200), qApp, [] {
                 if (openDayRegisterDialog) openDayRegisterDialog();
             });
         } else {
-            saleModel.dayRegister = day;
+            saleModel.dayRegister = *opening.dayRegister;
         }
-        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
-            voucherSeriesId.set(series->id.value_or(QString()));
+        if (opening.voucherSeriesId) voucherSeriesId.set(*opening.voucherSeriesId);
     }
     // A sale opened for editing shows its lines as the save will price them.
     lineForm.reworkAll();
@@ -868,10 +867,7 @@ QCoro::Task<> PosController::quickSaveHandler(QString kind) {
 }
 
 std::optional<SaleModel> PosController::buildSale(QString* error) const {
-    const QString treatment = taxType.value();
-    QList<ItemLine> lines;
-    QList<sale_pricing::TaxInputLine> taxLines;
-    double totalTaxValue = 0, linesTotal = 0;
+    sales_kit::TillSaleBuilder builder(lineForm.decimalPlaces);
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& kept = itemLines.at(i);
         // A quantity or MRP that is no number stops the save; it is not read as 0.
@@ -892,64 +888,26 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
             if (error) *error = QStringLiteral("Enter a valid Price on line %1").arg(i + 1);
             return std::nullopt;
         }
-        const ItemLine line = lineForm.sentLine(i, kept, *f, *typedMrp);
-        totalTaxValue += f->itemTax;
-        linesTotal += f->subTotal;
-        taxLines << lineForm.taxInput(*f, kept.product ? kept.product->taxId : std::nullopt);
-        lines << line;
+        builder.addLine(lineForm.sentLine(i, kept, *f, *typedMrp),
+                        lineForm.taxInput(*f, kept.product ? kept.product->taxId : std::nullopt));
     }
-    linesTotal = lineForm.round(linesTotal);
-    totalTaxValue = lineForm.round(totalTaxValue);
-    const SessionState* s = posSession();
-    SaleModel sale;
-    if (isEditMode.value()) sale.id = saleModel.id;
-    sale.status = QStringLiteral("final");
-    sale.saleType = QStringLiteral("Sales");
-    sale.paymentStatus = QStringLiteral("due");
-    sale.isPaid = false;
-    sale.isQuotation = false;
-    sale.isSaleReturn = false;
-    const QDateTime when =
-        QDateTime::fromString(dateController.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
-    sale.saleDate = when;
-    if (s) {
-        sale.business = s->business.value().id;
-        const BusinessModel business = s->business.value();
-        if (business.financialYear) sale.financialYear = business.financialYear->id;
-    }
-    sale.location = selectedLocation.value().id;
-    sale.customer = selectedCustomer.value();
-    sale.gstType = treatment;
-    sale.staff = salesPerson.value();
-    sale.staffNote = saleNoteController.text.value();
-    sale.freightCharges = totalFreightCharges();
-    sale.discount = totalDiscount();
-    // The figures shown: the sub total of the lines, then the grand total the screen shows.
-    sale.subTotal = linesTotal;
-    sale.finalTotal = lineForm.round(linesTotal - totalDiscount() + totalFreightCharges());
-    sale.taxValue = totalTaxValue;
-    sale.taxableValue = lineForm.round(linesTotal - totalTaxValue);
-    sale.dueAmount = 0;
-    sale.roundOffAmount = 0;
-    sale.amoundPaid = totalPaid();
-    sale.itemLines = lines;
-    // Every payment is the customer's own.
-    QList<PaymentLine> payments = paymentLines.value();
-    for (PaymentLine& p : payments) {
-        if (!p.from) continue;
-        AccountModel from = *p.from;
-        from.id = selectedCustomer.value().id;
-        p.from = from;
-    }
-    sale.paymentLines = payments;
-    sale_pricing::TaxBlockFields fields;
-    fields.previous = saleModel.taxData ? &*saleModel.taxData : nullptr;
-    fields.documentTotal = linesTotal;
-    fields.placeOfSupply = customerStateController.text.value();
-    fields.stateCode = customerStateCodeController.text.value();
-    fields.eWayBillNo = eWayBillController.text.value();
-    sale.taxData = lineForm.taxBlock(taxLines, fields);
-    sale.shippingAddress = sales_kit::shippingAddressOf(*this);
+    sales_kit::TillSaleInputs in;
+    in.opened = &saleModel;
+    in.editing = isEditMode.value();
+    in.treatment = taxType.value();
+    in.saleDate = QDateTime::fromString(dateController.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
+    in.location = selectedLocation.value().id;
+    in.customer = selectedCustomer.value();
+    in.staff = salesPerson.value();
+    in.staffNote = saleNoteController.text.value();
+    in.freightCharges = totalFreightCharges();
+    in.discount = totalDiscount();
+    in.amountPaid = totalPaid();
+    in.payments = paymentLines.value();
+    in.placeOfSupply = customerStateController.text.value();
+    in.stateCode = customerStateCodeController.text.value();
+    in.eWayBillNo = eWayBillController.text.value();
+    in.shipping = sales_kit::shippingAddressOf(*this);
     auto reference = [](const TextController& number, const TextController& date) {
         sale_model::PurchaseOrder ref;
         if (!number.text.value().isEmpty()) ref.voucherNo = number.text.value();
@@ -957,23 +915,13 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
         if (at.isValid()) ref.date = at;
         return ref;
     };
-    sale.purchaseOrder = reference(poNumberController, poDateController);
-    sale.deliveryNote = reference(deliveryNoteController, deliveryNoteDateController);
-    ProjectModel projectRecord;
-    projectRecord.id = project.value().id;
-    projectRecord.isActive = true;
-    sale.projectId = projectRecord;
-    const QString invoiceNo = invoiceNoController.text.value().trimmed();
-    if (!invoiceNo.isEmpty())
-        sale.invoiceNo = invoiceNo;
-    else
-        sale.voucherSeries = voucherSeriesId.value();
-    if (!draftId.isEmpty()) sale.draftId = draftId;
-    sale.dayRegister = saleModel.dayRegister;
-    sale.isForRepair = saleModel.isForRepair;
-    sale.jobSheetId = saleModel.jobSheetId;
-    sale.jobSheetNo = saleModel.jobSheetNo;
-    return sale;
+    in.purchaseOrder = reference(poNumberController, poDateController);
+    in.deliveryNote = reference(deliveryNoteController, deliveryNoteDateController);
+    in.projectId = project.value().id;
+    in.invoiceNo = invoiceNoController.text.value().trimmed();
+    in.voucherSeries = voucherSeriesId.value();
+    if (!draftId.isEmpty()) in.draftId = draftId;
+    return builder.build(in);
 }
 
 QCoro::Task<> PosController::saveSaleHandler() {

@@ -13,14 +13,14 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_numbers.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/till_sale_builder.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -28,15 +28,14 @@
 #include "app/session/session_state.h"
 
 #include <QDebug>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QSet>
-#include <cmath>
-#include <stdexcept>
+#include <algorithm>
 
 namespace kemora {
+
+using namespace pos_v2_numbers;
 
 namespace {
 
@@ -47,29 +46,6 @@ const SessionState* v2Session() {
 bool v2Right(const char* permission) {
     const SessionState* s = v2Session();
     return s && s->handlePermissionCheck({QString::fromLatin1(permission)});
-}
-
-// An editor text as a number: empty (or a lone point) is 0; nullopt when it is not a number.
-std::optional<double> v2Number(const QString& text) {
-    const QString t = text.trimmed();
-    if (t == QLatin1String(".")) return 0.0;
-    return readDecimalText(t);
-}
-
-double v2Value(const QString& text) {
-    return v2Number(text).value_or(0.0);
-}
-
-// The shortest text that reads back as the same number, with at least one digit after the point.
-QString v2Plain(double v) {
-    QString t = QString::number(v, 'g', 15);
-    if (!t.contains(QLatin1Char('.')) && !t.contains(QLatin1Char('e'))) t += QStringLiteral(".0");
-    return t;
-}
-
-double v2Round(double v, int places) {
-    const double f = std::pow(10.0, places);
-    return std::round(v * f) / f;
 }
 
 QString v2IdOf(const AccountModel& a) {
@@ -91,52 +67,6 @@ SaleModel v2FreshSale() {
 
 }  // namespace
 
-const QStringList& PosV2LineInputs::keys() {
-    static const QStringList k{"quantity",
-                               "productName",
-                               "unitPrice",
-                               "unitPriceBeforeDiscount",
-                               "lineDiscountType",
-                               "lineDiscountAmount",
-                               "lineDiscountInputController",
-                               "unitMrp",
-                               "itemTax",
-                               "subTotal",
-                               "sellLineNote"};
-    return k;
-}
-
-QString* PosV2LineInputs::field(const QString& key) {
-    if (key == QLatin1String("quantity")) return &quantity;
-    if (key == QLatin1String("productName")) return &productName;
-    if (key == QLatin1String("unitPrice")) return &unitPrice;
-    if (key == QLatin1String("unitPriceBeforeDiscount")) return &unitPriceBeforeDiscount;
-    if (key == QLatin1String("lineDiscountType")) return &lineDiscountType;
-    if (key == QLatin1String("lineDiscountAmount")) return &lineDiscountAmount;
-    if (key == QLatin1String("lineDiscountInputController")) return &lineDiscountInputController;
-    if (key == QLatin1String("unitMrp")) return &unitMrp;
-    if (key == QLatin1String("itemTax")) return &itemTax;
-    if (key == QLatin1String("subTotal")) return &subTotal;
-    if (key == QLatin1String("sellLineNote")) return &sellLineNote;
-    return nullptr;
-}
-
-QString PosV2LineInputs::value(const QString& key) const {
-    const QString* f = const_cast<PosV2LineInputs*>(this)->field(key);
-    return f ? *f : QString();
-}
-
-QString cartLineSignature(const PosV2CartLine& entry) {
-    QStringList parts;
-    for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
-    const sale_model::ItemLine& line = entry.line;
-    parts << (line.product ? line.product->id.value_or(QString()) : QString())
-          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString())
-                               : QString())
-          << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
-    return parts.join(QChar(0x1f));
-}
-
 PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2FreshSale()) {
     openedAt = QDateTime::currentDateTime();
     discountController.setText(QStringLiteral("0"));
@@ -149,13 +79,13 @@ PosV2Controller::PosV2Controller(QObject* parent) : Controller(parent), sale(v2F
     }
     // Another tax type or price type reprices every line, whatever view set it.
     auto reprice = [this] {
-        for (int i = 0; i < cartLines.size(); ++i) subTotalAmountHandler(i);
+        for (int i = 0; i < cartLines.size(); ++i) cart.subTotalAmountHandler(i);
     };
     gstType.subscribe(this, [this, reprice] {
         const QString was = m_pricedTreatment;
         m_pricedTreatment = gstType.value();
         if (was != m_pricedTreatment)
-            for (int i = 0; i < cartLines.size(); ++i) keepProductPrice(i, was);
+            for (int i = 0; i < cartLines.size(); ++i) cart.keepProductPrice(i, was);
         reprice();
     });
     itemTaxType.subscribe(this, reprice);
@@ -172,34 +102,6 @@ void PosV2Controller::applySupplyTaxKind() {
                                       here.address ? here.address->state.value_or(QString()) : QString(),
                                       here.address ? here.address->stateCode.value_or(QString()) : QString());
     if (kind != gstType.value()) gstType.set(kind);
-}
-
-void PosV2Controller::keepProductPrice(int index, const QString& was) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    if (!entry.followsProductPriceType || !entry.line.product) return;
-    const ProductModel* product = entry.line.product.get();
-    const bool productExclusive = product->salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive");
-    const bool cartExclusive = itemTaxType.value() == QLatin1String("Exclusive");
-    if (productExclusive == cartExclusive) return;
-    const QString now = gstType.value();
-    auto across = [&](const QString& text) -> QString {
-        const auto price = v2Number(text);
-        if (!price) return text;
-        double moved = *price;
-        if (productExclusive) {
-            // The cart holds the price with tax: the product's price without it stays.
-            const double base = *price - unitTaxUnder(product, *price, false, was);
-            moved = base + unitTaxUnder(product, base, true, now);
-        } else {
-            const double withTax = *price + unitTaxUnder(product, *price, true, was);
-            moved = withTax - unitTaxUnder(product, withTax, false, now);
-        }
-        return fixed(moved);
-    };
-    entry.inputs.unitPrice = across(entry.inputs.unitPrice);
-    entry.inputs.unitPriceBeforeDiscount = across(entry.inputs.unitPriceBeforeDiscount);
-    cartLines.replace(index, entry);
 }
 
 QString PosV2Controller::dateText(const QDateTime& at) {
@@ -248,7 +150,7 @@ void PosV2Controller::onInit() {
     defaultPaymentAccountId.set(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QString()));
     defaultBankAccountId.set(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QString()));
     {
-        auto task = searchProductsHandler();
+        auto task = productPanel.searchProductsHandler();
         Q_UNUSED(task);
     }
     const SessionState* s = v2Session();
@@ -263,16 +165,15 @@ void PosV2Controller::onInit() {
     if (verifyArgumentsHandler(QStringLiteral("/pos-v2"), arguments)) loadSale(arguments.toList());
     if (!isEditingSale.value()) {
         applyDefaultTaxTreatment();
-        const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
-        if (!day.id || day.id->isEmpty()) {
+        const sales_kit::TillOpening opening = sales_kit::tillOpening();
+        if (!opening.dayRegister) {
             // No sale without an open register: the register dialog opens in place of the screen.
             if (closeScreen) closeScreen();
             if (openDayRegisterDialog) openDayRegisterDialog();
         } else {
-            sale.dayRegister = day;
+            sale.dayRegister = *opening.dayRegister;
         }
-        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Voucher")))
-            voucherSeriesId.set(series->id.value_or(QString()));
+        if (opening.voucherSeriesId) voucherSeriesId.set(*opening.voucherSeriesId);
     }
     refreshTrigger.refresh();
 }
@@ -410,19 +311,14 @@ void PosV2Controller::resetHandler() {
     projectController.clear();
     staffNoteController.clear();
     applyDefaultTaxTreatment();
-    paymentLines.assign({});
-    m_tenderedChange = 0;
+    payments.clear();
     for (TextController* t :
          {&address1Controller, &address2Controller, &cityController, &stateController, &stateCodeController,
           &countryController, &pincodeController, &phoneController, &emailController, &eWayBillController})
         t->clear();
     draftId.reset();
-    saleReturnTotal.set(0);
     sale = v2FreshSale();
-    if (const SessionState* s = v2Session()) {
-        const DayRegisterModel day = s->dayRegister.value();
-        if (day.id && !day.id->isEmpty()) sale.dayRegister = day;
-    }
+    if (const auto day = sales_kit::tillOpening().dayRegister) sale.dayRegister = *day;
     refreshTrigger.refresh();
     announceCart();
 }
@@ -443,17 +339,6 @@ void PosV2Controller::announceCart() {
 }
 
 // ---- the cart ----
-
-double PosV2Controller::unitTax(const ProductModel* product, double price, bool fromExclusive) const {
-    return unitTaxUnder(product, price, fromExclusive, gstType.value());
-}
-
-double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive,
-                                     const QString& treatment) const {
-    const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
-    return fromExclusive ? tax_helpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
-                         : tax_helpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
-}
 
 QCoro::Task<> PosV2Controller::scanBarcodeSku() {
     QPointer<PosV2Controller> self(this);
@@ -548,8 +433,9 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
         const sale_model::ItemLine& line = cartLines.at(i).line;
         if (line.product && line.product->id.value_or(QString()) == productId && line.variationId &&
             line.variationId->id.value_or(QString()) == variationId) {
-            setLineInput(i, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(i, "quantity")) + 1));
-            subTotalAmountHandler(i);
+            cart.setLineInput(i, &PosV2LineInputs::quantity,
+                              v2Plain(v2Value(cart.lineInput(i, &PosV2LineInputs::quantity)) + 1));
+            cart.subTotalAmountHandler(i);
             return;
         }
     }
@@ -569,11 +455,11 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     const bool exclusiveOut = itemTaxType.value() == QLatin1String("Exclusive");
     double tax = 0, incTax = 0, unit = 0;
     if (product.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive")) {
-        tax = unitTax(&product, price, true);
+        tax = cart.unitTax(&product, price, true);
         incTax = price + tax;
         unit = exclusiveOut ? price : price + tax;
     } else {
-        tax = unitTax(&product, price, false);
+        tax = cart.unitTax(&product, price, false);
         incTax = price;
         unit = exclusiveOut ? price - tax : price;
     }
@@ -589,36 +475,10 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     line.unitPrice = unit;
     line.unitPriceBeforeDiscount = unit;
     line.unitMrp = mrp;
-    productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line, true);
+    cart.productDependencyAddHandler(product, QStringLiteral("fixed"), QString(), tax, 0, mrp, 1, incTax, unit, line,
+                                     true);
     productRefreshTrigger.refresh();
     announceCart();
-}
-
-void PosV2Controller::productDependencyAddHandler(const ProductModel& product, const QString& discountType,
-                                                  const QString& note, double itemTax, double discountAmount,
-                                                  double unitMrp, double quantity, double sub, double unitPrice,
-                                                  const sale_model::ItemLine& line, bool followsProductPriceType) {
-    PosV2CartLine entry;
-    entry.line = line;
-    entry.followsProductPriceType = followsProductPriceType;
-    PosV2LineInputs& in = entry.inputs;
-    in.quantity = v2Plain(quantity);
-    in.productName = product.name.value_or(QString());
-    in.lineDiscountInputController = fixed(calculateDiscountValueFromInput(discountType, unitPrice, discountAmount));
-    in.lineDiscountType = discountType;
-    in.lineDiscountAmount = v2Plain(discountAmount);
-    in.unitPrice = fixed(unitPrice);
-    in.unitPriceBeforeDiscount = fixed(unitPrice);
-    in.unitMrp = fixed(unitMrp);
-    in.itemTax = fixed(itemTax);
-    in.subTotal = fixed(sub);
-    in.sellLineNote = note;
-    cartLines.append(entry);
-}
-
-double PosV2Controller::calculateDiscountValueFromInput(const QString& type, double unitPrice, double amount) {
-    if (type == QLatin1String("percentage")) return unitPrice == 0 ? 0 : amount / unitPrice * 100;
-    return amount;
 }
 
 void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved) {
@@ -635,188 +495,21 @@ void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved
     line.unitPrice = saved.variationId->salePriceInc.value_or(0);
     line.unitMrp = saved.variationId->mrpInc.value_or(0);
     const QString type = saved.lineDiscountType.value_or(QStringLiteral("fixed"));
-    productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
-                                saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0),
-                                saved.quantity.value_or(0),
-                                saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
-                                saved.unitPriceBeforeDiscount.value_or(0), line);
+    cart.productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()),
+                                     saved.itemTax.value_or(0), saved.lineDiscountAmount.value_or(0),
+                                     saved.unitMrp.value_or(0), saved.quantity.value_or(0),
+                                     saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
+                                     saved.unitPriceBeforeDiscount.value_or(0), line);
     cartRefreshTrigger.refresh();
-}
-
-QString PosV2Controller::lineInput(int index, const QString& key) const {
-    if (index < 0 || index >= cartLines.size()) return QString();
-    return cartLines.at(index).inputs.value(key);
-}
-
-void PosV2Controller::setLineInput(int index, const QString& key, const QString& text) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    QString* f = entry.inputs.field(key);
-    if (!f || *f == text) return;
-    *f = text;
-    cartLines.replace(index, entry);
-}
-
-bool PosV2Controller::subTotalAmountHandler(int index) {
-    if (index < 0 || index >= cartLines.size()) return false;
-    const PosV2CartLine& entry = cartLines.at(index);
-    const auto price = v2Number(entry.inputs.unitPrice);
-    const auto discount = v2Number(entry.inputs.lineDiscountAmount);
-    const auto quantity = v2Number(entry.inputs.quantity);
-    if (!price || !discount || !quantity) {
-        snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
-        return false;
-    }
-    const double net = *price - *discount;
-    const ProductModel* product = entry.line.product ? entry.line.product.get() : nullptr;
-    double sub = 0, tax = 0;
-    if (itemTaxType.value() == QLatin1String("Exclusive")) {
-        const double t = unitTax(product, net, true);
-        sub = net * *quantity + t * *quantity;
-        tax = t * *quantity;
-    } else {
-        tax = unitTax(product, net, false) * *quantity;
-        sub = net * *quantity;
-    }
-    PosV2CartLine changed = entry;
-    changed.inputs.subTotal = fixed(sub);
-    changed.inputs.itemTax = fixed(tax);
-    cartLines.replace(index, changed);
-    announceCart();
-    return true;
-}
-
-void PosV2Controller::increment(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    const sale_model::ItemLine& line = cartLines.at(index).line;
-    if (line.product && line.product->isVariable.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
-        return;
-    }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(v2Value(lineInput(index, "quantity")) + 1));
-    subTotalAmountHandler(index);
-}
-
-void PosV2Controller::decrement(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    // A line of one unit or less goes: the quantity never reaches 0 or below.
-    const double q = v2Value(lineInput(index, "quantity"));
-    if (q <= 1) {
-        removeProduct(index);
-        return;
-    }
-    setLineInput(index, QStringLiteral("quantity"), v2Plain(q - 1));
-    subTotalAmountHandler(index);
-}
-
-void PosV2Controller::removeProduct(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    cartLines.removeAt(index);
-    announceCart();
-}
-
-QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) {
-    co_await loadFirstProductPage(std::move(query), QString(), isLoading);
-}
-
-QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString category, Rx<bool>& busy) {
-    QPointer<PosV2Controller> self(this);
-    // Searches overlap while the cashier types: an older answer never replaces a newer one.
-    const int number = ++m_productQuery;
-    // No further page of the list shown is asked for until the new list's first page is in.
-    m_productsMore = false;
-    m_loadingMore = false;
-    busy.set(true);
-    const std::optional<QList<ProductModel>> found =
-        co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
-    if (!self || number != m_productQuery) co_return;
-    busy.set(false);
-    if (!found) {
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    m_productText = query;
-    m_productCategory = category;
-    m_productPageNo = 0;
-    // A short page is the last; a longer one is every match at once (a server that pages nothing).
-    m_productsMore = found->size() == kProductPageSize;
-    m_productIds.clear();
-    for (const ProductModel& p : *found) m_productIds.insert(p.id.value_or(QString()));
-    products.assign(*found);
-}
-
-QCoro::Task<> PosV2Controller::loadMoreProducts() {
-    if (!m_productsMore || m_loadingMore) co_return;
-    QPointer<PosV2Controller> self(this);
-    const int number = m_productQuery;
-    const int pageNo = m_productPageNo + 1;
-    m_loadingMore = true;
-    const std::optional<QList<ProductModel>> found =
-        co_await ProductServices::searchProductsPage(m_productText, m_productCategory, pageNo, kProductPageSize);
-    // A new search or category meanwhile: its first page stands, this one is of another list.
-    if (!self || number != m_productQuery) co_return;
-    m_loadingMore = false;
-    if (!found) {
-        // Asked again at the next scroll towards the end.
-        snackbarV2(AlertType::error, QStringLiteral("Something is not right!"));
-        co_return;
-    }
-    m_productPageNo = pageNo;
-    // Products already shown are not shown twice (a catalogue that changed between the pages, or a
-    // server that answers every page with the same list): a page bringing nothing new is the end.
-    QList<ProductModel> fresh;
-    for (const ProductModel& p : *found)
-        if (!m_productIds.contains(p.id.value_or(QString()))) fresh << p;
-    for (const ProductModel& p : fresh) m_productIds.insert(p.id.value_or(QString()));
-    m_productsMore = found->size() == kProductPageSize && !fresh.isEmpty();
-    products.appendAll(std::move(fresh));
 }
 
 // ---- discounts ----
 
-void PosV2Controller::setProductLineDiscountHandler(int index) {
-    if (index < 0 || index >= cartLines.size()) return;
-    PosV2CartLine entry = cartLines.at(index);
-    const double price = v2Value(entry.inputs.unitPrice);
-    const double keyed = v2Value(entry.inputs.lineDiscountInputController);
-    double amount = entry.inputs.lineDiscountType == QLatin1String("percentage") ? price * keyed / 100 : keyed;
-    // A discount lies within 0…unit price: held to the bound, and the cashier told.
-    if (amount > price) {
-        amount = price;
-        snackbarV2(AlertType::error, QStringLiteral("A discount never exceeds the unit price"));
-    } else if (amount < 0) {
-        amount = 0;
-        snackbarV2(AlertType::error, QStringLiteral("Discount cannot be negative"));
-    }
-    entry.inputs.lineDiscountAmount = fixed(amount);
-    cartLines.replace(index, entry);
-    refreshTrigger.refresh();
-}
-
-void PosV2Controller::lineEditorClosed(int index) {
-    // The price may have changed since the discount was keyed: the discount follows the keyed value.
-    setProductLineDiscountHandler(index);
-    subTotalAmountHandler(index);
-}
-
 // ---- totals ----
-
-double PosV2Controller::lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const {
-    // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
-    memos.resize(size_t(cartLines.size()));
-    double t = 0;
-    for (qsizetype i = 0; i < cartLines.size(); ++i)
-        t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
-    return t;
-}
-
-double PosV2Controller::subTotal() const {
-    return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead);
-}
 
 double PosV2Controller::totalDiscount() const {
     const double keyed = v2Value(discountController.text.value());
-    const double sub = subTotal();
+    const double sub = cart.subTotal();
     double d = discountType.value() == 1 ? keyed : sub * keyed / 100;
     // The bill discount is an amount of the sale: never more than its sub total, never below 0.
     d = std::clamp(d, 0.0, std::max(sub, 0.0));
@@ -824,39 +517,15 @@ double PosV2Controller::totalDiscount() const {
 }
 
 double PosV2Controller::grandTotal() const {
-    return v2Round(subTotal() - totalDiscount(), decimalPlaces);
-}
-
-double PosV2Controller::totalTax() const {
-    return lineSum(&PosV2LineInputs::itemTax, m_taxRead);
-}
-
-double PosV2Controller::qtyTotal() const {
-    return lineSum(&PosV2LineInputs::quantity, m_quantityRead);
-}
-
-double PosV2Controller::totalPaid() const {
-    double t = 0;
-    for (const TransactionModel& p : paymentLines) t += p.amount.value_or(0);
-    return t + saleReturnTotal.value();
-}
-
-double PosV2Controller::balanceAmount() const {
-    return grandTotal() - totalPaid();
-}
-
-double PosV2Controller::changeReturn() const {
-    const double keyed = v2Value(amountController.text.value());
-    if (keyed > 0) return std::max(0.0, v2Round(totalPaid() + keyed - grandTotal(), decimalPlaces));
-    return m_tenderedChange;
+    return v2Round(cart.subTotal() - totalDiscount(), decimalPlaces);
 }
 
 // ---- checkout ----
 
 QCoro::Task<> PosV2Controller::saveStep1Handler() {
     const SessionState* s = v2Session();
-    const bool customerChosen = !v2IdOf(selectedCustomer.value()).isEmpty();
-    const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+    const bool customerChosen = customerForm.hasCustomer();
+    const bool hasDefault = customerForm.hasDefaultCustomer();
     if (!hasDefault || gstType.value() != QLatin1String("LGST") || customerChosen) {
         if (!customerChosen && s) {
             const LocationModel location = s->selectedLocation.value();
@@ -915,12 +584,12 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
         co_return;
     }
     QPointer<PosV2Controller> self(this);
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
         const SessionState* s = v2Session();
         const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
         const bool dialogOn =
             settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
-        const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
+        const bool hasDefault = customerForm.hasDefaultCustomer();
         auto applyDefault = [this] {
             selectedCustomer.set(defaultCustomer.value());
             customerNameController.setText(defaultCustomer.value().name.value_or(QString()));
@@ -945,7 +614,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             if (!answer) co_return;
             if (*answer) {
                 QString problem;
-                const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
+                const std::optional<MasterServices::AccountWrite> account = customerForm.newCustomerAccount(&problem);
                 if (!account) {
                     snackbarV2(AlertType::error, problem);
                     co_return;
@@ -966,7 +635,7 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             }
         }
     }
-    balanceAmountHandler();
+    payments.balanceAmountHandler();
     if (openPaymentScreen) openPaymentScreen();
 }
 
@@ -975,9 +644,7 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     const TaxSwitches switches = tax_helpers::sessionTaxSwitches();
     const QString treatment = gstType.value();
     const bool exclusive = itemTaxType.value() == QLatin1String("Exclusive");
-    QList<sale_model::ItemLine> lines;
-    QList<sale_pricing::TaxInputLine> taxLines;
-    double lineTotal = 0, taxTotal = 0;
+    sales_kit::TillSaleBuilder builder(decimalPlaces);
     for (const PosV2CartLine& entry : cartLines) {
         const auto q = v2Number(entry.inputs.quantity);
         const auto p = v2Number(entry.inputs.unitPrice);
@@ -1010,104 +677,37 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
         line.lineDiscountType = entry.inputs.lineDiscountType;
         line.lineDiscountAmount = *d;
         line.sellLineNote = entry.inputs.sellLineNote;
-        lines << line;
-        sale_pricing::TaxInputLine in;
-        in.taxId = product ? product->taxId : std::nullopt;
-        in.ratePercent = rate;
-        in.quantity = 1;  // whole-line figures below
-        in.unitPriceIncTax = lineSub;
-        in.unitPriceExcTax = lineSub - lineTax;
-        in.itemTax = lineTax;
-        taxLines << in;
-        lineTotal += lineSub;
-        taxTotal += lineTax;
+        builder.addLine(line, sales_kit::TillSaleBuilder::wholeLine(product ? product->taxId : std::nullopt, rate,
+                                                                    lineSub, lineTax));
     }
-    const double discount = totalDiscount();
-    SaleModel out;
-    if (!isDraft && isEditingSale.value()) out.id = sale.id;
-    if (s) {
-        out.business = s->business.value().id;
-        out.location = s->selectedLocation.value().id;
-        out.financialYear = s->business.value().financialYear ? s->business.value().financialYear->id : std::nullopt;
-    }
-    out.customer = selectedCustomer.value();
-    if (!isDraft) {
-        if (isEditingSale.value() && sale.order)
-            out.order = *sale.order;
-        else if (isOrderMode.value())
-            out.order = order;
-        out.draftId = draftId;
-        if (sale.dayRegister) out.dayRegister = *sale.dayRegister;
-    }
-    if (!selectedStaff.value().id.value_or(QString()).isEmpty()) out.staff = selectedStaff.value();
-    out.isForRepair = sale.isForRepair;
-    out.jobSheetId = sale.jobSheetId;
-    out.jobSheetNo = sale.jobSheetNo;
-    out.status = isDraft ? QStringLiteral("draft") : QStringLiteral("final");
-    out.saleType = QStringLiteral("Sales");
-    out.paymentStatus = QStringLiteral("due");
-    out.isPaid = false;
-    out.isQuotation = false;
-    out.isSaleReturn = false;
-    if (!isDraft) {
-        if (!invoiceNoController.text.value().isEmpty())
-            out.invoiceNo = invoiceNoController.text.value();
-        else
-            out.voucherSeries = voucherSeriesId.value();
-    }
-    out.gstType = treatment;
+    sales_kit::TillSaleInputs in;
+    in.opened = &sale;
+    in.editing = isEditingSale.value();
+    in.isDraft = isDraft;
+    in.treatment = treatment;
+    if (s) in.location = s->selectedLocation.value().id;
+    in.customer = selectedCustomer.value();
+    if (isEditingSale.value() && sale.order)
+        in.order = *sale.order;
+    else if (isOrderMode.value())
+        in.order = order;
+    in.draftId = draftId;
+    if (!selectedStaff.value().id.value_or(QString()).isEmpty()) in.staff = selectedStaff.value();
+    in.invoiceNo = invoiceNoController.text.value();
+    in.voucherSeries = voucherSeriesId.value();
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
-    out.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
-    out.discount = discount;
-    out.subTotal = v2Round(lineTotal, decimalPlaces);
-    // The saved total is the total shown, so a "Cash Sale" of the shown total pays it exactly.
-    out.finalTotal = v2Round(lineTotal - discount, decimalPlaces);
-    out.taxValue = v2Round(taxTotal, decimalPlaces);
-    out.taxableValue = v2Round(lineTotal - taxTotal, decimalPlaces);
-    out.dueAmount = 0;
-    out.roundOffAmount = 0;
-    out.amoundPaid = isDraft ? 0 : totalPaid();
-    out.staffNote = staffNoteController.text.value();
-    out.itemLines = lines;
-    if (!isDraft) {
-        QList<TransactionModel> payments;
-        for (TransactionModel p : paymentLines) {
-            if (p.from) p.from->id = selectedCustomer.value().id;
-            payments << p;
-        }
-        out.paymentLines = payments;
-    }
-    ProjectModel project;
-    project.id = selectedProject.value().id;
-    project.isActive = true;
-    out.projectId = project;
-    sale_pricing::TaxBlockFields fields;
-    fields.previous = sale.taxData ? sale.taxData.get() : nullptr;
-    fields.documentTotal = v2Round(lineTotal, decimalPlaces);
-    fields.placeOfSupply = stateController.text.value();
-    fields.stateCode = stateCodeController.text.value();
-    fields.eWayBillNo = eWayBillController.text.value();
-    fields.places = std::clamp(decimalPlaces, 0, 9);
-    sale_model::TaxData tax = sale_pricing::buildTaxData(taxLines, treatment, fields);
-    if (sale_pricing::isTaxedTreatment(treatment)) {
-        tax.totalTaxAmount = out.taxValue;
-        tax.totalTaxableAmount = out.taxableValue;
-    } else {
-        tax.placeOfSupply.reset();
-        tax.stateCode.reset();
-        tax.eWayBillNo.reset();
-    }
-    out.taxData = tax;
-    sale_model::ShippingAddress ship;
-    ship.address1 = address1Controller.text.value();
-    ship.address2 = address2Controller.text.value();
-    ship.city = cityController.text.value();
-    ship.state = stateController.text.value();
-    ship.country = countryController.text.value();
-    ship.pincode = pincodeController.text.value();
-    ship.stateCode = stateCodeController.text.value();
-    out.shippingAddress = ship;
-    return out;
+    in.saleDate = date.isValid() ? date : QDateTime::currentDateTime();
+    in.discount = totalDiscount();
+    in.amountPaid = payments.totalPaid();
+    in.staffNote = staffNoteController.text.value();
+    in.payments = paymentLines.value();
+    in.projectId = selectedProject.value().id;
+    in.placeOfSupply = stateController.text.value();
+    in.stateCode = stateCodeController.text.value();
+    in.eWayBillNo = eWayBillController.text.value();
+    in.supplyPlaceWhenUntaxed = false;
+    in.shipping = customerForm.shippingAddress();
+    return builder.build(in);
 }
 
 bool PosV2Controller::maySave() {
@@ -1117,7 +717,7 @@ bool PosV2Controller::maySave() {
     }
     // A save is on its way: a second press does nothing (its answer, a refusal too, is told once).
     if (isSaving.value()) return false;
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
         return false;
     }
@@ -1212,34 +812,11 @@ QCoro::Task<> PosV2Controller::draftHandler() {
     snackbarV2(AlertType::success, QStringLiteral("Sale has been drafted successfully"));
 }
 
-void PosV2Controller::balanceAmountHandler() {
-    amountController.cursorPosition.set(static_cast<int>(amountController.text.value().size()));
-    refreshTrigger.refresh();
-}
-
 // ---- payments ----
 
-void PosV2Controller::addLine(const QString& accountId, const QString& name, double amount) {
-    TransactionModel line;
-    line.name = name;
-    line.amount = amount;
-    AccountModel from;
-    from.id = selectedCustomer.value().id;
-    line.from = from;
-    AccountModel to;
-    to.id = accountId;
-    line.to = to;
-    if (const SessionState* s = v2Session()) {
-        UserModel by;
-        by.id = s->user.value().id;
-        line.addedBy = by;
-    }
-    paymentLines.append(line);
-}
-
 void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired) {
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
-        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
+        if (!customerForm.hasDefaultCustomer()) {
             snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
             return;
         }
@@ -1248,7 +825,6 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
         selectedCustomer.set(c);
         snackbarV2(AlertType::success, QStringLiteral("Default customer has been applied"));
     }
-    const double a = v2Value(amountController.text.value());
     QString account = accountId;
     if (name == QLatin1String("Advance Balance")) {
         account = v2IdOf(selectedCustomer.value());
@@ -1276,109 +852,13 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
             snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
             return;
         }
-        addLine(def, name, grandTotal());
-        balanceAmountHandler();
+        payments.addLine(selectedCustomer.value().id, def, name, grandTotal());
+        payments.balanceAmountHandler();
         auto task = saveSaleHandler(isPrintRequired);
         Q_UNUSED(task);
         return;
     }
-    const double t = totalPaid();
-    const double g = grandTotal();
-    if (a == 0) {
-        snackbarV2(AlertType::error, t >= g ? QStringLiteral("Payment already added for the grand total")
-                                            : QStringLiteral("Please Enter Received Amount"));
-        return;
-    }
-    m_tenderedChange = 0;
-    if (t + a <= g) {
-        addLine(account, name, a);
-    } else if (g - t > 0) {
-        // The line books the rest; what was handed over beyond it is change.
-        m_tenderedChange = v2Round(t + a - g, decimalPlaces);
-        addLine(account, name, v2Round(g - t, decimalPlaces));
-    } else
-        snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
-    amountController.setText(QStringLiteral("0"));
-    balanceAmountHandler();
-}
-
-void PosV2Controller::removePaymentLineHandler(int index) {
-    if (index < 0 || index >= paymentLines.size()) return;
-    if (paymentLines.at(index).isChild.value_or(false)) {
-        snackbarV2(AlertType::error, QStringLiteral("Removing BBM Voucher Payments are not allowed"));
-        return;
-    }
-    paymentLines.removeAt(index);
-    m_tenderedChange = 0;
-    balanceAmountHandler();
-}
-
-void PosV2Controller::fillBalance() {
-    const double r = v2Round(grandTotal() - totalPaid(), decimalPlaces);
-    if (r >= 0) {
-        amountController.setText(fixed(r));
-        balanceAmountHandler();
-    } else {
-        snackbarV2(AlertType::error, QStringLiteral("Payments are full"));
-        amountController.setText(QStringLiteral("0"));
-    }
-}
-
-void PosV2Controller::keypadPressed(const QString& key, bool longPress) {
-    QString text = amountController.text.value();
-    if (key == QLatin1String("*")) return fillBalance();
-    if (key == QLatin1String("back")) {
-        text = longPress || text.size() <= 1 ? QStringLiteral("0") : text.left(text.size() - 1);
-    } else if (key.size() == 1 && key.at(0).isDigit()) {
-        // "0" and the reset's "0.0" both count as an empty amount.
-        if (text == QLatin1String("0") || text == QLatin1String("0.0") || text.isEmpty()) {
-            text = key;
-        } else {
-            const qsizetype point = text.indexOf(QLatin1Char('.'));
-            // No digit beyond the screen's decimals.
-            if (point >= 0 && text.size() - point - 1 >= decimalPlaces) return;
-            text += key;
-        }
-    } else if (key == QLatin1String(".")) {
-        if (text.contains(QLatin1Char('.'))) return;
-        text = text.isEmpty() ? QStringLiteral("0.") : text + key;
-    } else {
-        return;
-    }
-    amountController.setText(text);
-    balanceAmountHandler();
-}
-
-std::optional<MasterServices::AccountWrite> PosV2Controller::newCustomerAccount(QString* problem) const {
-    // Phone and PIN become numbers on the account: only digits may get that far.
-    static const QRegularExpression phoneDigits(QStringLiteral("^\\d{1,15}$"));
-    static const QRegularExpression pinDigits(QStringLiteral("^\\d{1,9}$"));
-    const QString phone = phoneController.text.value().trimmed();
-    const QString pin = pincodeController.text.value().trimmed();
-    if (!phoneDigits.match(phone).hasMatch()) {
-        if (problem) *problem = QStringLiteral("Enter a valid phone number");
-        return std::nullopt;
-    }
-    if (!pin.isEmpty() && !pinDigits.match(pin).hasMatch()) {
-        if (problem) *problem = QStringLiteral("Enter a valid pincode");
-        return std::nullopt;
-    }
-    const SessionState* s = v2Session();
-    AccountModel a;
-    a.type = QStringLiteral("sundry-debtors");
-    a.name = customerNameController.text.value();
-    a.locations = QStringList{s ? s->selectedLocation.value().id.value_or(QString()) : QString()};
-    account_model::Address address;
-    address.address = address1Controller.text.value();
-    address.country = countryController.text.value();
-    address.state = stateController.text.value();
-    // A state chosen by name carries its GST code.
-    const QString code = stateCodeController.text.value();
-    address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
-    a.address = address;
-    return MasterServices::AccountWrite{.account = a,
-                                        .phone = phone.toLongLong(),
-                                        .pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())};
+    payments.addKeyedAmount(selectedCustomer.value().id, account, name);
 }
 
 // ---- orders ----
@@ -1406,8 +886,8 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
             co_return;
         }
     }
-    if (v2IdOf(selectedCustomer.value()).isEmpty()) {
-        if (v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (!customerForm.hasCustomer()) {
+        if (!customerForm.hasDefaultCustomer()) {
             snackbarV2(AlertType::error, QStringLiteral("Please select a Customer"));
             co_return;
         }
@@ -1519,22 +999,7 @@ void PosV2Controller::collapseOtherTiles(int index) {
 // ---- customers ----
 
 void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
-    // A new customer's address replaces the last one's: nothing of it may stay behind.
-    for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
-                              &stateCodeController, &countryController, &pincodeController})
-        t->clear();
-    selectedCustomer.set(account);
-    customerNameController.setText(account.name.value_or(QString()));
-    phoneController.setText(account.phone.value_or(QString()));
-    emailController.setText(account.mailId.value_or(QString()));
-    if (account.address) {
-        address1Controller.setText(account.address->address.value_or(QString()));
-        address2Controller.setText(account.address->address2.value_or(QString()));
-        stateController.setText(account.address->state.value_or(QString()));
-        stateCodeController.setText(account.address->stateCode.value_or(QString()));
-        countryController.setText(account.address->country.value_or(QString()));
-        if (account.address->pinCode) pincodeController.setText(QString::number(*account.address->pinCode));
-    }
+    customerForm.show(account);
     if (sale.taxData)
         sale.taxData->customerTreatment =
             account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
@@ -1587,32 +1052,15 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
 
 // ---- the touch layouts ----
 
-RxList<CategoryModel>* PosV2Controller::categoryList() const {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<InventryController>();
-    return &r.find<InventryController>()->categories;
-}
-
-QList<CategoryModel> PosV2Controller::categories() const {
-    return categoryList()->value();
-}
-
-QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
-    const QList<CategoryModel> list = categories();
-    if (index < 0 || index >= list.size()) co_return;
-    selectedCategoryIndex.set(index);
-    co_await loadFirstProductPage(QString(), list.at(index).id.value_or(QString()), isCategoryLoading);
-}
-
 QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
     QPointer<PosV2Controller> self(this);
-    if (!v2IdOf(selectedCustomer.value()).isEmpty()) co_return;
+    if (customerForm.hasCustomer()) co_return;
     const bool typed =
         !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
     if (typed) {
         // The phone becomes an integer on the account: it is checked first, and the cashier told why.
         QString problem;
-        const std::optional<MasterServices::AccountWrite> account = newCustomerAccount(&problem);
+        const std::optional<MasterServices::AccountWrite> account = customerForm.newCustomerAccount(&problem);
         if (!account) {
             snackbarV2(AlertType::error, problem);
             co_return;
@@ -1626,7 +1074,7 @@ QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
         if (created) handleCustomerSelecion(*created);
         co_return;
     }
-    if (!v2IdOf(defaultCustomer.value()).isEmpty()) {
+    if (customerForm.hasDefaultCustomer()) {
         selectedCustomer.set(defaultCustomer.value());
         if (!fromAddBox) snackbarV2(AlertType::success, QStringLiteral("Default customer applied"));
         refreshTrigger.refresh();

@@ -1,18 +1,22 @@
-// The touch point of sale at "/pos-v2": the sale being rung up (cart lines with their editors,
-// payment lines, bill discount, tax treatment), the customer and shipping inputs, the product panel
-// and the screen state. Every view of the screen reads this one controller and calls its handlers.
+// The touch point of sale at "/pos-v2": the screen state and the sale being rung up (bill discount,
+// tax treatment, order, staff), composed of its parts: the cart lines (`cart`), the payment
+// (`payments`), the customer and shipping form (`customerForm`) and the product panel
+// (`productPanel`). Every view of the screen reads this controller (and its parts) and calls their
+// handlers; what needs several parts at once (adding a product, saving) is done here.
 #pragma once
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/models/account_model.h"
-#include "app/data/models/category_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
-#include "app/data/models/transaction_model.h"
 #include "app/data/models/user_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_cart_lines.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_customer_form.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_payments.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_product_panel.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -20,47 +24,11 @@
 #include <QCoro/QCoroTask>
 #include <QDateTime>
 #include <QJsonObject>
-#include <QSet>
 #include <QVariant>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace kemora {
-
-// The editors of one cart line, as the cashier sees them. Kept in the same record as the line, so a
-// line and its editors are added, moved and removed together and can never stand at different places.
-struct PosV2LineInputs {
-    QString quantity;
-    QString productName;
-    QString unitPrice;                    // before the line discount; with or without tax by `itemTaxType`
-    QString unitPriceBeforeDiscount;      // the price the line started with
-    QString lineDiscountType;             // "fixed" or "percentage"
-    QString lineDiscountAmount;           // per unit, as an amount
-    QString lineDiscountInputController;  // as keyed: an amount, or a percentage of the unit price
-    QString unitMrp;
-    QString itemTax;   // of the whole line
-    QString subTotal;  // of the whole line, tax included
-    QString sellLineNote;
-
-    static const QStringList& keys();
-    QString* field(const QString& key);
-    QString value(const QString& key) const;
-    bool operator==(const PosV2LineInputs&) const = default;
-};
-
-struct PosV2CartLine {
-    sale_model::ItemLine line;  // product, variation and purchase price; what the cashier edits is in `inputs`
-    PosV2LineInputs inputs;
-    // A line added from the catalogue keeps its product's own price (with or without tax, as the
-    // product says) when the tax treatment changes; a line restored from a saved sale or order keeps
-    // the price it was saved with.
-    bool followsProductPriceType = false;
-};
-
-// What a cart tile shows of a line (its texts, batch and cost): a view builds a line's tile anew only
-// when this changed.
-QString cartLineSignature(const PosV2CartLine& line);
 
 class PosV2Controller : public Controller {
     Q_OBJECT
@@ -70,37 +38,36 @@ public:
     // The sale being built.
     SaleModel sale;
     Rx<bool> isEditingSale{false};
-    RxList<PosV2CartLine> cartLines;
-    RxList<TransactionModel> paymentLines;
-    Rx<double> saleReturnTotal{0};
     std::optional<QString> draftId;
     Rx<QString> voucherSeriesId;
     Rx<QString> gstType;
     Rx<QString> itemTaxType{QStringLiteral("Inclusive")};
     Rx<int> discountType{1};  // 1 an amount, 2 a percentage
     TextController discountController;
-    TextController amountController;
     TextController saleDateController;
     TextController invoiceNoController;
     TextController staffNoteController;
     TextController eWayBillController;
     Rx<bool> showPurchaseCost{false};
 
-    // Customer, shipping, staff and project.
-    Rx<AccountModel> selectedCustomer;
-    Rx<AccountModel> defaultCustomer;
-    TextController customerNameController;
-    FocusNode customerFocusNode;
-    FocusNode paymentCustomerFocusNode;  // the customer picker of the quick-pay and extra tabs
-    TextController phoneController;
-    TextController emailController;
-    TextController address1Controller;
-    TextController address2Controller;
-    TextController cityController;
-    TextController stateController;
-    TextController stateCodeController;
-    TextController countryController;
-    TextController pincodeController;
+    // The customer and shipping form; its fields under the names the views bind.
+    PosV2CustomerForm customerForm;
+    Rx<AccountModel>& selectedCustomer = customerForm.selectedCustomer;
+    Rx<AccountModel>& defaultCustomer = customerForm.defaultCustomer;
+    TextController& customerNameController = customerForm.customerNameController;
+    FocusNode& customerFocusNode = customerForm.customerFocusNode;
+    FocusNode& paymentCustomerFocusNode = customerForm.paymentCustomerFocusNode;
+    TextController& phoneController = customerForm.phoneController;
+    TextController& emailController = customerForm.emailController;
+    TextController& address1Controller = customerForm.address1Controller;
+    TextController& address2Controller = customerForm.address2Controller;
+    TextController& cityController = customerForm.cityController;
+    TextController& stateController = customerForm.stateController;
+    TextController& stateCodeController = customerForm.stateCodeController;
+    TextController& countryController = customerForm.countryController;
+    TextController& pincodeController = customerForm.pincodeController;
+
+    // Staff and project.
     Rx<UserModel> selectedStaff;
     TextController staffController;
     Rx<ProjectModel> selectedProject;
@@ -117,13 +84,6 @@ public:
     // One expansion flag per group tile of the table panel: at most one group is open at a time.
     RxList<bool> tableGroupTileControllers;
 
-    // Product panel.
-    RxList<ProductModel> products;
-    TextController productSearchController;
-    TextController skuController;
-    FocusNode productSearchFocusNode;
-    FocusNode skuFocusNode;
-
     // Screen state and copies of settings.
     int decimalPlaces = 2;
     bool isMrpAsMainPrice = false;
@@ -138,27 +98,55 @@ public:
     Rx<int> paymentViewIndex{0};
     Rx<QString> refreshTrigger;        // re-announced after changes the views show but do not observe
     Rx<double> cartRefreshTrigger{0};  // re-announced after every cart change
-    Rx<QString> productRefreshTrigger;
+
+    // The product panel; its fields under the names the views bind.
+    PosV2ProductPanel productPanel{isLoading, this};
+    RxList<ProductModel>& products = productPanel.products;
+    TextController& productSearchController = productPanel.productSearchController;
+    TextController& skuController = productPanel.skuController;
+    FocusNode& productSearchFocusNode = productPanel.productSearchFocusNode;
+    FocusNode& skuFocusNode = productPanel.skuFocusNode;
+    Rx<QString>& productRefreshTrigger = productPanel.productRefreshTrigger;
+    Rx<bool>& isCategoryLoading = productPanel.isCategoryLoading;
+    Rx<int>& selectedCategoryIndex = productPanel.selectedCategoryIndex;
+    Rx<bool>& isSearchActive = productPanel.isSearchActive;
+
+    // The cart lines, worked out under the sale's tax type and price type.
+    PosV2CartLines cart{gstType, itemTaxType, decimalPlaces, [this] { announceCart(); }, refreshTrigger};
+    RxList<PosV2CartLine>& cartLines = cart.cartLines;
+
+    // The payment; its fields under the names the views bind.
+    PosV2Payments payments{decimalPlaces, [this] { return grandTotal(); }, refreshTrigger};
+    RxList<TransactionModel>& paymentLines = payments.paymentLines;
+    Rx<double>& saleReturnTotal = payments.saleReturnTotal;
+    TextController& amountController = payments.amountController;
 
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
 
-    // Hooks filled by the module's routes file (tests put recorders in them).
-    static inline std::function<void()> closeScreen;                  // leave "/pos-v2"
-    static inline std::function<void()> openDayRegisterDialog;        // the "Open Day Register" dialog
-    static inline std::function<void()> openCloseDayRegisterDialog;   // the closing of the register
-    static inline std::function<void()> openPaymentScreen;            // the payment screen (page or dialog)
-    static inline std::function<void()> closeTopRoute;                // one step back: the payment screen
-    static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
+    // Hooks filled by the binding that builds the controller with the routes file's views (tests put
+    // recorders in them). One unset does nothing.
+    std::function<void()> closeScreen;                  // leave "/pos-v2"
+    std::function<void()> openDayRegisterDialog;        // the "Open Day Register" dialog
+    std::function<void()> openCloseDayRegisterDialog;   // the closing of the register
+    std::function<void()> openPaymentScreen;            // the payment screen (page or dialog)
+    std::function<void()> closeTopRoute;                // one step back: the payment screen
+    std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
     // "Proceed With This New Customer?": yes, no, or none when the box is closed without an answer
     // (unset: `confirm` asks it).
-    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
+    std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseVariation;
     // The camera scanner: the code read, or nothing.
-    static inline std::function<QCoro::Task<QString>()> scanCode;
+    std::function<QCoro::Task<QString>()> scanCode;
+    // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
+    std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
+    // The "Bill To" dialog (see `showCustomerDialog`).
+    std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
+    // The receipt of a saved sale and the kitchen ticket of a saved order (both started, not waited for).
+    std::function<void(const SaleModel&)> printSale;
+    std::function<void(const OrderModel&)> printKotOf;
 
     void onInit() override;
     void onReady() override;
@@ -183,60 +171,22 @@ public:
     QCoro::Task<> selectVariationHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
     void addProductHandlerForEdit(const sale_model::ItemLine& line);
-    static double calculateDiscountValueFromInput(const QString& discountType, double unitPrice, double discountAmount);
-    // Recomputes the line's "subTotal" and "itemTax"; false (and a toast) when a text is not a number.
-    bool subTotalAmountHandler(int index);
-    void increment(int index);
-    void decrement(int index);
-    void removeProduct(int index);
-    // The first page of the search's products fills `products`; the grids ask for the next pages as
-    // the user scrolls towards their end (`loadMoreProducts`), so a catalogue of thousands is read
-    // a page at a time.
-    QCoro::Task<> searchProductsHandler(QString query = {});
-    // The next page of the last search or category, appended to `products`; nothing while one is on
-    // its way or once the last page came.
-    QCoro::Task<> loadMoreProducts();
-    bool hasMoreProducts() const { return m_productsMore; }
-    static constexpr int kProductPageSize = 100;
     void enablePurchaseCost() { showPurchaseCost.set(!showPurchaseCost.value()); }
 
-    // The editors of line `index`; setting one changes only that text (a recomputation is asked apart).
-    QString lineInput(int index, const QString& key) const;
-    void setLineInput(int index, const QString& key, const QString& text);
-
-    // Line and bill discounts.
-    void setProductLineDiscountHandler(int index);
-    // Any close of the line editor: the discount from the keyed value against the current price, then the line.
-    void lineEditorClosed(int index);
-
     // Totals.
-    double subTotal() const;
     double totalDiscount() const;
     double grandTotal() const;
-    double totalTax() const;
-    double qtyTotal() const;
-    double totalPaid() const;
-    double balanceAmount() const;
-    // What is given back: the amount being keyed beyond what is left to pay; once a payment over the
-    // rest was added (the last part of a split payment, booked at the rest), what it held beyond.
-    double changeReturn() const;
 
     // Checkout and saving.
     QCoro::Task<> saveStep1Handler();
     QCoro::Task<> saveStep2Handler();
     QCoro::Task<> saveSaleHandler(bool isPrintRequired = true);
     QCoro::Task<> draftHandler();
-    void balanceAmountHandler();
     // The sale record of the current state (`isDraft`: the draft form); `error` set when a line text is not a number.
     SaleModel buildSale(bool isDraft, QString* error = nullptr) const;
 
     // Payments.
     void addPaymentLineHandler(const QString& accountId, const QString& name, bool isPrintRequired = true);
-    void removePaymentLineHandler(int index);
-    // The "*" key: the rest to pay, or "Payments are full".
-    void fillBalance();
-    // A key of the on-screen keypad: a digit, "*" or "back"; `longPress` for the back-space held down.
-    void keypadPressed(const QString& key, bool longPress = false);
 
     // Orders. `printKot`: the kitchen ticket of the saved order; `printBill`: the saved order billed at once.
     QCoro::Task<> saveOrderHandler(bool printKot, bool printBill);
@@ -250,22 +200,16 @@ public:
     // The group tiles of the table panel: `count` closed tiles; then only tile `index` open.
     void generateExpantionKeys(int count);
     void collapseOtherTiles(int index);
-    static inline std::function<void(const OrderModel&)> printKotOf;
 
     // Customers.
     void handleCustomerSelecion(const AccountModel& account);
     // The "Bill To" dialog: Save runs `callBack` when `isDirect`, else goes on with step 2 of saving.
     void showCustomerDialog(std::function<void()> callBack = {}, bool isDirect = false);
-    static inline std::function<void(std::function<void()> callBack, bool isDirect)> openCustomerDialog;
     // "B2C" or "B2B" of the sale's tax block; setting it creates the block when the sale has none.
     QString customerTreatment() const;
     void setCustomerTreatment(const QString& treatment);
     // The "Date" field of "Extra": with "Sales Backward Entry", the picked moment replaces the text.
     QCoro::Task<> selectDateAndTime();
-    // The date and time picker: "dd-MM-yyyy HH:mm", or nothing when either step is cancelled.
-    static inline std::function<QCoro::Task<std::optional<QString>>()> pickDateTime;
-    // The account of a customer typed at the counter; nothing (and why) when the phone or PIN is not digits.
-    std::optional<MasterServices::AccountWrite> newCustomerAccount(QString* problem = nullptr) const;
     // `moveFocus` hears what the lookup found (true: a customer put on the sale; false: nobody), so
     // the calling view moves the keys on; it is not called when the lookup is refused or fails.
     QCoro::Task<> handlePhoneNumberSearch(QString phone, std::function<void(bool found)> moveFocus = {});
@@ -277,20 +221,9 @@ public:
     static QString dateText(const QDateTime& at);
     QString fixed(double v) const { return QString::number(v, 'f', decimalPlaces); }
 
-    // Tests pin the print and message calls (both are started and not waited for).
-    static inline std::function<void(const SaleModel&)> printSale;
-
     // ---- the touch layouts (2 and 3) ----
-    Rx<bool> showOrderActions{false};  // the large cart panel's order step (with `isOrderMode`)
-    Rx<bool> isCategoryLoading{false};
-    Rx<int> selectedCategoryIndex{0};
-    Rx<bool> isSearchActive{false};
+    Rx<bool> showOrderActions{false};         // the large cart panel's order step (with `isOrderMode`)
     Rx<bool> isProductDetailExpanded{false};  // the price details of layout 1's product page are unfolded
-    // The catalogue's categories (registered on first use, which loads them).
-    QList<CategoryModel> categories() const;
-    RxList<CategoryModel>* categoryList() const;
-    // The category at `index` becomes the chosen one and its products fill `products`.
-    QCoro::Task<> categoryApiHandler(int index);
     // After the customer dialog's Save on the layout-3 bill page: the chosen customer stays; else a
     // typed name and phone make a new "sundry-debtors" account; else the default customer.
     // `fromAddBox`: the add box covers the page while it waits; the change button says so when the
@@ -304,34 +237,9 @@ private:
     void loadSale(const QVariantList& arguments);
     void applyDefaultTaxTreatment();
     void announceCart();
-    void productDependencyAddHandler(const ProductModel& product, const QString& discountType, const QString& note,
-                                     double itemTax, double discountAmount, double unitMrp, double quantity,
-                                     double subTotal, double unitPrice, const sale_model::ItemLine& line,
-                                     bool followsProductPriceType = false);
-    double unitTax(const ProductModel* product, double price, bool fromExclusive) const;
-    double unitTaxUnder(const ProductModel* product, double price, bool fromExclusive, const QString& treatment) const;
-    // The treatment changed from `was`: a line of a product priced the other way than the cart's
-    // price type keeps its product's price, so its cart price is taken across.
-    void keepProductPrice(int index, const QString& was);
     // The place of supply picks the GST kind (within the state or across states).
     void applySupplyTaxKind();
     QString m_pricedTreatment;  // the treatment the lines' prices were last worked out under
-    void addLine(const QString& accountId, const QString& name, double amount);
-    // The sum of one editor text of every line, left to right.
-    double lineSum(QString PosV2LineInputs::*field, std::vector<DecimalMemo>& memos) const;
-    mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;
-    // The first page of a search (`query`) or a category's products.
-    QCoro::Task<> loadFirstProductPage(QString query, QString category, Rx<bool>& busy);
-    int m_productQuery = 0;  // numbers each product search or category load: only the latest is shown
-    QString m_productText;   // what the pages shown were asked for
-    QString m_productCategory;
-    int m_productPageNo = 0;  // the last page read
-    bool m_productsMore = false;
-    bool m_loadingMore = false;
-    // The ids of `products`, kept with it, so that a page is checked against them without reading
-    // every product already held (a catalogue of thousands is read in a hundred pages and more).
-    QSet<QString> m_productIds;
-    double m_tenderedChange = 0;  // what the last payment held beyond the total
 };
 
 }  // namespace kemora

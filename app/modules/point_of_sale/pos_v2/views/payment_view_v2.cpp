@@ -499,7 +499,7 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     field->setMinimumHeight(44);
     field->setReadOnly(compact);
     bindLineEdit(field, &c->amountController);
-    QObject::connect(field, &QLineEdit::textEdited, field, [c] { c->balanceAmountHandler(); });
+    QObject::connect(field, &QLineEdit::textEdited, field, [c] { c->payments.balanceAmountHandler(); });
     // The amount takes the keys as the panel opens, once it is on show.
     QTimer::singleShot(0, field, [field] {
         if (field->isVisible()) field->setFocus(Qt::OtherFocusReason);
@@ -519,7 +519,7 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
         const QByteArray name =
             key == QLatin1String("*") ? QByteArray("key_star") : QByteArray("key_") + key.toLatin1();
         auto* b = payTapButton(back ? QString() : key, name.constData(),
-                               [c, key](bool longPress) { c->keypadPressed(key, longPress); });
+                               [c, key](bool longPress) { c->payments.keypadPressed(key, longPress); });
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(compact ? 36 : 52);
         if (key == QLatin1String("*")) {
@@ -570,7 +570,7 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
             h->addWidget(new QLabel(p.name.value_or(QString())), 1);
             h->addWidget(new QLabel(QString::number(p.amount.value_or(0), 'f', 2)));
             auto* del = new IconButtonTo(
-                QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->removePaymentLineHandler(i); },
+                QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->payments.removePaymentLineHandler(i); },
                 {.icon = IconKind::close, .iconsize = 14, .horizontalPadding = 5, .verticalPadding = 5});
             del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
             del->setToolTip(QStringLiteral("Remove"));
@@ -585,8 +585,7 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
         // Every line off, the last first; a line that may not be removed says so and stays.
         auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00),
                                        [c] {
-                                           for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i)
-                                               c->removePaymentLineHandler(i);
+            for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i) c->payments.removePaymentLineHandler(i);
                                        },
                                        {.title = QStringLiteral("Clear All"),
                                         .icon = IconKind::remove,
@@ -687,9 +686,9 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     auto refresh = [c, discount, tax, due, change, total] {
         const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
         discount->setText(QString::number(c->totalDiscount(), 'f', 2));
-        tax->setText(QString::number(c->totalTax(), 'f', 2));
-        due->setText(positive(c->grandTotal() - c->totalPaid()));
-        change->setText(positive(c->changeReturn()));
+        tax->setText(QString::number(c->cart.totalTax(), 'f', 2));
+        due->setText(positive(c->grandTotal() - c->payments.totalPaid()));
+        change->setText(positive(c->payments.changeReturn()));
         total->setText(QString::number(c->grandTotal(), 'f', 2));
     };
     c->refreshTrigger.subscribe(w, refresh);

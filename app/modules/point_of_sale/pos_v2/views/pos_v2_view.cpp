@@ -140,8 +140,8 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
 
 QString v2TotalsText(PosV2Controller* c) {
     return QStringLiteral("Items: %1    Sub Total: %2    Discount: %3    Tax: %4")
-        .arg(QString::number(c->cartLines.size()), c->fixed(c->subTotal()), c->fixed(c->totalDiscount()),
-             c->fixed(c->totalTax()));
+        .arg(QString::number(c->cartLines.size()), c->fixed(c->cart.subTotal()), c->fixed(c->totalDiscount()),
+             c->fixed(c->cart.totalTax()));
 }
 
 void v2StartCheckout(PosV2Controller* c) {
@@ -787,16 +787,16 @@ void PosLayout1MobileView::rebuildCart() {
         o.index = i;
         o.quantityController = qty;
         o.onIncrement = [c, i] {
-            c->increment(i);
+            c->cart.increment(i);
             posBuzz();
         };
         o.onDecrement = [c, i] {
-            c->decrement(i);
+            c->cart.decrement(i);
             posBuzz();
         };
         o.onQuantityChanged = [c, i, qty] {
-            c->setLineInput(i, QStringLiteral("quantity"), qty->text.value());
-            c->subTotalAmountHandler(i);
+            c->cart.setLineInput(i, &PosV2LineInputs::quantity, qty->text.value());
+            c->cart.subTotalAmountHandler(i);
         };
         o.onTap = [c, i] {
             auto task = openPriceEditor(c, i);

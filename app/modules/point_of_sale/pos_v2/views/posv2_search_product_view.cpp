@@ -163,23 +163,23 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
         s->setContentsMargins(0, 0, 0, 0);
         s->setSpacing(4);
         s->addWidget(spStepButton(IconKind::minusCircle, "minusButton", QColor(0xef6c00), [c, line] {
-            c->decrement(line);
+            c->cart.decrement(line);
             posBuzz();
         }));
         // The cart line's own quantity text: typed here it is the line's; the line is worked out again
         // when the field is left.
-        auto* qty = new QLineEdit(c->lineInput(line, QStringLiteral("quantity")));
+        auto* qty = new QLineEdit(c->cart.lineInput(line, &PosV2LineInputs::quantity));
         qty->setObjectName(QStringLiteral("stepperQuantity"));
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         connect(qty, &QLineEdit::textEdited, this,
-                [c, line](const QString& text) { c->setLineInput(line, QStringLiteral("quantity"), text); });
+                [c, line](const QString& text) { c->cart.setLineInput(line, &PosV2LineInputs::quantity, text); });
         connect(qty, &QLineEdit::editingFinished, this, [c, line, qty] {
-            if (!qty->text().trimmed().isEmpty()) c->subTotalAmountHandler(line);
+            if (!qty->text().trimmed().isEmpty()) c->cart.subTotalAmountHandler(line);
         });
         s->addWidget(qty);
         s->addWidget(spStepButton(IconKind::add, "plusButton", QColor(kSpPrimary), [c, line] {
-            c->increment(line);
+            c->cart.increment(line);
             posBuzz();
         }));
         row->addWidget(stepper, 0, Qt::AlignVCenter);
@@ -217,7 +217,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     connect(search, &QLineEdit::textChanged, this, [c, search](const QString& text) {
         // Only what is typed searches; the text the controller writes back is its own.
         if (!search->isModified() && !search->hasFocus()) return;
-        auto task = c->searchProductsHandler(text);
+        auto task = c->productPanel.searchProductsHandler(text);
         Q_UNUSED(task);
     });
     QAction* clear = search->addAction(makeIcon(IconKind::close, QColor(0x78909c), 16), QLineEdit::TrailingPosition);
@@ -227,7 +227,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         search->setModified(false);
         c->productSearchController.clear();
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
@@ -265,21 +265,21 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     auto fillCategories = [c, category] {
         const QSignalBlocker quiet(category);
         category->clear();
-        for (const CategoryModel& k : c->categories())
+        for (const CategoryModel& k : c->productPanel.categories())
             category->addItem(k.name.value_or(QString()), k.id.value_or(QString()));
         const int i = c->selectedCategoryIndex.value();
         category->setCurrentIndex(i >= 0 && i < category->count() ? i : -1);
     };
-    c->categoryList()->subscribe(category, fillCategories);
+    c->productPanel.categoryList()->subscribe(category, fillCategories);
     c->selectedCategoryIndex.subscribe(category, fillCategories);
     fillCategories();
     connect(category, &QComboBox::activated, this, [c, category](int chosen) {
         const QString id = category->itemData(chosen).toString();
-        const QList<CategoryModel> list = c->categories();
+        const QList<CategoryModel> list = c->productPanel.categories();
         for (int k = 0; k < list.size(); ++k) {
             if (list.at(k).id.value_or(QString()) != id) continue;
             c->selectedCategoryIndex.set(k);
-            auto task = c->categoryApiHandler(k);
+            auto task = c->productPanel.categoryApiHandler(k);
             Q_UNUSED(task);
             break;
         }
@@ -347,7 +347,7 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString()) +
+               (line >= 0 ? c->cart.lineInput(line, &PosV2LineInputs::quantity) : QString()) +
                (c->isProductDetailExpanded.value() ? QStringLiteral("|open") : QString());
     };
     auto make = [c](int i) -> QWidget* {

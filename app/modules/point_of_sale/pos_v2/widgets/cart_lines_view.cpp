@@ -338,13 +338,13 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
         [this, c](int row, V2CartLinePart part) {
             switch (part) {
                 case V2CartLinePart::minus:
-                    c->decrement(row);
+                    c->cart.decrement(row);
                     break;
                 case V2CartLinePart::plus:
-                    c->increment(row);
+                    c->cart.increment(row);
                     break;
                 case V2CartLinePart::remove:
-                    c->removeProduct(row);
+                    c->cart.removeProduct(row);
                     break;
                 case V2CartLinePart::quantity:
                     editQuantity(row);
@@ -371,8 +371,8 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     connect(m_quantity, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row = m_editedRow;
         if (text.isEmpty() || row < 0 || row >= m_c->cartLines.size()) return;
-        m_c->setLineInput(row, QStringLiteral("quantity"), text);
-        m_c->subTotalAmountHandler(row);
+        m_c->cart.setLineInput(row, &PosV2LineInputs::quantity, text);
+        m_c->cart.subTotalAmountHandler(row);
     });
     connect(m_quantity, &QLineEdit::editingFinished, this, [this] { closeQuantity(); });
     // Lines that come or go move the one being typed in: the field is put away.

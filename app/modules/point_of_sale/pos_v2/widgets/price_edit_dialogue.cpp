@@ -68,7 +68,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     if (!sheet) setFixedWidth(400);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
-    auto* title = new QLabel(m_c->lineInput(index, QStringLiteral("productName")));
+    auto* title = new QLabel(m_c->cart.lineInput(index, &PosV2LineInputs::productName));
     title->setObjectName(QStringLiteral("editorTitle"));
     // The dialog's title bar: the product's name on the table-header colour.
     title->setStyleSheet(sheet ? QStringLiteral("font-size: 16px; font-weight: 600;")
@@ -77,14 +77,15 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
                                      .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     root->addWidget(title);
 
-    auto field = [this](const QString& key, const char* name, bool numeric, bool editable) {
-        auto* e = new QLineEdit(m_c->lineInput(m_index, key));
+    auto field = [this](PosV2LineField key, const char* name, bool numeric, bool editable) {
+        auto* e = new QLineEdit(m_c->cart.lineInput(m_index, key));
         e->setObjectName(QString::fromLatin1(name));
         if (numeric) v2NumericField(e);
         e->setReadOnly(!editable);
         e->setEnabled(editable);
         e->installEventFilter(this);
-        connect(e, &QLineEdit::textEdited, this, [this, key](const QString& t) { m_c->setLineInput(m_index, key, t); });
+        connect(e, &QLineEdit::textEdited, this,
+                [this, key](const QString& t) { m_c->cart.setLineInput(m_index, key, t); });
         m_fields << e;
         return e;
     };
@@ -93,11 +94,11 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     auto* prices = new QHBoxLayout;
     auto* mrpBox = new QVBoxLayout;
     mrpBox->addWidget(v2EditorTitle(QStringLiteral("MRP")));
-    QLineEdit* mrp = field(QStringLiteral("unitMrp"), "mrpField", true, price);
+    QLineEdit* mrp = field(&PosV2LineInputs::unitMrp, "mrpField", true, price);
     mrpBox->addWidget(mrp);
     auto* saleBox = new QVBoxLayout;
     saleBox->addWidget(v2EditorTitle(QStringLiteral("Sale Price")));
-    QLineEdit* salePrice = field(QStringLiteral("unitPrice"), "salePriceField", true, price);
+    QLineEdit* salePrice = field(&PosV2LineInputs::unitPrice, "salePriceField", true, price);
     saleBox->addWidget(salePrice);
     prices->addLayout(mrpBox);
     prices->addLayout(saleBox);
@@ -105,7 +106,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     if (sheet) connect(salePrice, &QLineEdit::textEdited, this, [this] { m_c->refreshTrigger.refresh(); });
     root->addLayout(prices);
     root->addWidget(v2EditorTitle(sheet ? QStringLiteral("Qty") : QStringLiteral("Quantity")));
-    root->addWidget(field(QStringLiteral("quantity"), "quantityField", true, true));
+    root->addWidget(field(&PosV2LineInputs::quantity, "quantityField", true, true));
 
     root->addWidget(v2EditorDivider("discountDivider"));
     auto* kinds = new QHBoxLayout;
@@ -116,21 +117,21 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     auto* group = new QButtonGroup(this);
     group->addButton(amount);
     group->addButton(percent);
-    (m_c->lineInput(index, QStringLiteral("lineDiscountType")) == QLatin1String("percentage") ? percent : amount)
+    (m_c->cart.lineInput(index, &PosV2LineInputs::lineDiscountType) == QLatin1String("percentage") ? percent : amount)
         ->setChecked(true);
     kinds->addWidget(amount);
     kinds->addWidget(percent);
     root->addLayout(kinds);
     auto kindChosen = [this](const QString& kind) {
-        m_c->setLineInput(m_index, QStringLiteral("lineDiscountType"), kind);
-        m_c->setProductLineDiscountHandler(m_index);
+        m_c->cart.setLineInput(m_index, &PosV2LineInputs::lineDiscountType, kind);
+        m_c->cart.setProductLineDiscountHandler(m_index);
     };
     connect(amount, &QRadioButton::clicked, this, [kindChosen] { kindChosen(QStringLiteral("fixed")); });
     connect(percent, &QRadioButton::clicked, this, [kindChosen] { kindChosen(QStringLiteral("percentage")); });
     root->addWidget(v2EditorTitle(QStringLiteral("Discount")));
-    QLineEdit* disc = field(QStringLiteral("lineDiscountInputController"), "discountField", true, discount);
+    QLineEdit* disc = field(&PosV2LineInputs::lineDiscountInputController, "discountField", true, discount);
     connect(disc, &QLineEdit::textEdited, this, [this](const QString& t) {
-        if (!t.isEmpty()) m_c->setProductLineDiscountHandler(m_index);
+        if (!t.isEmpty()) m_c->cart.setProductLineDiscountHandler(m_index);
     });
     root->addWidget(disc);
 
@@ -150,14 +151,14 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     root->addWidget(box);
     root->addWidget(v2EditorDivider("noteDivider"));
     root->addWidget(v2EditorTitle(QStringLiteral("Line Note")));
-    QLineEdit* note = field(QStringLiteral("sellLineNote"), "noteField", false, true);
+    QLineEdit* note = field(&PosV2LineInputs::sellLineNote, "noteField", false, true);
     note->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
     root->addWidget(note);
     auto* done = new QPushButton(QStringLiteral("Done"));
     done->setObjectName(QStringLiteral("doneButton"));
     connect(done, &QPushButton::clicked, this, [this, sheet] {
         if (sheet) {
-            m_c->subTotalAmountHandler(m_index);
+            m_c->cart.subTotalAmountHandler(m_index);
             m_c->refreshTrigger.refresh();
         }
         if (Navigator* nav = Navigator::instance()) nav->back();
@@ -177,9 +178,10 @@ void PriceEditDialogue::showEvent(QShowEvent* event) {
 }
 
 void PriceEditDialogue::refreshSummary() {
-    const QString price = m_c->lineInput(m_index, QStringLiteral("unitPrice"));
-    const double amount = m_c->lineInput(m_index, QStringLiteral("lineDiscountAmount")).toDouble();
-    const bool percent = m_c->lineInput(m_index, QStringLiteral("lineDiscountType")) == QLatin1String("percentage");
+    const QString price = m_c->cart.lineInput(m_index, &PosV2LineInputs::unitPrice);
+    const double amount = m_c->cart.lineInput(m_index, &PosV2LineInputs::lineDiscountAmount).toDouble();
+    const bool percent =
+        m_c->cart.lineInput(m_index, &PosV2LineInputs::lineDiscountType) == QLatin1String("percentage");
     m_before->setText(price);
     m_discount->setText((percent ? QStringLiteral("% ") : QString()) + QString::number(amount, 'f', 2));
     // A plain number keeps a digit after the point: 180 shows as 180.0.
@@ -261,7 +263,7 @@ DiscountDialogue::DiscountDialogue(PosV2Controller* controller, QWidget* parent)
 void DiscountDialogue::refreshSummary() {
     m_summary->setText(
         QStringLiteral("Sub Total : %1\nDiscount : %2\nTotal : %3")
-            .arg(m_c->fixed(m_c->subTotal()), m_c->fixed(m_c->totalDiscount()), m_c->fixed(m_c->grandTotal())));
+            .arg(m_c->fixed(m_c->cart.subTotal()), m_c->fixed(m_c->totalDiscount()), m_c->fixed(m_c->grandTotal())));
 }
 
 QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
@@ -277,7 +279,7 @@ QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
     co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index); },
                              {.dismissible = false, .closeOnEscape = true});
     // However the editor closed, the line follows what was typed.
-    if (c) c->lineEditorClosed(index);
+    if (c) c->cart.lineEditorClosed(index);
 }
 
 QCoro::Task<> priceEditingBottomSheet(PosV2Controller* controller, int index) {
@@ -293,7 +295,7 @@ QCoro::Task<> priceEditingBottomSheet(PosV2Controller* controller, int index) {
     co_await nav->showDialog(
         [c, index]() -> QWidget* { return new PriceEditDialogue(c, index, nullptr, PriceEditDialogue::Form::sheet); },
         options);
-    if (c) c->lineEditorClosed(index);
+    if (c) c->cart.lineEditorClosed(index);
 }
 
 QCoro::Task<> openDiscountDialogue(PosV2Controller* controller) {

@@ -3,6 +3,7 @@
 #include "app/data/models/money.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
+#include "app/modules/sales/kit/controllers/till_sale_builder.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
 
@@ -291,15 +292,7 @@ void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigu
 }
 
 sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const {
-    sale_pricing::TaxInputLine in;
-    in.taxId = taxId;
-    in.ratePercent = f.ratePercent;
-    // Whole-line figures: the block adds up exactly what the grid shows.
-    in.quantity = 1;
-    in.unitPriceIncTax = f.subTotal;
-    in.unitPriceExcTax = f.subTotal - f.itemTax;
-    in.itemTax = f.itemTax;
-    return in;
+    return sales_kit::TillSaleBuilder::wholeLine(taxId, f.ratePercent, f.subTotal, f.itemTax);
 }
 
 sale_model::TaxData SaleLineForm::taxBlock(const QList<sale_pricing::TaxInputLine>& lines,

@@ -695,8 +695,6 @@ private Q_SLOTS:
         session->dayRegister.set(day);
     }
     void cleanup() {
-        PosV2Controller::printSale = {};
-        PosV2Controller::closeTopRoute = {};
         AddPurchaseReturnController::closeTop = {};
         AddPurchaseReturnController::closeForm = {};
         AddExpensePurchaseController::closeTop = {};
@@ -806,8 +804,10 @@ private Q_SLOTS:
         // What the answer may do to the screen besides the navigator's back, counted from here (a
         // save may close a sheet before it sends).
         QStringList acted;
-        PosV2Controller::printSale = [&acted](const SaleModel&) { acted << "print"; };
-        PosV2Controller::closeTopRoute = [&acted] { acted << "close top"; };
+        if (auto* till = Registry::instance().findIfRegistered<PosV2Controller>()) {
+            till->printSale = [&acted](const SaleModel&) { acted << "print"; };
+            till->closeTopRoute = [&acted] { acted << "close top"; };
+        }
         for (auto* hook : {&AddPurchaseController::closeTop, &AddPurchaseReturnController::closeTop,
                            &AddExpensePurchaseController::closeTop})
             *hook = [&acted] { acted << "close top"; };

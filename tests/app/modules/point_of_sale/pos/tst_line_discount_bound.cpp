@@ -217,7 +217,7 @@ private Q_SLOTS:
             line.inputs.lineDiscountType = "fixed";
             line.inputs.lineDiscountInputController = keyed;
             c->cartLines.append(line);
-            c->setProductLineDiscountHandler(0);
+            c->cart.setProductLineDiscountHandler(0);
             shownDiscount = c->cartLines.at(0).inputs.lineDiscountAmount;
         }
         QFETCH(QString, told);

@@ -102,9 +102,11 @@ class TestPosV2Cart : public QObject {
     PosV2Controller* pos(const QVariant& arguments = QVariantList{}) {
         Registry& r = Registry::instance();
         if (r.isRegistered<PosV2Controller>()) r.remove<PosV2Controller>(true);
-        r.lazyPut<PosV2Controller>([arguments] {
+        r.lazyPut<PosV2Controller>([this, arguments] {
             auto* c = new PosV2Controller;
             c->openingArguments = arguments;
+            c->printSale = [this](const SaleModel& s) { printed << s; };
+            c->printKotOf = [this](const OrderModel& o) { kots << o; };
             return c;
         });
         auto* c = r.find<PosV2Controller>();
@@ -148,9 +150,7 @@ private Q_SLOTS:
         rights({}, true);
         taxSwitches(true);
         printed.clear();
-        PosV2Controller::printSale = [this](const SaleModel& s) { printed << s; };
         kots.clear();
-        PosV2Controller::printKotOf = [this](const OrderModel& o) { kots << o; };
     }
     void cleanup() { test::till::closeCounter(server); }
 
@@ -209,8 +209,8 @@ private Q_SLOTS:
         QCOMPARE(c->invoiceNoController.text.value(), invoiceNo);
         QCOMPARE(c->isOrderMode.value(), orderMode);
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->lineInput(0, "quantity"), QStringLiteral("2.0"));
-        QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("100.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("100.00"));
         // A completed draft is dated now, an edited sale keeps its date.
         QCOMPARE(c->saleDateController.text.value() == QStringLiteral("02-01-2026 10:00"), editing);
     }
@@ -268,13 +268,13 @@ private Q_SLOTS:
         c->gstType.set(treatment);
         c->selectProductHandler(simple("p1", 118));
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->lineInput(0, "unitPrice"), unitPrice);
-        QCOMPARE(c->lineInput(0, "itemTax"), itemTax);
-        QCOMPARE(c->lineInput(0, "subTotal"), subTotal);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::unitPrice), unitPrice);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), itemTax);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
         // A recomputation keeps the same figures.
-        QVERIFY(c->subTotalAmountHandler(0));
-        QCOMPARE(c->lineInput(0, "subTotal"), subTotal);
-        QCOMPARE(c->lineInput(0, "itemTax"), itemTax);
+        QVERIFY(c->cart.subTotalAmountHandler(0));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), itemTax);
     }
 
     void mrpAndPriceGroup() {
@@ -283,10 +283,10 @@ private Q_SLOTS:
         const QJsonObject grouped =
             variationJson("v-g", 100, {{"priceGroupLines", QJsonArray{QJsonObject{{"group", "pg-1"}, {"price", 90}}}}});
         c->selectProductHandler(productOf("p1", 0, {grouped}));
-        QCOMPARE(c->lineInput(0, "unitPrice"), QStringLiteral("120.00"));  // the MRP
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::unitPrice), QStringLiteral("120.00"));  // the MRP
         c->handleCustomerSelecion(customer("c1", {{"inventoryPriceGroup", QJsonObject{{"_id", "pg-1"}}}}));
         c->selectProductHandler(productOf("p2", 0, {grouped}));
-        QCOMPARE(c->lineInput(1, "unitPrice"), QStringLiteral("90.00"));  // the group's price wins
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::unitPrice), QStringLiteral("90.00"));  // the group's price wins
     }
 
     void refusals_data() {
@@ -317,22 +317,22 @@ private Q_SLOTS:
         c->selectProductHandler(simple("p1", 100));
         c->selectProductHandler(simple("p1", 100));
         QCOMPARE(c->cartLines.size(), 1);
-        QCOMPARE(c->lineInput(0, "quantity"), QStringLiteral("2.0"));
-        QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("200.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("200.00"));
         c->addProductHandler(two, two.variationLines->at(0));
         c->addProductHandler(two, two.variationLines->at(1));
         c->selectProductHandler(simple("p4", 40));
         QCOMPARE(c->cartLines.size(), 4);
-        c->setLineInput(2, "sellLineNote", "IMEI 3");
-        c->setLineInput(3, "lineDiscountInputController", "4");
-        c->setProductLineDiscountHandler(3);
-        c->removeProduct(1);
+        c->cart.setLineInput(2, &PosV2LineInputs::sellLineNote, "IMEI 3");
+        c->cart.setLineInput(3, &PosV2LineInputs::lineDiscountInputController, "4");
+        c->cart.setProductLineDiscountHandler(3);
+        c->cart.removeProduct(1);
         QCOMPARE(c->cartLines.size(), 3);
-        QCOMPARE(c->lineInput(1, "productName"), QStringLiteral("Item p2"));
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::productName), QStringLiteral("Item p2"));
         QCOMPARE(c->cartLines.at(1).line.variationId->id, std::optional<QString>(QStringLiteral("b")));
-        QCOMPARE(c->lineInput(1, "sellLineNote"), QStringLiteral("IMEI 3"));
-        QCOMPARE(c->lineInput(2, "lineDiscountAmount"), QStringLiteral("4.00"));
-        QCOMPARE(c->lineInput(2, "unitPrice"), QStringLiteral("40.00"));
+        QCOMPARE(c->cart.lineInput(1, &PosV2LineInputs::sellLineNote), QStringLiteral("IMEI 3"));
+        QCOMPARE(c->cart.lineInput(2, &PosV2LineInputs::lineDiscountAmount), QStringLiteral("4.00"));
+        QCOMPARE(c->cart.lineInput(2, &PosV2LineInputs::unitPrice), QStringLiteral("40.00"));
     }
 
     void lineDiscount_data() {
@@ -372,13 +372,13 @@ private Q_SLOTS:
         QFETCH(QString, subTotal);
         auto* c = pos();
         c->selectProductHandler(simple("p1", price, 0));
-        c->setLineInput(0, "lineDiscountType", kind);
-        c->setLineInput(0, "lineDiscountInputController", keyed);
-        c->setProductLineDiscountHandler(0);
-        if (!newPrice.isEmpty()) c->setLineInput(0, "unitPrice", newPrice);
-        c->lineEditorClosed(0);
-        QCOMPARE(c->lineInput(0, "lineDiscountAmount"), amount);
-        QCOMPARE(c->lineInput(0, "subTotal"), subTotal);
+        c->cart.setLineInput(0, &PosV2LineInputs::lineDiscountType, kind);
+        c->cart.setLineInput(0, &PosV2LineInputs::lineDiscountInputController, keyed);
+        c->cart.setProductLineDiscountHandler(0);
+        if (!newPrice.isEmpty()) c->cart.setLineInput(0, &PosV2LineInputs::unitPrice, newPrice);
+        c->cart.lineEditorClosed(0);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::lineDiscountAmount), amount);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), subTotal);
     }
 
     void billDiscount_data() {
@@ -424,13 +424,13 @@ private Q_SLOTS:
         QFETCH(QString, after);
         auto* c = pos();
         c->selectProductHandler(simple("p1", 10, 0));
-        c->setLineInput(0, "quantity", quantity);
-        c->decrement(0);
+        c->cart.setLineInput(0, &PosV2LineInputs::quantity, quantity);
+        c->cart.decrement(0);
         if (after.isEmpty()) {
             QCOMPARE(c->cartLines.size(), 0);
         } else {
             QCOMPARE(c->cartLines.size(), 1);
-            QCOMPARE(c->lineInput(0, "quantity"), after);
+            QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), after);
         }
     }
 
@@ -505,8 +505,8 @@ private Q_SLOTS:
         for (int i = 0; i < prices.size(); ++i)
             c->selectProductHandler(simple(QStringLiteral("p%1").arg(i), prices[i], rates[i]));
         if (quantityOfFirst != 1) {
-            c->setLineInput(0, "quantity", QString::number(quantityOfFirst));
-            c->subTotalAmountHandler(0);
+            c->cart.setLineInput(0, &PosV2LineInputs::quantity, QString::number(quantityOfFirst));
+            c->cart.subTotalAmountHandler(0);
         }
         c->handleCustomerSelecion(customer("c1"));
         test::ToastRecorder toasts;
@@ -577,7 +577,7 @@ private Q_SLOTS:
         QCOMPARE(c->paymentLines.size(), 1);
         QCOMPARE(c->paymentLines.at(0).amount, std::optional<double>(100));
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
-        c->removePaymentLineHandler(0);
+        c->payments.removePaymentLineHandler(0);
         for (const auto& [keyed, line] : QList<QPair<QString, double>>{{"60", 60}, {"30", 30}, {"20", 10}}) {
             c->amountController.setText(keyed);
             c->addPaymentLineHandler("acc-1", "Cash");
@@ -594,7 +594,7 @@ private Q_SLOTS:
         child.isChild = true;
         child.amount = 1;
         c->paymentLines.append(child);
-        c->removePaymentLineHandler(3);
+        c->payments.removePaymentLineHandler(3);
         QCOMPARE(c->paymentLines.size(), 4);
         QCOMPARE(toasts.messages().last(), QStringLiteral("Removing BBM Voucher Payments are not allowed"));
     }
@@ -627,7 +627,7 @@ private Q_SLOTS:
         paid.amount = 40;
         c->paymentLines.append(paid);
         c->amountController.setText(start);
-        for (const QString& k : keys) c->keypadPressed(k);
+        for (const QString& k : keys) c->payments.keypadPressed(k);
         QCOMPARE(c->amountController.text.value(), result);
     }
 
@@ -635,13 +635,13 @@ private Q_SLOTS:
         auto* c = pos();
         c->selectProductHandler(simple("p1", 100, 0));
         c->amountController.setText("123.45");
-        c->keypadPressed("back", true);
+        c->payments.keypadPressed("back", true);
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
         TransactionModel paid;
         paid.amount = 120;
         c->paymentLines.append(paid);
         test::ToastRecorder toasts;
-        c->keypadPressed("*");
+        c->payments.keypadPressed("*");
         QCOMPARE(toasts.messages(), QStringList{"Payments are full"});
         QCOMPARE(c->amountController.text.value(), QStringLiteral("0"));
     }
@@ -883,23 +883,15 @@ private Q_SLOTS:
         QFETCH(bool, answer);
         QFETCH(bool, asked);
         QFETCH(bool, closed);
-        const auto keepConfirm = PosV2Controller::confirm;
-        const auto keepClose = PosV2Controller::closeScreen;
-        const auto keepDialog = PosV2Controller::openCloseDayRegisterDialog;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::confirm = keepConfirm;
-            PosV2Controller::closeScreen = keepClose;
-            PosV2Controller::openCloseDayRegisterDialog = keepDialog;
-        });
         QStringList questions;
         int closes = 0, dialogs = 0;
-        PosV2Controller::confirm = [&](QString q) -> QCoro::Task<bool> {
+        auto* c = pos();
+        c->confirm = [&](QString q) -> QCoro::Task<bool> {
             questions << q;
             co_return answer;
         };
-        PosV2Controller::closeScreen = [&] { ++closes; };
-        PosV2Controller::openCloseDayRegisterDialog = [&] { ++dialogs; };
-        auto* c = pos();
+        c->closeScreen = [&] { ++closes; };
+        c->openCloseDayRegisterDialog = [&] { ++dialogs; };
         if (withLine) c->selectProductHandler(simple("p1", 10, 0));
         test::await(c->closeRegisterHandler());
         QCOMPARE(questions, asked ? QStringList{"All unsaved data will be cleared"} : QStringList{});
@@ -976,7 +968,7 @@ private Q_SLOTS:
         c->handleCustomerSelecion(customer("c1"));
         if (!quantity.isEmpty()) {
             c->selectProductHandler(simple("p1", 10, 0));
-            c->setLineInput(0, "quantity", quantity);
+            c->cart.setLineInput(0, &PosV2LineInputs::quantity, quantity);
         }
         test::ToastRecorder toasts;
         test::await(c->saveOrderHandler(false, false));
@@ -1083,21 +1075,15 @@ private Q_SLOTS:
             a.insert("_id", QStringLiteral("c-made"));
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
         });
-        const auto keepAsk = PosV2Controller::askNewCustomer;
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::askNewCustomer = keepAsk;
-            PosV2Controller::openPaymentScreen = keepOpen;
-        });
         QStringList questions;
-        PosV2Controller::askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
+        auto* c = pos();
+        c->askNewCustomer = [&](QString q) -> QCoro::Task<std::optional<bool>> {
             questions << q;
             if (answer == QLatin1String("none")) co_return std::nullopt;
             co_return answer == QLatin1String("yes");
         };
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
-        auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         c->selectProductHandler(simple("p1", 10, 0));
         c->customerNameController.setText(QStringLiteral("Meera"));
         c->phoneController.setText(phone);
@@ -1150,11 +1136,9 @@ private Q_SLOTS:
         QFETCH(bool, opens);
         QFETCH(QString, customerId);
         askForTheCustomer(dialogOn);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         if (hasDefault) c->defaultCustomer.set(customer("c-default"));
         test::ToastRecorder toasts;
         test::await(c->saveStep2Handler());
@@ -1178,17 +1162,11 @@ private Q_SLOTS:
         QFETCH(bool, orderMode);
         QFETCH(bool, dialog);
         askForTheCustomer(dialogOn);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        const auto keepDialog = PosV2Controller::openCustomerDialog;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::openPaymentScreen = keepOpen;
-            PosV2Controller::openCustomerDialog = keepDialog;
-        });
         int payments = 0;
         QList<bool> dialogs;
-        PosV2Controller::openPaymentScreen = [&] { ++payments; };
-        PosV2Controller::openCustomerDialog = [&](std::function<void()>, bool isDirect) { dialogs << isDirect; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++payments; };
+        c->openCustomerDialog = [&](std::function<void()>, bool isDirect) { dialogs << isDirect; };
         c->isOrderMode.set(orderMode);
         c->defaultCustomer.set(customer("c-default"));
         test::await(c->saveStep1Handler());
@@ -1229,11 +1207,9 @@ private Q_SLOTS:
         address.stateCode = QStringLiteral("32");
         here.address = address;
         session->selectedLocation.set(here);
-        const auto keepOpen = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([&] { PosV2Controller::openPaymentScreen = keepOpen; });
         int opened = 0;
-        PosV2Controller::openPaymentScreen = [&] { ++opened; };
         auto* c = pos();
+        c->openPaymentScreen = [&] { ++opened; };
         c->gstType.set(QStringLiteral("LGST"));
         c->defaultCustomer.set(
             defaultState.isEmpty()
@@ -1327,8 +1303,8 @@ private Q_SLOTS:
         else
             c->defaultCustomer.set(customer("c-default"));
         QCOMPARE(c->gstType.value(), treatment);
-        QCOMPARE(c->lineInput(0, "itemTax"), QStringLiteral("18.00"));
-        QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("118.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::itemTax), QStringLiteral("18.00"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal), QStringLiteral("118.00"));
         test::ToastRecorder toasts;
         c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
         QVERIFY(test::waitUntil(
@@ -1382,14 +1358,12 @@ private Q_SLOTS:
         QFETCH(QString, picked);
         QFETCH(QString, shown);
         QFETCH(int, asked);
-        const auto keep = PosV2Controller::pickDateTime;
-        auto restore = qScopeGuard([&] { PosV2Controller::pickDateTime = keep; });
         int calls = 0;
-        PosV2Controller::pickDateTime = [&]() -> QCoro::Task<std::optional<QString>> {
+        auto* c = pos();
+        c->pickDateTime = [&]() -> QCoro::Task<std::optional<QString>> {
             ++calls;
             co_return picked.isEmpty() ? std::nullopt : std::optional<QString>(picked);
         };
-        auto* c = pos();
         if (allowed)
             rights({"Sales Backward Entry"});
         else
@@ -1424,7 +1398,7 @@ private Q_SLOTS:
         for (int round = 0; round < 5; ++round) {
             QElapsedTimer t;
             t.start();
-            grand = c->subTotal() + c->totalTax() + c->qtyTotal() + c->grandTotal() + c->totalDiscount();
+            grand = c->cart.subTotal() + c->cart.totalTax() + c->cart.qtyTotal() + c->grandTotal() + c->totalDiscount();
             best = std::min(best, t.nsecsElapsed());
         }
         QVERIFY(grand > 0);
@@ -1536,7 +1510,7 @@ private Q_SLOTS:
     void furtherPagesAddOnlyWhatIsNew() {
         const auto page = [](const QString& prefix, int from) {
             QJsonArray products;
-            for (int i = from; i < from + PosV2Controller::kProductPageSize; ++i)
+            for (int i = from; i < from + PosV2ProductPanel::kProductPageSize; ++i)
                 products.append(QJsonObject{{"_id", QStringLiteral("%1-%2").arg(prefix).arg(i)},
                                             {"name", QStringLiteral("Item %1").arg(i)}});
             return products;
@@ -1551,21 +1525,21 @@ private Q_SLOTS:
         });
         PosV2Controller* c = pos();
         QCOMPARE(c->products.size(), qsizetype(100));
-        QVERIFY(c->hasMoreProducts());
-        test::await(c->loadMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(150));
         QCOMPARE(c->products.value().last().id, std::optional<QString>(QStringLiteral("p-149")));
-        QVERIFY(c->hasMoreProducts());
-        test::await(c->loadMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(150));
-        QVERIFY(!c->hasMoreProducts());
+        QVERIFY(!c->productPanel.hasMoreProducts());
 
-        test::await(c->searchProductsHandler(QStringLiteral("other")));
+        test::await(c->productPanel.searchProductsHandler(QStringLiteral("other")));
         QCOMPARE(c->products.size(), qsizetype(100));
         QCOMPARE(c->products.value().first().id, std::optional<QString>(QStringLiteral("q-0")));
-        QVERIFY(c->hasMoreProducts());
+        QVERIFY(c->productPanel.hasMoreProducts());
         // p-100 to p-149 were in the old list: the new one has not shown them.
-        test::await(c->loadMoreProducts());
+        test::await(c->productPanel.loadMoreProducts());
         QCOMPARE(c->products.size(), qsizetype(200));
         QCOMPARE(c->products.value().at(100).id, std::optional<QString>(QStringLiteral("p-100")));
         QSet<QString> ids;

@@ -108,7 +108,7 @@ private Q_SLOTS:
         tea.variationLines->first().mrpInc = 120;
         c->addProductHandler(tea, tea.variationLines->first());
         QCOMPARE(c->cartLines.size(), qsizetype(1));
-        const QString priceBefore = c->lineInput(0, QStringLiteral("unitPrice"));
+        const QString priceBefore = c->cart.lineInput(0, &PosV2LineInputs::unitPrice);
 
         bool closed = false;
         QCoro::connect(pos_v2::openPriceEditor(c, 0), host.nav(), [&closed] { closed = true; });
@@ -146,7 +146,7 @@ private Q_SLOTS:
         price->setFocus();
         price->selectAll();
         QTest::keyClicks(price, QStringLiteral("80"));
-        QCOMPARE(c->lineInput(0, QStringLiteral("unitPrice")), QStringLiteral("80"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::unitPrice), QStringLiteral("80"));
         QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(),
                  sheet ? QStringLiteral("80") : priceBefore);
 
@@ -169,7 +169,7 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(editor, QStringLiteral("doneButton")), Qt::LeftButton);
         QTRY_VERIFY(closed);
         QVERIFY(!test::shown<pos_v2::PriceEditDialogue>(host.host(), {}));
-        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), 240.0);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), 240.0);
         host.close();
     }
 

@@ -276,8 +276,8 @@ private Q_SLOTS:
         catalogue = QJsonArray{productJson("p-1", {100}, {{"name", "Item one"}}),
                                productJson("p-2", {50}, {{"name", "Item two"}})};
         PosV2Controller* c = pos();
-        auto older = c->searchProductsHandler(QStringLiteral("it"));
-        auto newer = c->searchProductsHandler(QStringLiteral("item two"));
+        auto older = c->productPanel.searchProductsHandler(QStringLiteral("it"));
+        auto newer = c->productPanel.searchProductsHandler(QStringLiteral("item two"));
         test::await(std::move(newer));
         test::await(std::move(older));
         QCOMPARE(c->products.size(), qsizetype(1));
@@ -290,12 +290,12 @@ private Q_SLOTS:
         catalogue = QJsonArray{productJson("p-1", {100}, {{"category", QJsonObject{{"_id", "cat-1"}}}})};
         PosV2Controller* c = pos();
         categories(3);
-        test::await(c->categoryApiHandler(1));
+        test::await(c->productPanel.categoryApiHandler(1));
         QCOMPARE(c->selectedCategoryIndex.value(), 1);
         QVERIFY(!c->isCategoryLoading.value());
         const auto sent = server->requestsTo(QStringLiteral("product/search"));
         QCOMPARE(sent.last().query.queryItemValue(QStringLiteral("category")), QStringLiteral("cat-1"));
-        test::await(c->categoryApiHandler(7));  // out of range: nothing
+        test::await(c->productPanel.categoryApiHandler(7));  // out of range: nothing
         QCOMPARE(c->selectedCategoryIndex.value(), 1);
     }
 
@@ -548,8 +548,8 @@ private Q_SLOTS:
         const ProductModel b = product("p-b", {100});
         c->addProductHandler(a, a.variationLines->first());
         c->addProductHandler(b, b.variationLines->first());
-        c->setLineInput(0, QStringLiteral("quantity"), QStringLiteral("1.5"));
-        c->subTotalAmountHandler(0);
+        c->cart.setLineInput(0, &PosV2LineInputs::quantity, QStringLiteral("1.5"));
+        c->cart.subTotalAmountHandler(0);
         Posv2ProductCategoryViewL3 page;
         page.resize(700, 900);
         page.show();
@@ -642,7 +642,7 @@ private Q_SLOTS:
                                                 QStringLiteral("/pos_v2_search_layout%1_1366x768.png").arg(layout)));
         QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Item p-2"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Item p-2"));
         QTRY_VERIFY(picker->lineEdit()->text().isEmpty());
         QCOMPARE(c->productSearchController.text(), QString());
         QTRY_COMPARE(QApplication::focusWidget(), picker->lineEdit());
@@ -673,12 +673,10 @@ private Q_SLOTS:
         const ProductModel a = product("p-a", {100});
         c->addProductHandler(a, a.variationLines->first());
         int dialogs = 0;
-        const auto keep = PosV2Controller::openPaymentScreen;
-        auto restore = qScopeGuard([keep] { PosV2Controller::openPaymentScreen = keep; });
         AccountModel fallback;
         fallback.id = QStringLiteral("acc-default");
         c->defaultCustomer.set(fallback);
-        PosV2Controller::openPaymentScreen = [&dialogs] { ++dialogs; };
+        c->openPaymentScreen = [&dialogs] { ++dialogs; };
         c->isOrderMode.set(orderMode);
         PosLayout2LargeScreenView view(c, 4);
         view.resize(1366, 700);
@@ -851,13 +849,13 @@ private Q_SLOTS:
         }
         QCOMPARE(skuLookups(), 1);
         QCOMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->lineInput(0, QStringLiteral("quantity")), QStringLiteral("1.0"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("1.0"));
         // Out of the picture for 1.5 s, then shown again: a second one.
         clock = clock.addMSecs(1500);
         source->scan(QStringLiteral("A-1"));
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(c->lineInput(0, QStringLiteral("quantity")), QStringLiteral("2.0"));
-        c->decrement(0);
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
+        c->cart.decrement(0);
 
         // Two more products: three lines, 250 in all.
         clock = clock.addMSecs(100);

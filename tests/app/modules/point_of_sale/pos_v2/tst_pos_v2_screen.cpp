@@ -216,24 +216,24 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         QVERIFY2(window->findChildren<QWidget*>().size() < 3000,
                  qPrintable(QString::number(window->findChildren<QWidget*>().size())));
-        QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
-        QVERIFY(c->hasMoreProducts());
+        QCOMPARE(c->products.size(), qsizetype(PosV2ProductPanel::kProductPageSize));
+        QVERIFY(c->productPanel.hasMoreProducts());
 
         // Scrolling to the end reads the next pages; the cards built stay a screenful.
         QScrollBar* bar = scroll->verticalScrollBar();
-        for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
+        for (int round = 0; c->productPanel.hasMoreProducts() && round < 200; ++round) {
             const qsizetype held = c->products.size();
             // The user keeps scrolling to the end, which moves as the grid takes its new height. Woken
             // by the program's own events, not a poll: 120 pages a layout.
             QVERIFY(test::waitUntil(
                 [&] {
                     bar->setValue(bar->maximum());
-                    return c->products.size() > held || !c->hasMoreProducts();
+                    return c->products.size() > held || !c->productPanel.hasMoreProducts();
                 },
                 20000));
             QVERIFY(test::waitUntil([&] { return cardsBuilt() <= bound; }));
         }
-        QVERIFY(!c->hasMoreProducts());
+        QVERIFY(!c->productPanel.hasMoreProducts());
         // The 12,000 added to the demo catalogue's own twelve (tests/standin/demo_catalogue.h).
         constexpr qsizetype kWholeCatalogue = 12000 + 12;
         QCOMPARE(c->products.size(), kWholeCatalogue);
@@ -277,33 +277,24 @@ private Q_SLOTS:
         tax.isGstEnable = true;
         settings.tax = tax;
         f.state->settingsModel.set(settings);
-        const auto keepScan = PosV2Controller::scanCode;
-        const auto keepPick = PosV2Controller::pickDateTime;
-        auto restore = qScopeGuard([&] {
-            PosV2Controller::scanCode = keepScan;
-            PosV2Controller::pickDateTime = keepPick;
-        });
-        int scans = 0;
-        PosV2Controller::scanCode = [&scans]() -> QCoro::Task<QString> {
-            ++scans;
-            co_return QStringLiteral("SKU-1002");
-        };
-        PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
-            co_return QStringLiteral("05-01-2026 14:30");
-        };
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
+        int scans = 0;
+        c->scanCode = [&scans]() -> QCoro::Task<QString> {
+            ++scans;
+            co_return QStringLiteral("SKU-1002");
+        };
+        c->pickDateTime = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("05-01-2026 14:30"); };
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // The camera button: the code read is looked up as a typed SKU.
         QTest::mouseClick(test::shown<QPushButton>(window, "scanButton"), Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(scans, 1);
-        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Masala Tea 250g"));
 
         // Pay: "Bill To" first.
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
@@ -454,7 +445,7 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
         c->paymentViewIndex.set(1);
-        PosV2Controller::openPaymentScreen();
+        c->openPaymentScreen();
         QWidget* multi = nullptr;
         QTRY_VERIFY((multi = test::shown<QWidget>(window, "multiPayView")) != nullptr);
         // The accounts of the location, "Advance Balance" first.
@@ -477,16 +468,13 @@ private Q_SLOTS:
         signIn(app, f);
         if (QTest::currentTestFailed()) return;
         QWidget* window = app.window();
-        const auto keepKot = PosV2Controller::printKotOf;
-        QList<OrderModel> kots;
-        PosV2Controller::printKotOf = [&kots](const OrderModel& o) { kots << o; };
-        auto restore = qScopeGuard([keepKot] { PosV2Controller::printKotOf = keepKot; });
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
+        QList<OrderModel> kots;
+        c->printKotOf = [&kots](const OrderModel& o) { kots << o; };
         QVERIFY(!test::shown<QWidget>(window, "tablePicker"));
         QCOMPARE(test::shown<QLabel>(window, "cartTitle")->text(), QStringLiteral("Invoice Items"));
         QTest::mouseClick(test::shown<CustomToggleButton>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
@@ -841,10 +829,10 @@ private Q_SLOTS:
         QTRY_VERIFY((qty = test::shown<QLineEdit>(page, "stepperQuantity")) != nullptr);
         QCOMPARE(qty->text(), QStringLiteral("1.0"));
         QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
-        QTRY_COMPARE(c->lineInput(1, "quantity"), QStringLiteral("2.0"));
+        QTRY_COMPARE(c->cart.lineInput(1, &PosV2LineInputs::quantity), QStringLiteral("2.0"));
         // The bottom bar: the quantity at the left, the total at the right.
         QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"),
-                     QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
+                     QString::number(c->cart.qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
         QLabel* barTotal = test::shown<QLabel>(page, "pageBottomTotal");
         QVERIFY(barTotal && barTotal->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
         QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() >
@@ -872,14 +860,6 @@ private Q_SLOTS:
         auto forget = qScopeGuard([] { SharedPref::remove(QStringLiteral("defaultPaymentAccount")); });
 
         // The receipt of the saved sale goes to the printers (the program's own hook, watched).
-        const auto print = PosV2Controller::printSale;
-        QList<SaleModel> printed;
-        PosV2Controller::printSale = [&printed, print](const SaleModel& s) {
-            printed << s;
-            if (print) print(s);
-        };
-        auto restore = qScopeGuard([print] { PosV2Controller::printSale = print; });
-
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
         Q_UNUSED(open);
@@ -887,6 +867,11 @@ private Q_SLOTS:
         QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout1LargeView>(window)) != nullptr);
         auto* c = Registry::instance().find<PosV2Controller>();
         QVERIFY(c);
+        QList<SaleModel> printed;
+        c->printSale = [&printed, print = c->printSale](const SaleModel& s) {
+            printed << s;
+            if (print) print(s);
+        };
         QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0, 10000);
 
         // A product by SKU.
@@ -895,7 +880,7 @@ private Q_SLOTS:
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
-        QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::productName), QStringLiteral("Masala Tea 250g"));
         QTRY_VERIFY(sku->text().isEmpty());
         // A product from "Search Product", the product picker: the chosen match goes into the cart.
         auto* picker = dynamic_cast<SearchPicker<ProductModel>*>(test::shown<QWidget>(window, "productSearch"));
@@ -909,7 +894,7 @@ private Q_SLOTS:
             10000);
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
-        QVERIFY(c->lineInput(1, "productName").contains(QStringLiteral("Rice")));
+        QVERIFY(c->cart.lineInput(1, &PosV2LineInputs::productName).contains(QStringLiteral("Rice")));
         QTRY_VERIFY(search->text().isEmpty());
         pos_v2::V2CartLinesView* cart = screen->cartView();
         QTRY_VERIFY(drawnLineOnShow(cart, 1));
@@ -942,7 +927,7 @@ private Q_SLOTS:
         QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 &&
                     cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
         save(window, QStringLiteral("long_cart"));
-        for (int i = 0; i < 14; ++i) c->removeProduct(2);
+        for (int i = 0; i < 14; ++i) c->cart.removeProduct(2);
         QTRY_COMPARE(cart->lines()->rowCount(), 2);
         QTRY_VERIFY(!drawnLineOnShow(cart, 2) && drawnLineOnShow(cart, 0));
 
@@ -957,9 +942,9 @@ private Q_SLOTS:
         QTest::keyClicks(qty, QStringLiteral("2"));
         QTest::mouseClick(test::shown<QPushButton>(editor, "doneButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::PriceEditDialogue>(window));
-        QTRY_COMPARE(c->lineInput(0, "quantity"), QStringLiteral("2"));
-        const double lineTotal = c->lineInput(0, "unitPrice").toDouble() * 2;
-        QTRY_COMPARE(c->lineInput(0, "subTotal").toDouble(), lineTotal);
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity), QStringLiteral("2"));
+        const double lineTotal = c->cart.lineInput(0, &PosV2LineInputs::unitPrice).toDouble() * 2;
+        QTRY_COMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), lineTotal);
 
         // Smaller windows: three columns from 768, the small layout below.
         test::resizeTo(window, {1000, 768});
@@ -974,10 +959,10 @@ private Q_SLOTS:
         addOnTheSmallPage(window, QStringLiteral("Mug"), QStringLiteral("p-mug"));
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(c->cartLines.size(), qsizetype(3));
-        QVERIFY(c->lineInput(2, "productName").contains(QStringLiteral("Mug")));
+        QVERIFY(c->cart.lineInput(2, &PosV2LineInputs::productName).contains(QStringLiteral("Mug")));
         // The search text goes with the page.
         QCOMPARE(c->productSearchController.text.value(), QString());
-        c->removeProduct(2);
+        c->cart.removeProduct(2);
         test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
 

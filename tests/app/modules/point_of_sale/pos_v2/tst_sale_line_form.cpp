@@ -228,7 +228,7 @@ class TestSaleLineForm : public QObject {
         const ProductModel p = product18(mode);
         c->addProductHandler(p, p.variationLines->first());
         setTax(c->gstType, after);
-        Seen seen{c->grandTotal(), c->totalTax(), c->lineInput(0, "subTotal").toDouble(), {}};
+        Seen seen{c->grandTotal(), c->cart.totalTax(), c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), {}};
         seen.body = c->buildSale(false).toJson();
         return seen;
     }
@@ -528,15 +528,15 @@ private Q_SLOTS:
         c->selectedCustomer.set(customer());
         c->amountController.setText("60");
         c->addPaymentLineHandler("acc-cash", "Cash");
-        QCOMPARE(c->changeReturn(), 0.0);
+        QCOMPARE(c->payments.changeReturn(), 0.0);
         c->amountController.setText("71");
-        QCOMPARE(c->changeReturn(), 31.0);  // while it is keyed
+        QCOMPARE(c->payments.changeReturn(), 31.0);  // while it is keyed
         c->addPaymentLineHandler("acc-bank", "Bank");
         QCOMPARE(c->paymentLines.size(), 2);
         QCOMPARE(c->paymentLines.at(1).amount.value_or(0), 40.0);
-        QCOMPARE(c->changeReturn(), 31.0);  // once it is added
-        c->removePaymentLineHandler(1);
-        QCOMPARE(c->changeReturn(), 0.0);
+        QCOMPARE(c->payments.changeReturn(), 31.0);  // once it is added
+        c->payments.removePaymentLineHandler(1);
+        QCOMPARE(c->payments.changeReturn(), 0.0);
     }
 
     // The sub total reads a line's text again only when it changed: after every kind of change it is
@@ -575,11 +575,11 @@ private Q_SLOTS:
             auto* c = new PosV2Controller(this);
             add = [c](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
             setQuantity = [c](int i, QString q) {
-                c->setLineInput(i, "quantity", q);
-                QVERIFY(c->subTotalAmountHandler(i));
+                c->cart.setLineInput(i, &PosV2LineInputs::quantity, q);
+                QVERIFY(c->cart.subTotalAmountHandler(i));
             };
-            remove = [c](int i) { c->removeProduct(i); };
-            total = [c] { return c->subTotal(); };
+            remove = [c](int i) { c->cart.removeProduct(i); };
+            total = [c] { return c->cart.subTotal(); };
             shown = [c] {
                 QStringList out;
                 for (const PosV2CartLine& l : c->cartLines) out << l.inputs.subTotal;
@@ -966,14 +966,14 @@ private Q_SLOTS:
             "Stainless steel electric kettle with a wide mouth and a keep-warm plate, 1.8 litres, brushed finish");
         for (const ProductModel& p : {productNo(1), wrapped, productNo(3)})
             c->addProductHandler(p, p.variationLines->first());
-        c->increment(2);
+        c->cart.increment(2);
         if (cost) c->enablePurchaseCost();
         pos_v2::PosLayout1View view(c);
         view.resize(size);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         QCOMPARE(c->cartLines.size(), qsizetype(3));
-        QTRY_COMPARE(c->lineInput(2, QStringLiteral("quantity")).toDouble(), 2.0);
+        QTRY_COMPARE(c->cart.lineInput(2, &PosV2LineInputs::quantity).toDouble(), 2.0);
         QAbstractScrollArea* list = nullptr;
         QTRY_VERIFY((list = view.findChild<QAbstractScrollArea*>(QStringLiteral("cartList"))) && list->isVisible());
         QCoreApplication::sendPostedEvents();
@@ -1034,7 +1034,7 @@ private Q_SLOTS:
         QVERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(200))));
         // A line that changes is painted again.
         painted.region = {};
-        c->increment(before.last());
+        c->cart.increment(before.last());
         QTRY_VERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(before.last()))));
     }
 
@@ -1134,7 +1134,7 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         switches(true, false);
         auto* c = touchCartOf(3, 1);
-        c->increment(1);
+        c->cart.increment(1);
         pos_v2::PosLayout1LargeView view(c);
         showWide(view);
         if (QTest::currentTestFailed()) return;
@@ -1162,14 +1162,14 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), after);
         QCOMPARE(c->cartLines.size(), qsizetype(after.size()));
         for (int row = 0; row < after.size(); ++row) {
-            QCOMPARE(
-                c->lineInput(row, QStringLiteral("productName")) + " " + c->lineInput(row, QStringLiteral("quantity")),
-                after[row]);
+            QCOMPARE(c->cart.lineInput(row, &PosV2LineInputs::productName) + " " +
+                         c->cart.lineInput(row, &PosV2LineInputs::quantity),
+                     after[row]);
             // Each line's total is its price times its quantity, on the screen as in the cart.
             const QString total = cart->lines()->index(row).data(pos_v2::V2CartLinesModel::SubTotalRole).toString();
-            QCOMPARE(total, c->lineInput(row, QStringLiteral("subTotal")));
-            QCOMPARE(total.toDouble(), c->lineInput(row, QStringLiteral("unitPrice")).toDouble() *
-                                           c->lineInput(row, QStringLiteral("quantity")).toDouble());
+            QCOMPARE(total, c->cart.lineInput(row, &PosV2LineInputs::subTotal));
+            QCOMPARE(total.toDouble(), c->cart.lineInput(row, &PosV2LineInputs::unitPrice).toDouble() *
+                                           c->cart.lineInput(row, &PosV2LineInputs::quantity).toDouble());
         }
     }
 
@@ -1201,7 +1201,7 @@ private Q_SLOTS:
         QVERIFY(!symbol.isEmpty());
         auto line = [cart](int role) { return cart->lines()->index(0).data(role).toString(); };
         QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PriceTextRole),
-                     symbol + c->lineInput(0, QStringLiteral("unitPrice")));
+                     symbol + c->cart.lineInput(0, &PosV2LineInputs::unitPrice));
         QVERIFY(line(pos_v2::V2CartLinesModel::PurchaseCostRole).isEmpty());
         QTest::keyClick(&view, Qt::Key_PageDown);
         QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PurchaseCostRole), symbol + cost);
@@ -1214,16 +1214,16 @@ private Q_SLOTS:
         QLineEdit* field = cart->quantityField();
         QTRY_VERIFY(field->isVisible());
         QCOMPARE(field->geometry(), quantity);
-        QCOMPARE(field->text(), c->lineInput(0, QStringLiteral("quantity")));
-        const double price = c->lineInput(0, QStringLiteral("unitPrice")).toDouble();
+        QCOMPARE(field->text(), c->cart.lineInput(0, &PosV2LineInputs::quantity));
+        const double price = c->cart.lineInput(0, &PosV2LineInputs::unitPrice).toDouble();
         QTest::keyClicks(field, QStringLiteral("3"));
-        QCOMPARE(c->lineInput(0, QStringLiteral("quantity")).toDouble(), 3.0);
-        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), price * 3);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity).toDouble(), 3.0);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), price * 3);
         // Emptied, the line keeps what it had; a new figure works it out again.
         QTest::keyClick(field, Qt::Key_Backspace);
-        QCOMPARE(c->lineInput(0, QStringLiteral("quantity")).toDouble(), 3.0);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::quantity).toDouble(), 3.0);
         QTest::keyClicks(field, QStringLiteral("2.5"));
-        QCOMPARE(c->lineInput(0, QStringLiteral("subTotal")).toDouble(), price * 2.5);
+        QCOMPARE(c->cart.lineInput(0, &PosV2LineInputs::subTotal).toDouble(), price * 2.5);
         QTRY_COMPARE(line(pos_v2::V2CartLinesModel::QuantityRole).toDouble(), 2.5);
         // The total under the cart follows the typed quantity.
         auto* total = view.findChild<QLabel*>(QStringLiteral("grandTotalValue"));

@@ -159,7 +159,7 @@ private Q_SLOTS:
             QTest::keyClick(sku, Qt::Key_Return);
             QTRY_VERIFY(sku->text().isEmpty());
         }
-        QTRY_COMPARE(pos->lineInput(0, "quantity").toDouble(), 2.0);
+        QTRY_COMPARE(pos->cart.lineInput(0, &PosV2LineInputs::quantity).toDouble(), 2.0);
         const double total = pos->grandTotal();
         QVERIFY(total > 0);
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("payButton")), Qt::LeftButton);

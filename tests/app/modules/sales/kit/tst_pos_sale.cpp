@@ -9,6 +9,7 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/kit/controllers/till_sale_builder.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -1065,6 +1066,99 @@ private Q_SLOTS:
             QVERIFY(!toasts.messages().contains("CashDrawer Open"));
             QVERIFY(!toasts.messages().isEmpty());
         }
+    }
+
+    // The one builder both tills fill: what a final sale, a draft and an edit send of the header, and
+    // the totals made from the lines handed in.
+    void tillSaleBuilderHeader_data() {
+        QTest::addColumn<bool>("draft");
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<QString>("invoiceNo");
+        QTest::addColumn<QString>("expected");  // the keys below as sent; absent ones as null
+        QTest::newRow("final, numbered by the series")
+            << false << false << ""
+            << R"({"_id":null,"status":"final","invoiceNo":null,"voucherSeries":"vs-1","draftId":"d-7","dayRegister":"r-open","amoundPaid":180,"paid":1})";
+        QTest::newRow("final, typed number")
+            << false << false << "INV-9"
+            << R"({"_id":null,"status":"final","invoiceNo":"INV-9","voucherSeries":null,"draftId":"d-7","dayRegister":"r-open","amoundPaid":180,"paid":1})";
+        QTest::newRow("edit sends the id")
+            << false << true << "INV-9"
+            << R"({"_id":"s-1","status":"final","invoiceNo":"INV-9","voucherSeries":null,"draftId":"d-7","dayRegister":"r-open","amoundPaid":180,"paid":1})";
+        QTest::newRow("draft: no number, register, payments or id")
+            << true << true << "INV-9"
+            << R"({"_id":null,"status":"draft","invoiceNo":null,"voucherSeries":null,"draftId":null,"dayRegister":null,"amoundPaid":0,"paid":0})";
+    }
+    void tillSaleBuilderHeader() {
+        QFETCH(bool, draft);
+        QFETCH(bool, editing);
+        QFETCH(QString, invoiceNo);
+        QFETCH(QString, expected);
+        SaleModel opened;
+        opened.id = QStringLiteral("s-1");
+        DayRegisterModel day;
+        day.id = QStringLiteral("r-open");
+        opened.dayRegister = day;
+        sales_kit::TillSaleBuilder builder(2);
+        sale_model::ItemLine line;
+        line.quantity = 1;
+        builder.addLine(line, sales_kit::TillSaleBuilder::wholeLine(QStringLiteral("h1"), 18, 118, 18));
+        builder.addLine(line, sales_kit::TillSaleBuilder::wholeLine(QStringLiteral("h1"), 18, 59, 9));
+        sales_kit::TillSaleInputs in;
+        in.opened = &opened;
+        in.editing = editing;
+        in.isDraft = draft;
+        in.treatment = QStringLiteral("LGST");
+        in.customer = customer();
+        in.invoiceNo = invoiceNo;
+        in.voucherSeries = QStringLiteral("vs-1");
+        in.draftId = QStringLiteral("d-7");
+        in.discount = 7;
+        in.freightCharges = 10;
+        in.amountPaid = 180;
+        TransactionModel cash = payment("Cash", 180, "ac-cash");
+        cash.from = AccountModel{};  // whoever it names, the sale's customer pays
+        in.payments = {cash};
+        const QJsonObject sent = builder.build(in).toJson();
+        const QJsonObject want = QJsonDocument::fromJson(expected.toUtf8()).object();
+        for (const QString key : {"_id", "status", "invoiceNo", "voucherSeries", "draftId"})
+            QVERIFY2(sent.value(key).toString() == want.value(key).toString(), qPrintable(key));
+        QCOMPARE(sent.value("dayRegister").toObject().value("_id").toString(), want.value("dayRegister").toString());
+        QCOMPARE(sent.value("amoundPaid").toDouble(), want.value("amoundPaid").toDouble());
+        const QJsonArray payments = sent.value("paymentLines").toArray();
+        QCOMPARE(payments.size(), want.value("paid").toInt());
+        if (!payments.isEmpty())
+            QCOMPARE(payments.first().toObject().value("from").toObject().value("_id").toString(),
+                     customer().id.value_or(QString()));
+        // The totals of the lines handed in, after the bill discount and the freight.
+        QCOMPARE(sent.value("subTotal").toDouble(), 177.0);
+        QCOMPARE(sent.value("finalTotal").toDouble(), 180.0);
+        QCOMPARE(sent.value("taxValue").toDouble(), 27.0);
+        QCOMPARE(sent.value("taxableValue").toDouble(), 150.0);
+        QCOMPARE(sent.value("taxData").toObject().value("totalTaxAmount").toDouble(), 27.0);
+        QCOMPARE(sent.value("itemLines").toArray().size(), 2);
+    }
+
+    // Where no tax applies, each till keeps (or leaves out) the place of supply as it always sent it.
+    void tillSaleBuilderUntaxedSupply_data() {
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("keyboard till keeps it") << true;
+        QTest::newRow("touch till leaves it out") << false;
+    }
+    void tillSaleBuilderUntaxedSupply() {
+        QFETCH(bool, kept);
+        sales_kit::TillSaleBuilder builder(2);
+        builder.addLine(sale_model::ItemLine{}, sales_kit::TillSaleBuilder::wholeLine(std::nullopt, 0, 100, 0));
+        sales_kit::TillSaleInputs in;
+        in.treatment = QString();
+        in.placeOfSupply = QStringLiteral("Kerala");
+        in.stateCode = QStringLiteral("32");
+        in.supplyPlaceWhenUntaxed = kept;
+        const SaleModel sale = builder.build(in);
+        QVERIFY(sale.taxData);
+        QCOMPARE(sale.taxData->placeOfSupply.has_value(), kept);
+        QCOMPARE(sale.taxData->stateCode.has_value(), kept);
+        QCOMPARE(sale.taxData->totalTaxableAmount.value_or(-1), 100.0);
+        QCOMPARE(sale.finalTotal.value_or(-1), 100.0);
     }
 };
 

@@ -123,7 +123,7 @@ void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
                          std::function<QPushButton*(int, const CategoryModel&, bool)> makeRow) {
     auto rebuild = [c, list, makeRow = std::move(makeRow)] {
         deleteLayoutContentsLater(list);
-        const QList<CategoryModel> categories = c->categories();
+        const QList<CategoryModel> categories = c->productPanel.categories();
         const int selected = c->selectedCategoryIndex.value();
         for (int i = 0; i < categories.size(); ++i) {
             QPushButton* row = makeRow(i, categories.at(i), i == selected);
@@ -132,14 +132,14 @@ void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
             row->setProperty("selected", i == selected);
             row->setFocusPolicy(Qt::NoFocus);
             QObject::connect(row, &QPushButton::clicked, row, [c, i] {
-                auto task = c->categoryApiHandler(i);
+                auto task = c->productPanel.categoryApiHandler(i);
                 Q_UNUSED(task);
             });
             list->addWidget(row);
         }
         list->addStretch(1);
     };
-    c->categoryList()->subscribe(owner, rebuild);
+    c->productPanel.categoryList()->subscribe(owner, rebuild);
     c->selectedCategoryIndex.subscribe(owner, rebuild);
     rebuild();
 }
@@ -685,13 +685,13 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     // nothing misleads.
     col->addLayout(head);
     auto header = [c, items] {
-        const QList<CategoryModel> categories = c->categories();
+        const QList<CategoryModel> categories = c->productPanel.categories();
         const int i = c->selectedCategoryIndex.value();
         const QString name = i >= 0 && i < categories.size() ? categories.at(i).name.value_or(QString()) : QString();
         items->setText(QStringLiteral("Items (") + name + QStringLiteral(")"));
     };
     c->selectedCategoryIndex.subscribe(items, header);
-    c->categoryList()->subscribe(items, header);
+    c->productPanel.categoryList()->subscribe(items, header);
     header();
     col->addWidget(posProductList(c, PosProductRow::Form::layout2, true, this));
     auto* scroll = posScrollArea(content, "pageScroll");

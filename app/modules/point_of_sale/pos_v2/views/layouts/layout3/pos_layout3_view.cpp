@@ -159,8 +159,8 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
 
 // "Total(3): ₹250.00" of the category page: quantity with no decimals, total with two.
 QString l3QuantityTotal(const PosV2Controller* c) {
-    return QStringLiteral("Total(") + posFixed(c->qtyTotal(), 0) + QStringLiteral("): ") + sessionCurrencySymbol() +
-           posFixed(c->grandTotal(), 2);
+    return QStringLiteral("Total(") + posFixed(c->cart.qtyTotal(), 0) + QStringLiteral("): ") +
+           sessionCurrencySymbol() + posFixed(c->grandTotal(), 2);
 }
 
 }  // namespace
@@ -510,7 +510,7 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
         QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; "
                        "padding-left: 10px; }"));
     connect(box, &QPushButton::clicked, this, [c] {
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
         if (Navigator* nav = Navigator::instance()) {
             auto push = nav->push([] { return new Posv2SearchProductViewL3; });

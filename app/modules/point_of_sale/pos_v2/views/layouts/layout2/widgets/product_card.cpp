@@ -230,14 +230,14 @@ QScrollArea* posScrollArea(QWidget* content, const char* name) {
 void posReadPagesAsScrolled(PosV2Controller* c, QScrollArea* scroll) {
     QPointer<QScrollArea> area(scroll);
     auto check = [c, area] {
-        if (!area || !area->isVisible() || !area->widget() || !c->hasMoreProducts()) return;
+        if (!area || !area->isVisible() || !area->widget() || !c->productPanel.hasMoreProducts()) return;
         // Within a screenful of the end: the page is on its way before the user reaches it. The
         // content's own height counts (its hint too, before the area has laid it out: a scroll range
         // of 0 then says nothing of how long the list is).
         const int view = std::max(1, area->viewport()->height());
         const int content = std::max(area->widget()->height(), area->widget()->sizeHint().height());
         if (content - (area->verticalScrollBar()->value() + view) > view) return;
-        auto task = c->loadMoreProducts();
+        auto task = c->productPanel.loadMoreProducts();
         Q_UNUSED(task);
     };
     QObject::connect(scroll->verticalScrollBar(), &QScrollBar::valueChanged, scroll, check);
@@ -261,11 +261,11 @@ TouchCartTileOptions posCartTileOptions(PosV2Controller* c, int i, const QString
     o.subtitle = symbol + entry.inputs.unitPrice + (billTile ? c->refreshTrigger.value() : QString());
     o.quantity = entry.inputs.quantity;
     o.onIncrement = [c, i] {
-        c->increment(i);
+        c->cart.increment(i);
         posBuzz();
     };
     o.onDecrement = [c, i] {
-        c->decrement(i);
+        c->cart.decrement(i);
         posBuzz();
     };
     if (billTile)
@@ -317,7 +317,7 @@ QPushButton* posPageBottomBar(PosV2Controller* c) {
     });
     auto refresh = [c, bottom, qty, total] {
         bottom->setVisible(!c->cartLines.isEmpty());
-        qty->setText(posFixed(c->qtyTotal(), 2) + QStringLiteral(" Qty"));
+        qty->setText(posFixed(c->cart.qtyTotal(), 2) + QStringLiteral(" Qty"));
         total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), 2));
         // The bar's own text, for assistive tools and the pointer's tip.
         bottom->setAccessibleName(qty->text() + QLatin1Char(' ') + total->text());
@@ -456,7 +456,7 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
     col->addWidget(m_moreHost);
     m_moreHost->setVisible(false);
     m_c->selectedCategoryIndex.subscribe(this, [this] { rebuild(); });
-    m_c->categoryList()->subscribe(this, [this] { rebuild(); });
+    m_c->productPanel.categoryList()->subscribe(this, [this] { rebuild(); });
     rebuild();
 }
 
@@ -476,7 +476,7 @@ void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
 void CategoryWidegtMobile::rebuild() {
     deleteLayoutContentsLater(m_title);
     deleteLayoutContentsLater(m_more);
-    const QList<CategoryModel> list = m_c->categories();
+    const QList<CategoryModel> list = m_c->productPanel.categories();
     const auto [titleCount, moreCount] = split(int(list.size()));
     const int selected = m_c->selectedCategoryIndex.value();
     // A cell: the category's icon in a 62 x 45 box (the chosen one on the primary colour), its name 5
@@ -501,7 +501,7 @@ void CategoryWidegtMobile::rebuild() {
                                 : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }")
                                       .arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
-            auto task = m_c->categoryApiHandler(index);
+            auto task = m_c->productPanel.categoryApiHandler(index);
             Q_UNUSED(task);
             if (m_expanded) setExpanded(false);
         });
@@ -591,7 +591,7 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
 void BottomTotalAea::refresh() {
     const int d = m_c->decimalPlaces;
     const QString trigger = m_c->refreshTrigger.value();
-    m_sub->setText(posFixed(m_c->subTotal(), d) + trigger);
+    m_sub->setText(posFixed(m_c->cart.subTotal(), d) + trigger);
     const double discount = m_c->totalDiscount();
     m_discount->setText(discount == 0 ? QStringLiteral("Apply") : posFixed(discount, d) + trigger);
     m_total->setText(sessionCurrencySymbol() + posFixed(m_c->grandTotal(), d) + trigger + QLatin1Char(' '));
@@ -715,18 +715,18 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         s->addWidget(tileButton(
             PosGlyph::minus, "minusButton",
             [c, line] {
-                c->decrement(line);
+                c->cart.decrement(line);
                 posBuzz();
             },
             this));
-        auto* qty = cardLabel(c->lineInput(line, QStringLiteral("quantity")), "stepperQuantity");
+        auto* qty = cardLabel(c->cart.lineInput(line, &PosV2LineInputs::quantity), "stepperQuantity");
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         s->addWidget(qty);
         s->addWidget(tileButton(
             PosGlyph::plus, "plusButton",
             [c, line] {
-                c->increment(line);
+                c->cart.increment(line);
                 posBuzz();
             },
             this));
@@ -792,7 +792,7 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
         const QString id = c->products.at(i).id.value_or(QString());
         const int line = PosProductRow::cartLineOf(c, id);
         return id + QLatin1Char('|') + QString::number(line) + QLatin1Char('|') +
-               (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString());
+               (line >= 0 ? c->cart.lineInput(line, &PosV2LineInputs::quantity) : QString());
     };
     auto make = [c, form](int i) -> QWidget* {
         if (i >= c->products.size()) return new QWidget;
@@ -841,7 +841,7 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
     if (layout2) search->setFocusPolicy(Qt::ClickFocus);
     bindLineEdit(search, &c->productSearchController);
     QObject::connect(search, &QLineEdit::textEdited, owner, [c](const QString& text) {
-        auto task = c->searchProductsHandler(text);
+        auto task = c->productPanel.searchProductsHandler(text);
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
@@ -855,7 +855,7 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
         search->clearFocus();
         c->productSearchController.clear();
         if (layout2) c->isSearchActive.set(false);
-        auto task = c->searchProductsHandler();
+        auto task = c->productPanel.searchProductsHandler();
         Q_UNUSED(task);
     });
     bar->addWidget(clear);
