@@ -171,8 +171,6 @@ void DataGrid::build(GridModel* model) {
     m_bottomRow->setSpacing(8);
     m_bottom->hide();
     grid->addWidget(m_bottom, 3, 0, 1, 3);
-    // The panes' fixed widths would otherwise become the grid's least width (see fitPanes).
-    if (m_options.frozenGiveWay) grid->setSizeConstraint(QLayout::SetNoConstraint);
 
     connect(model, &GridModel::checkedChanged, this, [this] { updateFooters(); });
     // Footer sums are over the shown rows.

@@ -63,9 +63,9 @@ struct DataGridOptions {
     // turning ring over the rows ("gridPageVeil"); a page asked for meanwhile is ignored, a sort or
     // filter change shows its first page after it. 0: at once.
     int localPageWait = 0;
-    // Frozen columns give way as the grid narrows: their panes hold no least width of the grid (a
-    // screen beside them can still switch to its small layout by narrowing the window) and, narrower
-    // than their columns, leave the middle a sliver and scroll their own columns sideways.
+    // Frozen start columns give way as the grid narrows: their least widths hold no least width of
+    // the grid (a screen can still reach its small layout by narrowing the window) and, narrower
+    // than its columns, the start pane leaves the middle a sliver and scrolls its columns sideways.
     bool frozenGiveWay = false;
 };
 

@@ -1554,6 +1554,46 @@ private Q_SLOTS:
         if (!gridHidden) QTRY_VERIFY(grid->view(DataGrid::endPane)->geometry().right() < grid->width());
     }
 
+    // Frozen start columns with least widths of their own: given way, they hold no least width of the
+    // window, and in a grid narrower than they are the start pane leaves the middle its sliver and
+    // scrolls them with a bar of its own; kept (the default), their least widths are the grid's.
+    void frozenColumnsGiveWay_data() {
+        QTest::addColumn<bool>("giveWay");
+        QTest::newRow("given way") << true;
+        QTest::newRow("kept") << false;
+    }
+    void frozenColumnsGiveWay() {
+        QFETCH(bool, giveWay);
+        QList<GridColumn> columns;
+        for (const char* key : {"a", "b", "c", "d", "e"})
+            columns.append(GridColumn{
+                .key = QString::fromLatin1(key), .frozen = GridFrozen::start, .width = {15, true}, .minWidth = {90}});
+        columns.append(GridColumn{.key = QStringLiteral("action"), .width = {10, true}, .minWidth = {60}});
+        QWidget window;
+        auto* layout = new QVBoxLayout(&window);
+        auto* grid = new DataGrid(columns, {.style = {.isScaleMode = true}, .frozenGiveWay = giveWay});
+        layout->addWidget(grid);
+        window.resize(1366, 768);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (!giveWay) {
+            QVERIFY(grid->minimumSizeHint().width() >= 5 * 90);
+            return;
+        }
+        QVERIFY(grid->minimumSizeHint().width() < 5 * 90);
+        window.resize(360, 500);
+        QTRY_COMPARE(window.size(), QSize(360, 500));
+        QTableView* start = grid->view(DataGrid::startPane);
+        const int endWidth = grid->view(DataGrid::endPane)->width();
+        QTRY_VERIFY(start->width() <= grid->width() - endWidth - 80);
+        QTRY_VERIFY(start->horizontalScrollBar()->maximum() > 0);  // its columns reachable by scrolling
+        QCOMPARE(start->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        // Wide again, the pane holds its columns whole and scrolls no more.
+        window.resize(1366, 768);
+        QTRY_COMPARE(start->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(start->horizontalScrollBar()->value(), 0);
+    }
+
     // Shares over the window are scaled to the limit, 92 by default (hidden columns count for nothing); shares
     // within it and pixel widths stay as they are.
     void fitPercentWidths_data() {

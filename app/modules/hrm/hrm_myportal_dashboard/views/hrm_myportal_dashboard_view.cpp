@@ -4,6 +4,7 @@
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/kit/widgets/portal_loading_overlay.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/network_image.h"
@@ -21,6 +22,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace kemora::hrm_myportal_dashboard {
 
@@ -72,10 +74,25 @@ QWidget* figureCard(const QString& title, const QString& value, const QColor& ci
     return frame;
 }
 
-// The work-time ring: filled to 70 % in the primary colour over its 20 % tint, "N/A" inside.
+// The work-time ring: filled to 70 % in the primary colour over its 20 % tint, "N/A" inside; the
+// fill grows to its share when the card is drawn.
 class WorkRing : public QWidget {
 public:
-    explicit WorkRing(QWidget* parent) : QWidget(parent) { setFixedSize(80, 80); }
+    explicit WorkRing(QWidget* parent) : QWidget(parent), m_grow(new QVariantAnimation(this)) {
+        setObjectName(QStringLiteral("workRing"));
+        setFixedSize(80, 80);
+        m_grow->setStartValue(0.0);
+        m_grow->setEndValue(kShare);
+        m_grow->setDuration(timing::scaled(800));
+        m_grow->setEasingCurve(QEasingCurve::OutCubic);
+        connect(m_grow, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            m_fill = v.toDouble();
+            setProperty("fill", m_fill);
+            update();
+        });
+        setProperty("fill", m_fill);
+        m_grow->start();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -85,10 +102,15 @@ protected:
         p.setPen(QPen(withOpacity(ThemeHelper::primaryColor(), 0.2), 10, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(r, 0, 360 * 16);
         p.setPen(QPen(ThemeHelper::primaryColor(), 10, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(r, 90 * 16, -int(0.7 * 360 * 16));
+        p.drawArc(r, 90 * 16, -int(m_fill * 360 * 16));
         p.setPen(kInk);  // on the white inner box in both themes
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("N/A"));
     }
+
+private:
+    static constexpr double kShare = 0.7;
+    QVariantAnimation* m_grow;
+    double m_fill = 0.0;
 };
 
 QWidget* timeColumn(const QString& label, const QString& value, const char* name, QWidget* parent) {

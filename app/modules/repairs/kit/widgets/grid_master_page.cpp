@@ -110,7 +110,7 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
         s.actions->addWidget(button);
     }
     if (o.moreActions) o.moreActions(s.actions, small);
-    if (!small && o.onAdd) addNewBarButton(s, o.onAdd, o.addLabel);
+    if (!small && o.onAdd) addNewBarButton(s, o.onAdd, o.addLabel, o.borderedAdd);
     // A page of the records comes after the masters' short wait, under the grid's loading mark.
     DataGridOptions gridOptions = o.grid;
     gridOptions.localPageWait = 500;
@@ -136,14 +136,18 @@ QRect actionCircle(const QRect& cell, bool left) {
     return QRect(left ? x0 : x0 + d + gap, cell.center().y() - d / 2, d, d);
 }
 
-void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label) {
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
-                                  .titleColor = QColor(Qt::white),
-                                  .iconColor = QColor(Qt::white),
+void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label, bool bordered) {
+    const QColor primary = ThemeHelper::primaryColor();
+    const QColor ink = bordered ? primary : QColor(Qt::white);
+    auto* add = new IconButtonV2({.bgColor = bordered ? QColor(Qt::transparent) : primary,
+                                  .titleColor = ink,
+                                  .iconColor = ink,
                                   .onTap = onAdd,
                                   .title = label,
                                   .icon = IconKind::add,
-                                  .gap = 6},
+                                  .gap = 6,
+                                  .showBorder = bordered,
+                                  .borderColor = bordered ? std::optional<QColor>(primary) : std::nullopt},
                                  s.page);
     add->setObjectName(QStringLiteral("addNewButton"));
     s.actions->addWidget(add);

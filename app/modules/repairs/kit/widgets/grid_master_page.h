@@ -40,6 +40,7 @@ struct GridMasterPageOptions {
     QString objectName;    // of the page, for tests and the walk
     bool refresh = false;  // a refresh button in the bar
     QString addLabel = QStringLiteral("Add New");
+    bool borderedAdd = false;  // the bar's "Add New" outlined in the primary colour instead of filled
     std::function<void()> onAdd;
     std::function<void(const QString& id)> onEdit;
     std::function<void(const QString& id)> onDelete;  // none: no delete button
@@ -54,7 +55,8 @@ QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options);
 
 // A master page's "Add New": on a wide window the bar's button (`label`, "addNewButton"), on a small
 // one a floating "+" (`label` its tip, "addNewFab") at the right under the body.
-void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label);
+void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label,
+                     bool bordered = false);
 void addNewFabRow(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label);
 
 // The two round buttons of an action cell (the left or the right one).

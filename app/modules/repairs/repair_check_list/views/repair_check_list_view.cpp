@@ -135,6 +135,7 @@ RepairCheckListView::RepairCheckListView(QWidget* parent) : QWidget(parent) {
             .title = QStringLiteral("Check List"),
             .objectName = QStringLiteral("RepairCheckListLargeView"),
             .refresh = true,
+            .borderedAdd = true,
             .onAdd = [] { openCheckListPanel(); },
             .onEdit = [](const QString& id) { openCheckListPanel(id); },
             .onDelete =

@@ -412,6 +412,10 @@ private Q_SLOTS:
         QStringList captions;
         for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("portalFigureCaption"))) captions << l->text();
         QCOMPARE(captions, QStringList({"This Month", "This Month"}));
+        // The work-time ring grows to its 70 %.
+        QWidget* ring = view->findChild<QWidget*>(QStringLiteral("workRing"));
+        QVERIFY(ring);
+        QTRY_COMPARE(ring->property("fill").toDouble(), 0.7);
     }
 
     void attendanceCard_data() {

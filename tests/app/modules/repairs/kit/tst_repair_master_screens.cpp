@@ -5,12 +5,14 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -71,6 +73,12 @@ private Q_SLOTS:
                                   (QStringList{"Phone intake", "Laptop intake"}), 10000);
         QCOMPARE(shownColumn(list, QStringLiteral("list")).first(), QStringLiteral("Screen,Battery,Camera"));
         save(window, QStringLiteral("check_list"));
+        {
+            // The check list's "Add New" is outlined in the primary colour, its words in it too.
+            auto* add = shown<IconButtonV2>(window, QStringLiteral("addNewButton"));
+            QVERIFY(add && add->options().showBorder);
+            QCOMPARE(add->options().titleColor, std::optional<QColor>(ThemeHelper::primaryColor()));
+        }
         QTest::mouseClick(shown(window, QStringLiteral("addNewButton")), Qt::LeftButton);
         QLineEdit* name = nullptr;
         QTRY_VERIFY((name = shown<QLineEdit>(window, QStringLiteral("checkListName"))) != nullptr);
