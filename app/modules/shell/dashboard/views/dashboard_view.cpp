@@ -23,6 +23,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -181,6 +182,39 @@ void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
     const ShellHooks& hooks = ShellHooks::installed;
     if (hooks.watchSales) hooks.watchSales(context, rebuild);
     if (hooks.watchPaymentAccounts) hooks.watchPaymentAccounts(context, rebuild);
+}
+
+// Counts the changes of what the pages read, shown or not (the same changes that rebuild a page):
+// a content built at one count shows the same at the same count.
+quint64 g_contentVersion = 0;
+quint64 contentVersion() {
+    static QPointer<QObject> watch;
+    static QPointer<DashboardController> watched;
+    DashboardController* c = dashboardController();
+    if (!watch || watched != c) {
+        delete watch.data();
+        watched = c;
+        ++g_contentVersion;
+        if (!c) return g_contentVersion;
+        watch = new QObject(c);
+        subscribeAll(watch, [] { ++g_contentVersion; });
+        if (UserstateController* s = dashboardSession())
+            QObject::connect(s, &UserstateController::themeChanged, watch, [] { ++g_contentVersion; });
+    }
+    return g_contentVersion;
+}
+
+// The content a layout showed when its page went (the user opened another page), kept for the next
+// visit: shown again at once when nothing it read has changed and the window is as high, instead
+// of hundreds of widgets built anew at every return to the dashboard.
+struct KeptContent {
+    QPointer<QWidget> content;
+    int height = 0;
+    quint64 version = 0;
+};
+KeptContent& keptContent(const QString& layout) {
+    static QHash<QString, KeptContent> kept;
+    return kept[layout];
 }
 
 // The veil over the page while the report loads: the primary colour at 10 % and the program's
@@ -359,11 +393,37 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     v->addWidget(area);
 }
 
+DashboardPage::~DashboardPage() {
+    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    DashboardController* c = Registry::instance().findIfRegistered<DashboardController>();
+    if (!area || !area->widget() || m_stale || m_pending || !c || m_builtVersion != contentVersion()) return;
+    KeptContent& slot = keptContent(objectName());
+    if (slot.content) slot.content->deleteLater();
+    QWidget* content = area->takeWidget();
+    content->hide();
+    content->setParent(nullptr);
+    // It goes with the session's report.
+    connect(c, &QObject::destroyed, content, [kept = QPointer<QWidget>(content)] { delete kept.data(); });
+    slot = {content, m_builtForHeight, m_builtVersion};
+}
+
 void DashboardPage::start() {
     subscribeAll(this, [this] { scheduleRebuild(); });
     // The panels take the theme's colours when they are built.
     if (UserstateController* s = dashboardSession())
         connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
+    KeptContent& slot = keptContent(objectName());
+    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (slot.content && area && slot.version == contentVersion() && slot.height == windowHeight()) {
+        QWidget* content = slot.content;
+        m_builtForHeight = slot.height;
+        m_builtVersion = slot.version;
+        slot = {};
+        area->setWidget(content);
+        return;
+    }
+    if (slot.content) slot.content->deleteLater();
+    slot = {};
     rebuild();
 }
 
@@ -425,6 +485,7 @@ bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
 void DashboardPage::rebuild() {
     m_stale = false;
     m_builtForHeight = windowHeight();
+    m_builtVersion = contentVersion();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboardController() ? buildContent() : nullptr;
     if (!area || !content) return;
