@@ -1,5 +1,6 @@
 #include "app/helpers/list_reload.h"
 
+#include "app/data/api/base_api.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 
@@ -29,6 +30,9 @@ bool ListReload::isWaiting() const {
 void ListReload::cancel() {
     m_timer->stop();
     ++m_generation;
+    // The request under way is dropped with its owner: no answer is fetched or read for a list closed.
+    delete m_requests;
+    m_requests = new QObject(this);
     isLoading.set(false);
 }
 
@@ -36,8 +40,15 @@ QCoro::Task<> ListReload::load() {
     QPointer<ListReload> self(this);
     const quint64 generation = ++m_generation;
     isLoading.set(true);
-    auto call = m_fetch();
-    const std::optional<PaginationModel> answer = co_await std::move(call);
+    if (!m_requests) m_requests = new QObject(this);
+    QPointer<QObject> owner = new QObject(m_requests);
+    std::optional<QCoro::Task<std::optional<PaginationModel>>> call;
+    {
+        const ApiRequestScope scope(owner);
+        call.emplace(m_fetch());
+    }
+    const std::optional<PaginationModel> answer = co_await std::move(*call);
+    delete owner.data();
     if (!self || generation != m_generation) co_return;
     m_answered = answer.has_value();
     if (answer) {

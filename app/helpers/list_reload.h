@@ -48,6 +48,7 @@ private:
     QCoro::Task<> load();
     Fetch m_fetch;
     QTimer* m_timer;
+    QObject* m_requests = nullptr;  // owns the requests under way (cancel drops them)
     quint64 m_generation = 0;
     bool m_answered = false;  // an answer to an older load does not overwrite a newer one
 };

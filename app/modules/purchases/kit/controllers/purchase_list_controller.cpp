@@ -1,5 +1,6 @@
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 
+#include <QTimer>
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
@@ -141,6 +142,15 @@ void PurchaseListController::onInit() {
 void PurchaseListController::getList() {
     m_pendingQuery = getPayLoad();
     list->schedule();
+}
+
+void PurchaseListController::viewClosed() {
+    // Judged once the view is gone and the page that took its place is built: a view of the same
+    // list opened in its stead keeps the load.
+    --m_views;
+    QTimer::singleShot(0, this, [this] {
+        if (m_views == 0) list->cancel();
+    });
 }
 
 bool PurchaseListController::isWaiting() const {

@@ -77,6 +77,10 @@ public:
     // Schedules a load 500 ms from now with the query of this moment.
     void getList();
     bool isWaiting() const;
+    // A view showing the list holds it open; when the last one goes (the user left the page), a load
+    // waiting or under way is dropped, its answer neither fetched nor read.
+    void viewOpened() { ++m_views; }
+    void viewClosed();
     QueryParams getPayLoad();
     void getTableHead();
     // The grid row of a document at `position` on its page (from 1): what the grid's model shows.
@@ -146,6 +150,7 @@ private:
     QString m_type;
     QueryParams m_pendingQuery;
     QString (*m_filterKind)(GridFilterType);
+    int m_views = 0;
 };
 
 }  // namespace kemora

@@ -263,6 +263,10 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
                                              QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("purchaseListLarge"));
+    if (controller) {
+        controller->viewOpened();
+        connect(this, &QObject::destroyed, controller, [controller] { controller->viewClosed(); });
+    }
     QPointer<PurchaseListController> c(controller);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
@@ -330,6 +334,10 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
                                                QWidget* parent)
     : QWidget(parent), m_c(controller), m_texts(std::move(texts)) {
     setObjectName(QStringLiteral("purchaseListMobile"));
+    if (controller) {
+        controller->viewOpened();
+        connect(this, &QObject::destroyed, controller, [controller] { controller->viewClosed(); });
+    }
     QPointer<PurchaseListController> c(controller);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);

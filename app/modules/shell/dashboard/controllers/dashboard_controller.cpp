@@ -10,11 +10,25 @@
 #include <QPointer>
 #include <QRandomGenerator>
 
+#include <algorithm>
+
 namespace kemora {
 
 double DashboardController::_parseDouble(const QJsonValue& value) {
     return dashboardNumber(value);
 }
+
+namespace {
+
+// The same lines as the report's own fields read them.
+template <class Line>
+bool sameLines(const QList<Line>& shown, const QList<Line>& fresh) {
+    return shown.size() == fresh.size() &&
+           std::equal(shown.begin(), shown.end(), fresh.begin(),
+                      [](const Line& a, const Line& b) { return a.toJson() == b.toJson(); });
+}
+
+}  // namespace
 
 QCoro::Task<> DashboardController::getDashboardData() {
     QPointer<DashboardController> self(this);
@@ -32,10 +46,14 @@ QCoro::Task<> DashboardController::getDashboardData() {
 
 void DashboardController::assignValues(const QJsonObject& data) {
     DashboardReport r = DashboardReport::fromJson(data);
+    // A report asked for again that gives the same lines keeps them as they are shown (their colours
+    // too): the pages are built again only for what changed.
+    const bool sameExpenses = sameLines(expenseLines.value(), r.expenseLines);
     // Colours drawn at random from the avatar palette, without a repeat until the palette is used
     // up: two sections of one colour could not be told apart.
     QList<QColor> bag;
     for (ExpenseLine& line : r.expenseLines) {
+        if (sameExpenses) break;
         if (bag.isEmpty()) bag = AvatharHelper::colors();
         line.color = bag.takeAt(QRandomGenerator::global()->bounded(bag.size()));
     }
@@ -53,10 +71,10 @@ void DashboardController::assignValues(const QJsonObject& data) {
     totalReceivableAmount.set(r.totalReceivableAmount);
     grossProfit.set(r.grossProfit);
     netProfit.set(r.netProfit);
-    expenseLines.assign(r.expenseLines);
-    topCustomers.assign(r.topCustomers);
-    topProducts.assign(r.topProducts);
-    sevenDaysSalesReport.assign(r.sevenDaysSalesReport);
+    if (!sameExpenses) expenseLines.assign(r.expenseLines);
+    if (!sameLines(topCustomers.value(), r.topCustomers)) topCustomers.assign(r.topCustomers);
+    if (!sameLines(topProducts.value(), r.topProducts)) topProducts.assign(r.topProducts);
+    if (sevenDaysSalesReport.value() != r.sevenDaysSalesReport) sevenDaysSalesReport.assign(r.sevenDaysSalesReport);
     findMaxYAxisValue();
 }
 

@@ -12,6 +12,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -22,7 +23,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -33,6 +36,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
+#include <algorithm>
 #include <utility>
 
 namespace kemora::dashboard {
@@ -164,15 +168,53 @@ QWidget* recentSalesList(const DashboardController* c) {
 void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
     DashboardController* c = dashboardController();
     if (!c) return;
+    // The pages read whether the report loads only for the week's graph while it has no figures yet:
+    // a report asked for again over figures shown leaves the pages as they are until it changes them.
+    c->isLoading.subscribe(context, [c, rebuild] {
+        if (c->sevenDaysSalesReport.isEmpty()) rebuild();
+    });
     for (const RxBase* rx : std::initializer_list<const RxBase*>{
-             &c->isLoading, &c->salesAmount, &c->salesDues, &c->purchasesAmount, &c->purchasesDues, &c->totalCashDr,
-             &c->totalBankDr, &c->totalCashCr, &c->totalBankCr, &c->currentCashBalance, &c->currentBankBalance,
-             &c->totalPayableAmount, &c->totalReceivableAmount, &c->grossProfit, &c->netProfit, &c->expenseLines,
-             &c->topCustomers, &c->topProducts, &c->sevenDaysSalesReport})
+             &c->salesAmount, &c->salesDues, &c->purchasesAmount, &c->purchasesDues, &c->totalCashDr, &c->totalBankDr,
+             &c->totalCashCr, &c->totalBankCr, &c->currentCashBalance, &c->currentBankBalance, &c->totalPayableAmount,
+             &c->totalReceivableAmount, &c->grossProfit, &c->netProfit, &c->expenseLines, &c->topCustomers,
+             &c->topProducts, &c->sevenDaysSalesReport})
         rx->subscribe(context, rebuild);
     const ShellHooks& hooks = ShellHooks::installed;
     if (hooks.watchSales) hooks.watchSales(context, rebuild);
     if (hooks.watchPaymentAccounts) hooks.watchPaymentAccounts(context, rebuild);
+}
+
+// Counts the changes of what the pages read, shown or not (the same changes that rebuild a page):
+// a content built at one count shows the same at the same count.
+quint64 g_contentVersion = 0;
+quint64 contentVersion() {
+    static QPointer<QObject> watch;
+    static QPointer<DashboardController> watched;
+    DashboardController* c = dashboardController();
+    if (!watch || watched != c) {
+        delete watch.data();
+        watched = c;
+        ++g_contentVersion;
+        if (!c) return g_contentVersion;
+        watch = new QObject(c);
+        subscribeAll(watch, [] { ++g_contentVersion; });
+        if (UserstateController* s = dashboardSession())
+            QObject::connect(s, &UserstateController::themeChanged, watch, [] { ++g_contentVersion; });
+    }
+    return g_contentVersion;
+}
+
+// The content a layout showed when its page went (the user opened another page), kept for the next
+// visit: shown again at once when nothing it read has changed and the window is as high, instead
+// of hundreds of widgets built anew at every return to the dashboard.
+struct KeptContent {
+    QPointer<QWidget> content;
+    int height = 0;
+    quint64 version = 0;
+};
+KeptContent& keptContent(const QString& layout) {
+    static QHash<QString, KeptContent> kept;
+    return kept[layout];
 }
 
 // The veil over the page while the report loads: the primary colour at 10 % and the program's
@@ -186,7 +228,12 @@ public:
         m_spin->setEndValue(360);
         m_spin->setDuration(1000);
         m_spin->setLoopCount(-1);
-        connect(m_spin, &QVariantAnimation::valueChanged, this, [this] { update(); });
+        // Each turn repaints the ring alone: the veil is see-through, so a whole repaint would
+        // paint the page beneath it again at every frame.
+        connect(m_spin, &QVariantAnimation::valueChanged, this, [this] {
+            const QPoint c = rect().center();
+            update(QRect(c.x() - 40, c.y() - 40, 81, 81));
+        });
         parent->installEventFilter(this);
         if (DashboardController* c = dashboardController()) {
             c->isLoading.subscribe(this, [this, c] { follow(c->isLoading()); });
@@ -201,18 +248,36 @@ protected:
         if (o == parentWidget() && e->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
         return false;
     }
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* event) override {
         QPainter p(this);
+        // The veil in bands of fewer rows than the raster engine hands to its threads: a tall fill
+        // waits for them, and while a page's records are read they are all busy.
+        const QColor veil = withOpacity(ThemeHelper::primaryColor(), 0.1);
+        const QRect dirty = event->rect();
+        const int bandRows = std::max(1, int(BandedScrollBar::kBandRows / devicePixelRatioF()));
+        for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows)
+            p.fillRect(QRect(dirty.left(), top, dirty.width(), std::min(bandRows, dirty.bottom() + 1 - top)), veil);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillRect(rect(), withOpacity(ThemeHelper::primaryColor(), 0.1));
         const QPointF c = QRectF(rect()).center();
-        QSvgRenderer icon(QStringLiteral(":/assets/icons/icon.svg"));
-        icon.render(&p, QRectF(c.x() - 25, c.y() - 25, 50, 50));
+        p.drawPixmap(QPointF(c.x() - 25, c.y() - 25), iconPicture());
         p.setPen(QPen(ThemeHelper::primaryColor(), 3, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(c.x() - 36, c.y() - 36, 72, 72), -m_spin->currentValue().toInt() * 16, 100 * 16);
     }
 
 private:
+    // The program's icon, drawn once for the turning frames.
+    const QPixmap& iconPicture() {
+        const qreal ratio = devicePixelRatioF();
+        if (m_icon.isNull() || m_icon.devicePixelRatio() != ratio) {
+            m_icon = QPixmap(QSize(50, 50) * ratio);
+            m_icon.setDevicePixelRatio(ratio);
+            m_icon.fill(Qt::transparent);
+            QPainter into(&m_icon);
+            into.setRenderHint(QPainter::Antialiasing);
+            QSvgRenderer(QStringLiteral(":/assets/icons/icon.svg")).render(&into, QRectF(0, 0, 50, 50));
+        }
+        return m_icon;
+    }
     void follow(bool loading) {
         setGeometry(parentWidget()->rect());
         setVisible(loading);
@@ -224,6 +289,7 @@ private:
         }
     }
     QVariantAnimation* m_spin;
+    QPixmap m_icon;
 };
 
 }  // namespace
@@ -322,7 +388,23 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the page scrolls down only
+    // The page's bar is as tall as the window: drawn in bands, it never waits on the fill threads.
+    area->setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
     v->addWidget(area);
+}
+
+DashboardPage::~DashboardPage() {
+    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    DashboardController* c = Registry::instance().findIfRegistered<DashboardController>();
+    if (!area || !area->widget() || m_stale || m_pending || !c || m_builtVersion != contentVersion()) return;
+    KeptContent& slot = keptContent(objectName());
+    if (slot.content) slot.content->deleteLater();
+    QWidget* content = area->takeWidget();
+    content->hide();
+    content->setParent(nullptr);
+    // It goes with the session's report.
+    connect(c, &QObject::destroyed, content, [kept = QPointer<QWidget>(content)] { delete kept.data(); });
+    slot = {content, m_builtForHeight, m_builtVersion};
 }
 
 void DashboardPage::start() {
@@ -330,6 +412,18 @@ void DashboardPage::start() {
     // The panels take the theme's colours when they are built.
     if (UserstateController* s = dashboardSession())
         connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
+    KeptContent& slot = keptContent(objectName());
+    auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
+    if (slot.content && area && slot.version == contentVersion() && slot.height == windowHeight()) {
+        QWidget* content = slot.content;
+        m_builtForHeight = slot.height;
+        m_builtVersion = slot.version;
+        slot = {};
+        area->setWidget(content);
+        return;
+    }
+    if (slot.content) slot.content->deleteLater();
+    slot = {};
     rebuild();
 }
 
@@ -391,6 +485,7 @@ bool DashboardPage::eventFilter(QObject* watched, QEvent* event) {
 void DashboardPage::rebuild() {
     m_stale = false;
     m_builtForHeight = windowHeight();
+    m_builtVersion = contentVersion();
     auto* area = findChild<QScrollArea*>(QString(), Qt::FindDirectChildrenOnly);
     QWidget* content = dashboardController() ? buildContent() : nullptr;
     if (!area || !content) return;

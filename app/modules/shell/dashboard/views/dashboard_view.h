@@ -39,6 +39,9 @@ private:
 // whenever a value it reads changes (the scroll position is kept).
 class DashboardPage : public QWidget {
     Q_OBJECT
+public:
+    ~DashboardPage() override;
+
 protected:
     explicit DashboardPage(QWidget* parent);
     // Subscribes and builds the first time; called by the layouts' constructors.
@@ -58,6 +61,7 @@ private:
     bool m_pending = false;
     bool m_stale = false;  // a change came while it was out of sight
     int m_builtForHeight = 0;
+    quint64 m_builtVersion = 0;  // of what the content read (see contentVersion)
     QPointer<QWidget> m_window;  // watched for height changes
 };
 

@@ -60,6 +60,12 @@ public:
         setFlat(true);
     }
     QSize sizeHint() const override { return {220, 45}; }
+    void setSelected(bool selected, const QIcon& icon) {
+        m_selected = selected;
+        setProperty("selected", selected);
+        setIcon(icon);
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -118,6 +124,12 @@ protected:
 private:
     std::function<void()> m_onRest;
 };
+
+// A group's sub-entry: drawn selected while the group's page is shown.
+QString subEntrySheet(bool selected) {
+    return QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0; color: %1; }")
+        .arg(selected ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name());
+}
 
 }  // namespace
 
@@ -311,7 +323,8 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     column->addSpacing(18);
 
     applyTheme();
-    if (NavigationController* n = navigation()) n->currentRoute.subscribe(this, [this] { rebuild(); });
+    // A move to another page only moves the selection: the entries stay as they were built.
+    if (NavigationController* n = navigation()) n->currentRoute.subscribe(this, [this] { select(); });
     if (s)
         for (Rx<bool>* open :
              {&s->accountsMenuExpanded, &s->salesMenuExpanded, &s->purchasesMenuExpanded, &s->inventoryMenuExpanded})
@@ -336,7 +349,28 @@ void SideMenu::applyTheme() {
     rebuild();
 }
 
+void SideMenu::select() {
+    const NavigationController* n = navigation();
+    const QString current = n ? n->currentRoute.value() : QString();
+    for (const Built& built : std::as_const(m_built)) {
+        if (!built.button) continue;
+        const bool selected = !built.route.isEmpty() && built.route == current;
+        if (built.button->property("selected").toBool() == selected) continue;
+        if (built.sub) {
+            built.button->setProperty("selected", selected);
+            built.button->setStyleSheet(subEntrySheet(selected));
+        } else {
+            static_cast<EntryButton*>(built.button.data())
+                ->setSelected(selected, makeIcon(built.icon,
+                                                 selected ? ThemeHelper::getSelectedIconColor()
+                                                          : ThemeHelper::getUnSelectedIconColor(),
+                                                 25));
+        }
+    }
+}
+
 void SideMenu::rebuild() {
+    m_built.clear();
     delete m_list->layout();
     for (QWidget* child : m_list->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->deleteLater();
     auto* column = new QVBoxLayout(m_list);
@@ -350,6 +384,7 @@ void SideMenu::rebuild() {
             auto* button = new EntryButton(entry.title, entryIcon(entry, selected), selected, nullptr, m_list);
             connect(button, &QPushButton::clicked, this, [entry] { tap(entry, false); });
             column->addWidget(button);
+            m_built.append({button, entry.route, entry.icon, false});
             continue;
         }
         // The rest of the block shows the group's page, collapsing nothing.
@@ -365,6 +400,7 @@ void SideMenu::rebuild() {
         auto* button = new EntryButton(entry.title, entryIcon(entry, selected), selected, entry.expanded, block);
         blockColumn->addWidget(button);
         column->addWidget(block);
+        m_built.append({button, entry.route, entry.icon, false});
         const bool open = entry.expanded->value();
         Rx<bool>* expanded = entry.expanded;
         const QString title = entry.title;
@@ -381,10 +417,8 @@ void SideMenu::rebuild() {
             // While the group's page is shown, its sub-entries are drawn selected.
             subButton->setProperty("selected", selected);
             subButton->setFont(appFont(13));
-            subButton->setStyleSheet(
-                QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0; color: %1; }")
-                    .arg(selected ? ThemeHelper::getSelectedTitleColor().name()
-                                  : ThemeHelper::getUnSelectedTitleColor().name()));
+            subButton->setStyleSheet(subEntrySheet(selected));
+            m_built.append({subButton, entry.route, entry.icon, true});
             connect(subButton, &QPushButton::clicked, this, [sub] { tap(sub, true); });
             auto* indented = new QHBoxLayout;
             indented->setContentsMargins(57, 0, 0, 0);

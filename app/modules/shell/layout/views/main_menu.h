@@ -3,11 +3,13 @@
 #pragma once
 
 #include <QIcon>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 class QPixmap;
+class QPushButton;
 
 namespace kemora {
 
@@ -53,6 +55,15 @@ public:
 
 private:
     void rebuild();
+    void select();
+    // The entries as built: a move to another page redraws only those whose selection changes.
+    struct Built {
+        QPointer<QPushButton> button;
+        QString route;  // a sub-entry's: its group's
+        IconKind icon;
+        bool sub;
+    };
+    QList<Built> m_built;
     QWidget* m_list = nullptr;
     QList<QWidget*> m_footer;
 };

@@ -269,6 +269,41 @@ private Q_SLOTS:
         QVERIFY(server->requestsTo("/purchase/search").isEmpty());
     }
 
+    // The user leaves the list while a page is answered: the request is dropped (no answer comes
+    // or is read) and the rows stay those shown. A view of the same list built in its stead (the
+    // other layout) keeps the load.
+    void leavingDropsTheLoadUnderWay_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("the page left") << false;
+        QTest::newRow("another view of the list in its stead") << true;
+    }
+    void leavingDropsTheLoadUnderWay() {
+        QFETCH(bool, replaced);
+        PurchasesController* c = list<PurchasesController>();
+        auto shown = std::make_unique<SmallListWindow>(c);
+        QVERIFY(settled(c, 1));
+        server->on("/purchase/search",
+                   ScriptedAnswer::heldBack(ScriptedAnswer::json(pageOf({purchaseDoc("late", 10)}))));
+        c->getData(0, 100);
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1 && c->isLoading(); }));
+        std::unique_ptr<SmallListWindow> next;
+        if (replaced) next = std::make_unique<SmallListWindow>(c);
+        shown.reset();
+        if (!replaced) {
+            QVERIFY(test::waitUntil([&] { return !c->isLoading(); }));
+            QVERIFY(drained());  // the request is gone before any answer
+            QCOMPARE(server->releaseHeld(), 1);
+            QVERIFY(test::queuedEventsHandled());
+            QVERIFY(c->purchases.isEmpty());
+            return;
+        }
+        QVERIFY(test::queuedEventsHandled());
+        QVERIFY(c->isLoading());
+        QCOMPARE(server->releaseHeld(), 1);
+        QVERIFY(test::waitUntil([&] { return !c->isLoading() && c->purchases.size() == 1; }));
+        QCOMPARE(*c->purchases.at(0).id, QString("late"));
+    }
+
     // ---- rows, footers and totals -----------------------------------------------------------------
 
     void rowsFootersAndTotals_data() {

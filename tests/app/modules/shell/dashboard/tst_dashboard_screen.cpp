@@ -322,6 +322,42 @@ private Q_SLOTS:
         QTRY_VERIFY(content() && content() != before.data());
     }
 
+    // Back on the dashboard from another page: the page it left is shown again as it was when
+    // nothing it reads has changed (a report asked for again that tells the same leaves it too), and
+    // built anew with the new figures when something has.
+    void returnShowsThePageItLeft() {
+        signIn(true);
+        DashboardBinding::dependencies();
+        auto* c = Registry::instance().find<DashboardController>();
+        DashboardView* view = m_f->showPage(QSize(1366, 768));
+        QVERIFY(view);
+        test::await(c->getDashboardData());
+        QVERIFY(test::queuedEventsHandled());
+        const auto content = [this] { return test::shown(m_f->window.get(), QStringLiteral("dashboardLargeContent")); };
+        QPointer<QWidget> first = content();
+        QVERIFY(first);
+        test::await(c->getDashboardData());  // the same report again
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(content(), first.data());
+        const auto revisit = [&] {
+            delete view;  // another page opened in the shell
+            view = new DashboardView(m_f->window.get());
+            view->resize(m_f->window->size());
+            view->show();
+        };
+        revisit();
+        QTRY_VERIFY(content());
+        QCOMPARE(content(), first.data());
+        QVERIFY(labelTexts(content()).contains("Total Cash Balance (as on)"));
+        // A figure changed while the user was away: the page shows it, built anew.
+        delete view;
+        view = nullptr;
+        c->currentCashBalance.set(4321.75);
+        revisit();
+        QTRY_VERIFY(content() && content() != first.data());
+        QVERIFY(labelTexts(content()).contains("4321.75"));
+    }
+
     void greetingWithoutPermission() {
         signIn(false);
         DashboardBinding::dependencies();

@@ -35,6 +35,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QToolButton>
@@ -391,6 +392,37 @@ private Q_SLOTS:
         SideMenu::tap(dashboard, false);
         QVERIFY(!s->salesMenuExpanded.value());
         QCOMPARE(nav()->currentRoute.value(), QStringLiteral("/dashboard"));
+    }
+
+    // A move to another page moves the selection over the entries as built: the same buttons, the
+    // page's own drawn selected (its group's sub-entries in the selected colour), the last one not.
+    void sideMenuMovesItsSelectionInPlace() {
+        open({1366, 768});
+        f->state->purchasesMenuExpanded.set(true);
+        nav()->navigateTo(QStringLiteral("/purchases"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const auto entry = [this](const QString& caption) -> QPushButton* {
+            for (auto* b : shell->findChildren<QPushButton*>())
+                if (b->isVisible() && b->text() == caption && b->objectName().startsWith(QLatin1String("sideMenu")))
+                    return b;
+            return nullptr;
+        };
+        QPointer<QPushButton> purchases = entry(QStringLiteral("Purchases"));
+        QPointer<QPushButton> all = entry(QStringLiteral("All Purchases"));
+        QPointer<QPushButton> dashboard = entry(QStringLiteral("Dashboard"));
+        QVERIFY(purchases && all && dashboard);
+        QVERIFY(purchases->property("selected").toBool() && all->property("selected").toBool());
+        QVERIFY(!dashboard->property("selected").toBool());
+        QVERIFY(all->styleSheet().contains(ThemeHelper::getSelectedTitleColor().name()));
+        nav()->navigateTo(QStringLiteral("/dashboard"));
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(purchases && all && dashboard);
+        QCOMPARE(entry(QStringLiteral("All Purchases")), all.data());
+        QVERIFY(dashboard->property("selected").toBool());
+        QVERIFY(!purchases->property("selected").toBool() && !all->property("selected").toBool());
+        QVERIFY(all->styleSheet().contains(ThemeHelper::getUnSelectedTitleColor().name()));
     }
 
     void locationSwitch() {
