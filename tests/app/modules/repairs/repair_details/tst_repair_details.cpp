@@ -389,6 +389,34 @@ private Q_SLOTS:
         QTRY_VERIFY(!Registry::instance().isRegistered<JobsheetNoteController>());
     }
 
+    // A page opened over the note dialog while its save is out stays when the answer comes: only
+    // the dialog still on top is closed.
+    void noteSaveKeepsANewerPage() {
+        AuthFixture f;
+        signIn(f.state, true);
+        const QString path = kApi + QStringLiteral("repair/jobsheet/notes/create");
+        f.server.on(path, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        fire(f.nav->pushNamed(QStringLiteral("/repair-call-logs")));
+        QTRY_COMPARE(f.nav->currentName(), QStringLiteral("/repair-call-logs"));
+        Registry::instance().lazyPut<JobsheetNoteController>();
+        auto* c = Registry::instance().find<JobsheetNoteController>();
+        int saved = 0;
+        c->setData(
+            false, [&saved] { ++saved; }, CrmNoteModel{});
+        c->descriptionController.setText(QStringLiteral("Later"));
+        auto save = c->saveHandler();
+        QTRY_COMPARE(f.server.heldCount(), 1);
+        const int under = f.nav->depth();
+        fire(f.nav->pushNamed(QStringLiteral("/repair-notification-settings")));
+        QTRY_COMPARE(f.nav->currentName(), QStringLiteral("/repair-notification-settings"));
+        QCOMPARE(f.nav->depth(), under + 1);
+        QCOMPARE(f.server.releaseHeld(), 1);
+        QTRY_COMPARE(saved, 1);
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/repair-notification-settings"));  // still there
+        QCOMPARE(f.nav->depth(), under + 1);
+        QCOMPARE(f.toasts.messages().last(), QStringLiteral("Success"));
+    }
+
     void refusedNoteStays() {
         AuthFixture f;
         signIn(f.state, true);
