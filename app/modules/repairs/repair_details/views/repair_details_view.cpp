@@ -510,7 +510,7 @@ QWidget* checkListCard(RepairDetailsController* c) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (items.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_checkList.svg"),
                                      QStringLiteral("No ") + caption + QStringLiteral(" Data Found"),
                                      QStringLiteral("noCheckList")));
     } else {
@@ -530,7 +530,7 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
     column->setContentsMargins(0, 0, 0, 0);
     QWidget* trailing = nullptr;
     if (js.qualityCheckList.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_quality_check.svg"),
                                      caption + QStringLiteral(" Not Performed Yet"), QStringLiteral("noQualityCheck")));
         auto* add = new SaveButton(QStringLiteral("Add Report"),
                                    [g, small] {
@@ -673,7 +673,7 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
                                     ? QStringLiteral("No Files or ") + caption + QStringLiteral(" Available")
                                     : QStringLiteral("No ") + caption + QStringLiteral(" Found");
         column->addWidget(
-            emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
+            emptyState(QStringLiteral("assets/svg/no_attachment.svg"), message, QStringLiteral("noAttachments")));
     } else {
         // Square thumbnails flowing in rows.
         auto* thumbs = new QWidget;
