@@ -491,7 +491,11 @@ QWidget* emptyState(const QString& picture, const QString& message, const QStrin
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(emptyPicture(picture), 0, Qt::AlignHCenter);
-    column->addWidget(viewText(message, 13, 400, name), 0, Qt::AlignHCenter);
+    // Centred by its own text, not by the layout: a layout's alignment sizes a wrapped label by its
+    // one-line height and cuts its second line.
+    QLabel* text = viewText(message, 13, 400, name);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(text);
     return body;
 }
 

@@ -19,6 +19,7 @@
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -834,7 +835,7 @@ private Q_SLOTS:
         QFETCH(bool, invoiced);
         AuthFixture f;
         signIn(f.state, true);
-        enableRepairFeatures(f.state, {"estimatedCost"});
+        enableRepairFeatures(f.state, {"estimatedCost", "preRepairCheckList", "postRepairCheckList", "attachments"});
         QJsonObject js{{"_id", "js-1"},
                        {"jobSheetNo", "JS-1"},
                        {"status", "Ready"},
@@ -854,6 +855,17 @@ private Q_SLOTS:
             for (const char* name : {"invoiceDateIcon", "invoiceCustomerIcon"})
                 QVERIFY2(shown(page, QString::fromLatin1(name)), name);
         QCOMPARE(shownAll(page, QStringLiteral("accessoryChip")).size(), 2);
+        // The empty check list, quality check and attachments cards, each with its own picture.
+        for (const char* name : {"checkListCard", "qualityCheckCard", "attachmentsCard"}) {
+            QWidget* card = shown(page, QString::fromLatin1(name));
+            QVERIFY2(card && card->findChild<EmptyDataWidget*>(), name);
+            for (QLabel* text : card->findChildren<QLabel*>())  // its message whole, every wrapped line
+                if (text->objectName().startsWith(QLatin1String("no")))
+                    QTRY_VERIFY2(text->height() >= text->heightForWidth(text->width()), name);
+            if (width == 1366)
+                QVERIFY(card->grab().save(
+                    screenshotDir() + QStringLiteral("/repair_details_empty_%1.png").arg(QString::fromLatin1(name))));
+        }
         QWidget* actions = shown(page, QStringLiteral("detailActions"));
         QVERIFY(actions);
         QVERIFY(host.host()->grab().save(screenshotDir() + QStringLiteral("/repair_details_chrome_%1.png").arg(width)));
