@@ -1,7 +1,9 @@
 // A busy form's cover: hidden until the form is busy, then over the whole form and above what the
-// form shows, keeping to the form's size as it changes, and gone again when the form is done.
+// form shows, keeping to the form's size as it changes, and gone again when the form is done; the
+// program's icon turns in a ring in its middle.
 #include "app/platform/rx.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/widget_style.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -41,16 +43,25 @@ private Q_SLOTS:
         QCOMPARE(form.childAt(save->geometry().center()), save);
     }
 
-    void showsTheProgramsIcon() {
+    // The program's icon inside a turning ring, both in the middle of the cover.
+    void showsTheProgramsIconInARing() {
         QWidget form;
+        form.resize(400, 300);
         Rx<bool> busy{false};
         QWidget* cover = busyCover(&form, QStringLiteral("formBusy"), busy);
-        // The icon sits inside the turning ring, both in the middle of the cover.
         auto* icon = cover->findChild<QLabel*>(QStringLiteral("formBusyIcon"));
         QVERIFY(icon);
         QVERIFY(!icon->pixmap().isNull());
         QCOMPARE(icon->pixmap().size(), QSize(50, 50));
-        QVERIFY(cover->findChild<QWidget*>(QStringLiteral("formBusyRing")));
+        auto* ring = cover->findChild<Spinner*>(QStringLiteral("formBusyRing"));
+        QVERIFY(ring);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        busy.set(true);
+        QTRY_VERIFY(ring->isVisible() && icon->isVisible());
+        QTRY_COMPARE(ring->geometry().center(), cover->rect().center());
+        QVERIFY(ring->width() > icon->pixmap().width());  // the ring goes round the icon
+        QVERIFY(ring->geometry().contains(icon->geometry().center()));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QPointer>
 
@@ -46,13 +47,16 @@ QCoro::Task<bool> JobsheetNoteController::saveHandler() {
     const bool editing = isEdit.value();
     if (!editing) note.date = timing::now();
     QPointer<JobsheetNoteController> self(this);
+    const PageWatch dialog;  // the note dialog, on top now
     auto call = editing ? RepairServices::updateJobSheetNote(note, note.id.value_or(QString()))
                         : RepairServices::createJobSheetNote(note);
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return false;
     snackbarV2(AlertType::success, editing ? QStringLiteral("Update Success") : QStringLiteral("Success"));
     const std::function<void()> saved = onSaved;
-    if (Navigator* nav = Navigator::instance()) nav->back(true);  // the dialog's registration goes with it
+    // Closed only while it is still the one on top (a page opened meanwhile stays).
+    if (Navigator* nav = Navigator::instance(); nav && dialog.stillShown())
+        nav->back(true);  // the dialog's registration goes with it
     resetHandler();
     if (saved) saved();
     co_return true;

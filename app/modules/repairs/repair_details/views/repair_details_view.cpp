@@ -491,7 +491,11 @@ QWidget* emptyState(const QString& picture, const QString& message, const QStrin
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->addWidget(emptyPicture(picture), 0, Qt::AlignHCenter);
-    column->addWidget(viewText(message, 13, 400, name), 0, Qt::AlignHCenter);
+    // Centred by its own text, not by the layout: a layout's alignment sizes a wrapped label by its
+    // one-line height and cuts its second line.
+    QLabel* text = viewText(message, 13, 400, name);
+    text->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    column->addWidget(text);
     return body;
 }
 
@@ -510,7 +514,7 @@ QWidget* checkListCard(RepairDetailsController* c) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (items.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_checkList.svg"),
                                      QStringLiteral("No ") + caption + QStringLiteral(" Data Found"),
                                      QStringLiteral("noCheckList")));
     } else {
@@ -530,7 +534,7 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
     column->setContentsMargins(0, 0, 0, 0);
     QWidget* trailing = nullptr;
     if (js.qualityCheckList.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_quality_check.svg"),
                                      caption + QStringLiteral(" Not Performed Yet"), QStringLiteral("noQualityCheck")));
         auto* add = new SaveButton(QStringLiteral("Add Report"),
                                    [g, small] {
@@ -673,7 +677,7 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
                                     ? QStringLiteral("No Files or ") + caption + QStringLiteral(" Available")
                                     : QStringLiteral("No ") + caption + QStringLiteral(" Found");
         column->addWidget(
-            emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
+            emptyState(QStringLiteral("assets/svg/no_attachment.svg"), message, QStringLiteral("noAttachments")));
     } else {
         // Square thumbnails flowing in rows.
         auto* thumbs = new QWidget;

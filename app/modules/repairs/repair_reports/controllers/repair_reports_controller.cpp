@@ -3,6 +3,7 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -82,6 +83,10 @@ QList<GridColumn> repairReportColumns() {
         repairReportColumn("checkList", "Check List", GridColumnKind::text, 260),
     };
     c[0].hidden = true;
+    // "Job No" and "Invoice No" are tappable texts: drawn in the link colour.
+    for (GridColumn& col : c)
+        if (col.key == QLatin1String("jobNo") || col.key == QLatin1String("invoiceNo"))
+            col.textColor = ThemeHelper::primaryColor().rgba();
     // The row's place and number stay at the left while the rest scrolls. Eighteen frozen columns
     // would be wider than most windows: nothing would scroll, and the grid would hold the window wide.
     for (int i = 0; i < 3; ++i) c[i].frozen = GridFrozen::start;

@@ -19,6 +19,7 @@
 #include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -387,6 +388,34 @@ private Q_SLOTS:
         QCOMPARE(f.toasts.messages().last(), message);
         QCOMPARE(saved, 1);
         QTRY_VERIFY(!Registry::instance().isRegistered<JobsheetNoteController>());
+    }
+
+    // A page opened over the note dialog while its save is out stays when the answer comes: only
+    // the dialog still on top is closed.
+    void noteSaveKeepsANewerPage() {
+        AuthFixture f;
+        signIn(f.state, true);
+        const QString path = kApi + QStringLiteral("repair/jobsheet/notes/create");
+        f.server.on(path, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        fire(f.nav->pushNamed(QStringLiteral("/repair-call-logs")));
+        QTRY_COMPARE(f.nav->currentName(), QStringLiteral("/repair-call-logs"));
+        Registry::instance().lazyPut<JobsheetNoteController>();
+        auto* c = Registry::instance().find<JobsheetNoteController>();
+        int saved = 0;
+        c->setData(
+            false, [&saved] { ++saved; }, CrmNoteModel{});
+        c->descriptionController.setText(QStringLiteral("Later"));
+        auto save = c->saveHandler();
+        QTRY_COMPARE(f.server.heldCount(), 1);
+        const int under = f.nav->depth();
+        fire(f.nav->pushNamed(QStringLiteral("/repair-notification-settings")));
+        QTRY_COMPARE(f.nav->currentName(), QStringLiteral("/repair-notification-settings"));
+        QCOMPARE(f.nav->depth(), under + 1);
+        QCOMPARE(f.server.releaseHeld(), 1);
+        QTRY_COMPARE(saved, 1);
+        QCOMPARE(f.nav->currentName(), QStringLiteral("/repair-notification-settings"));  // still there
+        QCOMPARE(f.nav->depth(), under + 1);
+        QCOMPARE(f.toasts.messages().last(), QStringLiteral("Success"));
     }
 
     void refusedNoteStays() {
@@ -806,7 +835,7 @@ private Q_SLOTS:
         QFETCH(bool, invoiced);
         AuthFixture f;
         signIn(f.state, true);
-        enableRepairFeatures(f.state, {"estimatedCost"});
+        enableRepairFeatures(f.state, {"estimatedCost", "preRepairCheckList", "postRepairCheckList", "attachments"});
         QJsonObject js{{"_id", "js-1"},
                        {"jobSheetNo", "JS-1"},
                        {"status", "Ready"},
@@ -826,6 +855,17 @@ private Q_SLOTS:
             for (const char* name : {"invoiceDateIcon", "invoiceCustomerIcon"})
                 QVERIFY2(shown(page, QString::fromLatin1(name)), name);
         QCOMPARE(shownAll(page, QStringLiteral("accessoryChip")).size(), 2);
+        // The empty check list, quality check and attachments cards, each with its own picture.
+        for (const char* name : {"checkListCard", "qualityCheckCard", "attachmentsCard"}) {
+            QWidget* card = shown(page, QString::fromLatin1(name));
+            QVERIFY2(card && card->findChild<EmptyDataWidget*>(), name);
+            for (QLabel* text : card->findChildren<QLabel*>())  // its message whole, every wrapped line
+                if (text->objectName().startsWith(QLatin1String("no")))
+                    QTRY_VERIFY2(text->height() >= text->heightForWidth(text->width()), name);
+            if (width == 1366)
+                QVERIFY(card->grab().save(
+                    screenshotDir() + QStringLiteral("/repair_details_empty_%1.png").arg(QString::fromLatin1(name))));
+        }
         QWidget* actions = shown(page, QStringLiteral("detailActions"));
         QVERIFY(actions);
         QVERIFY(host.host()->grab().save(screenshotDir() + QStringLiteral("/repair_details_chrome_%1.png").arg(width)));

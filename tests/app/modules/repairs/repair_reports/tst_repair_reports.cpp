@@ -234,6 +234,9 @@ private Q_SLOTS:
         QCOMPARE(cols.at(2).frozen, GridFrozen::start);
         QCOMPARE(cols.at(3).frozen, GridFrozen::none);
         QCOMPARE(cols.at(14).format, QStringLiteral("#,###"));
+        // The two tappable texts, and only they, in the link colour.
+        for (const GridColumn& c : cols)
+            QCOMPARE(c.textColor.has_value(), c.key == QLatin1String("jobNo") || c.key == QLatin1String("invoiceNo"));
     }
 
     void cells_data() {
