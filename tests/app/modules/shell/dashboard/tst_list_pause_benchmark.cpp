@@ -409,6 +409,9 @@ class TestListPauseBenchmark : public QObject {
         releasePool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
         const qint64 after = residentBytes();
+        // Beside it, what the records and rows themselves hold: the heap's free pages given back.
+        malloc_trim(0);
+        const qint64 held = residentBytes();
         QVERIFY2(request.isValid(), "no request for the purchases' page was seen");
         ApiPath again("purchase/search");
         for (const auto& [key, value] : QUrlQuery(request).queryItems(QUrl::FullyDecoded)) again.query(key, value);
@@ -418,6 +421,8 @@ class TestListPauseBenchmark : public QObject {
         QCOMPARE(int(docs.size()), shown);
         qint64 answerBytes = 0;
         for (const QJsonValue& doc : docs) answerBytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
+        test::printBenchFigure("resident memory per purchase shown after All, the heap's free pages given back, in bytes",
+                               double(held - before) / shown, "bytes");
         const double perRecord = double(after - before) / shown;
         const double perAnswered = double(answerBytes) / shown;
         qInfo("purchases, All: resident %.1f MB to %.1f MB, %.0f bytes a record shown, %.0f bytes a record answered",
