@@ -356,7 +356,7 @@ class TestListPauseBenchmark : public QObject {
     // The user picks `choice` ("All" or "25") on the pager: the longest pause (ms) from the choice
     // until the screen shows the new page and the window has painted it; -1 when the step failed.
     double measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size,
-                   const QString& label) {
+                   const QString& label, bool frameRow = true) {
         const QDeadlineTimer deadline(kStepLimitMs);
         test::SettledPaint painted(window);
         PauseWatch watch;
@@ -374,7 +374,8 @@ class TestListPauseBenchmark : public QObject {
         qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
               longest);
         // No pause the user would see as a dropped frame, whatever the step's length.
-        KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
+        if (frameRow)
+            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
                              longest, 16.0, "ms");
         return longest;
     }
@@ -394,10 +395,15 @@ class TestListPauseBenchmark : public QObject {
     }
 
     // A step's row: its longest pause against the anchor's, with both figures beside it.
-    static void anchorRow(const QString& label, double ours, double anchor) {
+    static void anchorRow(const QString& label, double ours, QList<double> anchorRounds) {
+        std::sort(anchorRounds.begin(), anchorRounds.end());
+        const double anchor = median(anchorRounds);
         const QString measure = QStringLiteral("longest window pause, ") + label;
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the program's, in ms")), ours, "ms");
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), anchor, "ms");
+        test::printBenchFigure(
+            qPrintable(measure + QStringLiteral(", the anchor's spread of the rounds (largest less smallest)")),
+            anchorRounds.constLast() - anchorRounds.constFirst(), "ms");
         KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", against a bare table view doing the same")),
                          ours / std::max(anchor, 0.001), 1.5, "x");
     }
@@ -431,6 +437,18 @@ class TestListPauseBenchmark : public QObject {
         test::printBenchFigure("size of a purchase in the answer, in bytes", perAnswered, "bytes");
         KEMORA_BENCH_ROW("resident memory per purchase shown after All, against the size of its record in the answer",
                          perRecord / std::max(perAnswered, 1.0), 3.0, "x");
+    }
+
+    // A step's rounds as its frame row: their median against a frame (16 ms), their spread beside
+    // it. Gives the median.
+    static double frameRow(const QString& label, QList<double> rounds) {
+        std::sort(rounds.begin(), rounds.end());
+        const double middle = median(rounds);
+        const QString measure = QStringLiteral("longest window pause, ") + label;
+        KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", in ms")), middle, 16.0, "ms");
+        test::printBenchFigure(qPrintable(measure + QStringLiteral(", spread of the rounds (largest less smallest)")),
+                               rounds.constLast() - rounds.constFirst(), "ms");
+        return middle;
     }
 
     static double median(QList<double> v) {
@@ -537,32 +555,43 @@ private Q_SLOTS:
             };
         };
         const QString allLabel = list.name + QStringLiteral(", All in a ") + where;
-        // What "All" leaves resident is read on the purchases in the large window: from a baseline
-        // with the heap's free pages given back (what earlier rows freed is not counted as room the
-        // page reuses), to the page shown and everything it let go freed.
-        const bool weighed = screen == 1 && size.width() >= 768;
-        qint64 residentBefore = 0;
-        QUrl allRequest;
-        if (weighed) {
-            QVERIFY(test::queuedEventsHandled());
-            releasePool()->waitForDone();
-            QThreadPool::globalInstance()->waitForDone();
-            malloc_trim(0);
-            residentBefore = residentBytes();
-            ApiReq::setStartObserver([&allRequest](const QByteArray&, const QUrl& url) {
-                if (url.path().endsWith(QLatin1String("purchase/search"))) allRequest = url;
-            });
-        }
-        const double toAll = measure(window, list, choose(QStringLiteral("All"), all), all, allLabel);
-        if (weighed) ApiReq::setStartObserver({});
-        if (QTest::currentTestFailed()) return;
-        if (weighed) weighAll(all, residentBefore, allRequest);
-        if (QTest::currentTestFailed()) return;
-        const QList<QStringList> allRecords = list.texts();
-        QCOMPARE(allRecords.size(), all);
         const QString backLabel = list.name + QStringLiteral(", back to 25 in a ") + where;
-        const double back = measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel);
-        if (QTest::currentTestFailed()) return;
+        // The steps' pauses are a few milliseconds, near what the machine's load alone moves a turn
+        // by: each step is taken in several rounds, its rows the medians, as the anchor's are.
+        QList<double> toAllRounds, backRounds;
+        QList<QStringList> allRecords;
+        for (int round = 0; round < test::benchRounds(3); ++round) {
+            // What "All" leaves resident is read on the purchases in the large window, in the first
+            // round: from a baseline with the heap's free pages given back (what earlier rows freed
+            // is not counted as room the page reuses), to the page shown and everything it let go
+            // freed.
+            const bool weighed = round == 0 && screen == 1 && size.width() >= 768;
+            qint64 residentBefore = 0;
+            QUrl allRequest;
+            if (weighed) {
+                QVERIFY(test::queuedEventsHandled());
+                releasePool()->waitForDone();
+                QThreadPool::globalInstance()->waitForDone();
+                malloc_trim(0);
+                residentBefore = residentBytes();
+                ApiReq::setStartObserver([&allRequest](const QByteArray&, const QUrl& url) {
+                    if (url.path().endsWith(QLatin1String("purchase/search"))) allRequest = url;
+                });
+            }
+            toAllRounds << measure(window, list, choose(QStringLiteral("All"), all), all, allLabel, false);
+            if (weighed) ApiReq::setStartObserver({});
+            if (QTest::currentTestFailed()) return;
+            if (weighed) weighAll(all, residentBefore, allRequest);
+            if (QTest::currentTestFailed()) return;
+            if (round == 0) {
+                allRecords = list.texts();
+                QCOMPARE(allRecords.size(), all);
+            }
+            backRounds << measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel, false);
+            if (QTest::currentTestFailed()) return;
+        }
+        const double toAll = frameRow(allLabel, toAllRounds);
+        const double back = frameRow(backLabel, backRounds);
 
         // The anchor, in a window of the same size, over the same records, the same steps.
         QList<double> anchorOpening, anchorAll, anchorBack;
@@ -598,8 +627,8 @@ private Q_SLOTS:
                                                     "on the same click")),
                 opening / std::max(median(anchorOpening), 0.001), "x");
         }
-        anchorRow(allLabel, toAll, median(anchorAll));
-        anchorRow(backLabel, back, median(anchorBack));
+        anchorRow(allLabel, toAll, anchorAll);
+        anchorRow(backLabel, back, anchorBack);
         if (fromMenu)
             Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/dashboard"));
         else
