@@ -1,7 +1,7 @@
 // Speed of a whole sale receipt: a 41-line receipt (header texts, item table, GST lines, totals)
 // through `getInvoicePosTemplate`, both template generations, in CPU time of this thread, the median
-// of 31 receipts (in the bench build, the median of five such rounds). The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized
-// build only reports its figure.
+// of 31 receipts (in the bench build, the median of five such rounds). The bound (0.25 ms a receipt) holds for an
+// optimised build; a Debug or sanitized build only reports its figure.
 #include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/bench.h"

@@ -11,23 +11,23 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/data/api/base_api.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/ui/nested_navigator.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/widgets/responsive_widget.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/data/api/base_api.h"
-#include "app/platform/release_off_window.h"
+#include "app/widgets/responsive_widget.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/pause_watch.h"
@@ -37,24 +37,24 @@
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
+#include <malloc.h>
+#include <unistd.h>
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QLabel>
-#include <QPushButton>
-#include <QLineEdit>
-#include <QAbstractTableModel>
-#include <QThreadPool>
-#include <QTableView>
-#include <QVBoxLayout>
-#include <malloc.h>
-#include <unistd.h>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QThreadPool>
 #include <QUrlQuery>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
 
@@ -327,7 +327,8 @@ class TestListPauseBenchmark : public QObject {
         };
         const QDeadlineTimer deadline(kStepLimitMs);
         if (window->width() < ResponsiveWidget::largeFrom && !button("sideMenuEntry", list.menuGroup)) {
-            const QList<QAbstractButton*> drawer = test::shownAll<QAbstractButton>(window, QStringLiteral("drawerButton"));
+            const QList<QAbstractButton*> drawer =
+                test::shownAll<QAbstractButton>(window, QStringLiteral("drawerButton"));
             if (drawer.isEmpty()) {
                 QTest::qFail("no drawer button is shown", __FILE__, __LINE__);
                 return nullptr;
@@ -426,9 +427,11 @@ class TestListPauseBenchmark : public QObject {
         const QJsonArray docs = QJsonDocument::fromJson(answer.dataText()).object().value("docs").toArray();
         QCOMPARE(int(docs.size()), shown);
         qint64 answerBytes = 0;
-        for (const QJsonValue& doc : docs) answerBytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
-        test::printBenchFigure("resident memory per purchase shown after All, the heap's free pages given back, in bytes",
-                               double(held - before) / shown, "bytes");
+        for (const QJsonValue& doc : docs)
+            answerBytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
+        test::printBenchFigure(
+            "resident memory per purchase shown after All, the heap's free pages given back, in bytes",
+            double(held - before) / shown, "bytes");
         const double perRecord = double(after - before) / shown;
         const double perAnswered = double(answerBytes) / shown;
         qInfo("purchases, All: resident %.1f MB to %.1f MB, %.0f bytes a record shown, %.0f bytes a record answered",
@@ -524,7 +527,8 @@ private Q_SLOTS:
             if (QTest::currentTestFailed()) return;
             QVERIFY2(test::SettledPaint(window).wait(kStepLimitMs), "the menu's paint");
             opening = measure(
-                window, list, [entry] { click(entry); }, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
+                window, list, [entry] { click(entry); }, 25,
+                list.name + QStringLiteral(", opening (25) in a ") + where);
             if (QTest::currentTestFailed()) return;
             QVERIFY(test::queuedEventsHandled());
             QWidget* page = shell->navigator()->currentPage();
@@ -618,10 +622,10 @@ private Q_SLOTS:
               median(anchorOpening), median(anchorAll), median(anchorBack));
         if (fromMenu) {
             // The opening's bound is the frame (its row above); the anchor's figure stands beside it.
-            const QString measure = QStringLiteral("longest window pause, ") + list.name +
-                                    QStringLiteral(", opening (25) in a ") + where;
-            test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")),
-                                   median(anchorOpening), "ms");
+            const QString measure =
+                QStringLiteral("longest window pause, ") + list.name + QStringLiteral(", opening (25) in a ") + where;
+            test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), median(anchorOpening),
+                                   "ms");
             test::printBenchFigure(
                 qPrintable(measure + QStringLiteral(", against a window building as many widgets and a 25-row view "
                                                     "on the same click")),
