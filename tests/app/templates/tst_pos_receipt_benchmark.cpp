@@ -1,7 +1,7 @@
 // Speed of a whole sale receipt: a 41-line receipt (header texts, item table, GST lines, totals)
 // through `getInvoicePosTemplate`, both template generations, in CPU time of this thread, the median
-// of 31 receipts. The bound (0.25 ms a receipt) holds for an optimised build; a Debug or sanitized
-// build only reports its figure.
+// of 31 receipts (in the bench build, the median of five such rounds). The bound (0.25 ms a receipt) holds for an
+// optimised build; a Debug or sanitized build only reports its figure.
 #include "app/templates/invoice_pos_helper.h"
 #include "tests/app/templates/pos_receipt_fixtures.h"
 #include "tests/support/bench.h"
@@ -170,21 +170,32 @@ private Q_SLOTS:
         QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
         QCOMPARE(p.lines.size() - 5, kReceiptLines);
 
-        // The median of the runs: what a receipt costs as a rule, not on its luckiest run.
-        std::vector<qint64> runs;
-        for (int run = 0; run < 31; ++run) {
-            const qint64 start = threadCpuNs();
-            const EscPosResult r = receipt(receiptTemplate, sale, session);
-            runs.push_back(threadCpuNs() - start);
-            QCOMPARE(r.bytes, first.bytes);
+        // The median of the runs: what a receipt costs as a rule, not on its luckiest run. A receipt is
+        // a fraction of a millisecond, near what the machine's load alone moves a run by: the row is
+        // the median of several rounds' medians, their spread beside it.
+        std::vector<double> rounds;
+        for (int round = 0; round < test::benchRounds(5); ++round) {
+            std::vector<qint64> runs;
+            for (int run = 0; run < 31; ++run) {
+                const qint64 start = threadCpuNs();
+                const EscPosResult r = receipt(receiptTemplate, sale, session);
+                runs.push_back(threadCpuNs() - start);
+                QCOMPARE(r.bytes, first.bytes);
+            }
+            std::sort(runs.begin(), runs.end());
+            qInfo("receipt: best %.3f ms, median %.3f ms", double(runs.front()) / 1e6,
+                  double(runs[runs.size() / 2]) / 1e6);
+            rounds.push_back(double(runs[runs.size() / 2]) / 1e6);
         }
-        std::sort(runs.begin(), runs.end());
-        qInfo("receipt: best %.3f ms, median %.3f ms", double(runs.front()) / 1e6, double(runs[runs.size() / 2]) / 1e6);
-        const double ms = double(runs[runs.size() / 2]) / 1e6;
+        std::sort(rounds.begin(), rounds.end());
+        const double ms = rounds[rounds.size() / 2];
         // scripts/bench checks the bound in its optimised build; elsewhere the figure is only printed.
         KEMORA_BENCH_ROW(generation == 1 ? "41-line receipt through getInvoicePosTemplate, first generation, median"
                                          : "41-line receipt through getInvoicePosTemplate, second generation, median",
                          ms, kBoundMs, "ms");
+        test::printBenchFigure(generation == 1 ? "41-line receipt, first generation: spread of the rounds' medians"
+                                               : "41-line receipt, second generation: spread of the rounds' medians",
+                               rounds.back() - rounds.front(), "ms");
     }
 };
 

@@ -980,6 +980,34 @@ private Q_SLOTS:
             const ApiAnswer warm = test::await(ApiReq::getRecords(ApiPath("accounts")));
             QVERIFY(warm.has_value());
         }
+        // The pause is a fraction of a millisecond, near what the machine's load alone adds to a turn:
+        // the row is the median of several rounds, each a fresh picker typed into, its spread beside it.
+        QList<double> shares;
+        for (int round = 0; round < test::benchRounds(5); ++round) {
+            const double share = typedIntoTenThousand(bodyServer, 1 + round);
+            if (QTest::currentTestFailed()) return;
+            shares << share;
+        }
+        std::sort(shares.begin(), shares.end());
+        const double median = shares.at(shares.size() / 2);
+        qInfo("10,000 suggestions, %d rounds: median %.4f, %.4f to %.4f of the span", int(shares.size()), median,
+              shares.constFirst(), shares.constLast());
+        KEMORA_BENCH_ROW(
+            "typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
+            median, 0.02, "of the span");
+        test::printBenchFigure(
+            "typing into a server picker over 10,000 suggestions: spread of the rounds (largest less smallest)",
+            shares.constLast() - shares.constFirst(), "of the span");
+    }
+
+private:
+    // One picker typed into ("an") over the server's 10,000 suggestions: the longest window pause
+    // from the answer's arrival to the popup's paint, as a share of that span (-1 on a failed check).
+    // `requestsBefore` is how many requests the server has answered before this round.
+    static double typedIntoTenThousand(test::BodyServer& bodyServer, int requestsBefore) {
+// A check of the round: a failure is recorded and the round gives -1.
+#define VERIFY_OR(cond) \
+    if (!QTest::qVerify(static_cast<bool>(cond), #cond, "", __FILE__, __LINE__)) return -1
         Form form;
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
         form.place(picker);
@@ -1004,18 +1032,18 @@ private Q_SLOTS:
         watch.start();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("an"));
         // Waited for as the program's loop waits, never sleeping between turns (see turnUntil).
-        QVERIFY(test::turnUntil([&] { return paintedAt != 0; }, 60000));
+        VERIFY_OR(test::turnUntil([&] { return paintedAt != 0; }, 60000));
         // The pauses are watched until the showing is whole, its shadow painted too (a turn later).
-        QVERIFY(test::turnUntil([&] { return shadowPainted; }, 60000));
+        VERIFY_OR(test::turnUntil([&] { return shadowPainted; }, 60000));
         watch.stop();
         qApp->removeEventFilter(&watcher);
 
-        QCOMPARE(bodyServer.requests(), 2);
-        QCOMPARE(picker->options().size(), 10000);
-        QCOMPARE(picker->rowAt(9999).title, QStringLiteral("Anand Traders 9999"));
-        QVERIFY(picker->isPopupOpen());
+        VERIFY_OR(bodyServer.requests() == requestsBefore + 1);
+        VERIFY_OR(picker->options().size() == 10000);
+        VERIFY_OR(picker->rowAt(9999).title == QStringLiteral("Anand Traders 9999"));
+        VERIFY_OR(picker->isPopupOpen());
         const qint64 span = paintedAt - bodyServer.lastRequestAtNs();
-        QVERIFY(span > 0);
+        VERIFY_OR(span > 0);
         // The pause's own CPU time: far less, and the window thread was blocked or its processor taken
         // by the machine's host.
         qInfo(
@@ -1023,9 +1051,8 @@ private Q_SLOTS:
             "ending %.1f ms after the request reached the server",
             span / 1e6, watch.longestNs() / 1e6, watch.longestOnCpuNs() / 1e6,
             (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
-        KEMORA_BENCH_ROW(
-            "typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
-            double(watch.longestNs()) / double(span), 0.02, "of the span");
+        return double(watch.longestNs()) / double(span);
+#undef VERIFY_OR
     }
 };
 

@@ -3,7 +3,8 @@
 // door and the page services' reading into records, against the path the calls took before (the
 // whole answer decoded into a tree, the records read from the tree), and beside decoding the same
 // bytes alone with QJsonDocument::fromJson. Each call's figures are printed; the slowest against
-// the tree path is the bounded row (checked in the optimised bench build).
+// fromJson is the bounded row (checked in the optimised bench build): reading an answer's records
+// costs no more than Qt's own decoding of its bytes.
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/account_model.h"
@@ -246,8 +247,8 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     const QByteArray against =
         QByteArray("paged answer through the record reader, against the tree path: ") + call.name;
     test::printBenchFigure(against.constData(), factor, "x");
-    if (factor > m_slowest) {
-        m_slowest = factor;
+    if (records / decode > m_slowest) {
+        m_slowest = records / decode;
         m_slowestName = QString::fromLatin1(call.name);
     }
 }
@@ -255,11 +256,11 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
 void TestPagedAnswersSpeed::slowest() {
     QVERIFY(m_slowest > 0);
     qInfo("slowest: %s", qPrintable(m_slowestName));
-    // The anchor does the same step, the answer read into the same records, by the path these calls
-    // took before; decoding alone (printed per call) makes no records, so it is no anchor.
+    // Reading the records from the text walks the bytes once, as decoding them does, and makes no
+    // tree: it may cost no more than the decoding alone.
     KEMORA_BENCH_ROW(
-        "every paged list and picker answer through the record reader, the slowest, against the tree path reading the "
-        "same records",
+        "every paged list and picker answer through the record reader, the slowest, against QJsonDocument::fromJson of "
+        "the same bytes",
         m_slowest, 1.0, "x");
 }
 

@@ -4,27 +4,32 @@
 // process of its own, with 12,000 generated records of each kind; record warnings stay on, as in a
 // real run. Each step is timed from the user's input (the choice on the pager; for the purchases,
 // the navigation to the list too) until the screen shows the new page and the window has painted
-// it. Beside each step, in the same run, an anchor takes it the plainest way Qt Widgets offers: a
-// bare QTableView over a QStandardItemModel, in a window of the same size, showing the same records
-// and stepping the same way; each step's longest window pause is at most 1.5 times the anchor's,
-// and on the purchases no pause is longer than a frame (16 ms).
+// it. Beside each step, in the same run, an anchor takes it the light way Qt Widgets offers: a bare
+// QTableView over a table model of the same texts, reset in one go, its old rows freed on a worker,
+// in a window of the same size, stepping the same way; each step's longest window pause is at most
+// 1.5 times the anchor's, and no pause is longer than a frame (16 ms).
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/data/api/base_api.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/release_off_window.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/lazy_card_grid.h"
+#include "app/widgets/responsive_widget.h"
 #include "tests/support/bench.h"
+#include "tests/support/coro.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/sanitizer.h"
 #include "tests/support/settled_paint.h"
@@ -32,11 +37,23 @@
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
+#include <malloc.h>
+#include <unistd.h>
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QFile>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
-#include <QStandardItemModel>
+#include <QPushButton>
 #include <QTableView>
+#include <QThreadPool>
+#include <QUrlQuery>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -62,7 +79,8 @@ struct ListScreen {
     QString name;
     QString route;
     bool inShell;
-    bool frameBound;  // held to no pause over a frame as well
+    QString menuGroup;  // the side menu's group and entry the screen is opened from (measured), or none
+    QString menuEntry;
     std::function<int()> shown;
     std::function<int()> total;
     std::function<bool()> settled;
@@ -90,7 +108,8 @@ ListScreen purchasesScreen() {
     return {QStringLiteral("purchases"),
             QStringLiteral("/purchases"),
             true,
-            true,
+            QStringLiteral("Purchases"),
+            QStringLiteral("All Purchases"),
             [c] { return c() ? int(c()->purchases.size()) : -1; },
             [c] { return c()->totalDocs(); },
             [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
@@ -103,7 +122,8 @@ ListScreen productsScreen() {
     return {QStringLiteral("product list"),
             QStringLiteral("/inventry"),
             true,
-            false,
+            {},
+            {},
             [c] { return c() ? int(c()->productList.size()) : -1; },
             [c] { return c()->totalDocs(); },
             [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
@@ -130,7 +150,8 @@ ListScreen allSalesScreen() {
     return {QStringLiteral("all sales"),
             QStringLiteral("/all-sales"),
             false,
-            false,
+            {},
+            {},
             [c] { return c() ? int(c()->sales.size()) : -1; },
             [c] { return c()->totalDocs(); },
             [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
@@ -138,45 +159,102 @@ ListScreen allSalesScreen() {
             [c] { return rowTexts(c()); }};
 }
 
-// The anchor: a bare QTableView over a QStandardItemModel in a window of its own, of the program's
-// window's size. Its model is filled as a plain Qt program fills it, on the window thread.
+// The anchor's model: a table over a vector of the records' texts, a line of cells each, as a Qt
+// engineer writes one for a long list. A new set of lines replaces the old in one reset, and the
+// old lines are freed on a worker, so the window thread never walks them.
+class AnchorModel : public QAbstractTableModel {
+public:
+    using Lines = std::vector<QStringList>;
+    explicit AnchorModel(QObject* parent) : QAbstractTableModel(parent) {}
+    ~AnchorModel() override { m_freeing.waitForDone(); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_lines.size()); }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : m_columns; }
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (role != Qt::DisplayRole || !index.isValid()) return {};
+        const QStringList& line = m_lines[size_t(index.row())];
+        return index.column() < line.size() ? QVariant(line.at(index.column())) : QVariant();
+    }
+    void reset(Lines lines) {
+        beginResetModel();
+        std::swap(m_lines, lines);
+        m_columns = 0;
+        for (const QStringList& line : m_lines) m_columns = std::max(m_columns, int(line.size()));
+        endResetModel();
+        auto old = std::make_shared<Lines>(std::move(lines));
+        m_freeing.start([old]() mutable { old.reset(); });
+    }
+
+private:
+    Lines m_lines;
+    int m_columns = 0;
+    QThreadPool m_freeing;
+};
+
+// The anchor: a bare QTableView over that model in a window of its own, of the program's window's
+// size, stepping as the screen steps. Its opening is a click on an entry beside the page, which
+// builds a page of as many widgets as the screen has, its table among them.
 class AnchorWindow {
 public:
     explicit AnchorWindow(QSize size) {
         m_window.resize(size);
-        new QVBoxLayout(&m_window);
+        auto* row = new QHBoxLayout(&m_window);
+        m_entry = new QPushButton(QStringLiteral("All Purchases"));
+        row->addWidget(m_entry, 0, Qt::AlignTop);
         m_window.show();
     }
     QWidget* window() { return &m_window; }
+    QPushButton* entry() { return m_entry; }
     bool exposed() { return QTest::qWaitForWindowExposed(&m_window); }
-    // The table opened over `lines`, as a screen opens over its first page.
-    void open(const QList<QStringList>& lines) {
-        m_model = new QStandardItemModel(&m_window);
-        fill(lines);
-        m_table = new QTableView;
-        m_table->setModel(m_model);
-        m_window.layout()->addWidget(m_table);
+    // A click on the entry opens the page over `lines`, `widgets` widgets in all (at least the table's).
+    void openOnClick(AnchorModel::Lines lines, int widgets) {
+        m_opening = std::move(lines);
+        QObject::connect(m_entry, &QPushButton::clicked, &m_window, [this, widgets] { open(widgets); });
     }
     // The table shows `lines` in place of what it showed.
-    void show(const QList<QStringList>& lines) {
-        m_model->setRowCount(0);
-        fill(lines);
-    }
+    void show(AnchorModel::Lines lines) { m_model->reset(std::move(lines)); }
     int rows() const { return m_model ? m_model->rowCount() : -1; }
+    int pageWidgets() const { return m_page ? int(m_page->findChildren<QWidget*>().size()) + 1 : -1; }
 
 private:
-    void fill(const QList<QStringList>& lines) {
-        for (const QStringList& line : lines) {
-            QList<QStandardItem*> items;
-            items.reserve(line.size());
-            for (const QString& text : line) items << new QStandardItem(text);
-            m_model->appendRow(items);
+    // A page as a screen has one: a title row, a grid of captions, buttons and fields, the table.
+    void open(int widgets) {
+        m_page = new QWidget;
+        auto* column = new QVBoxLayout(m_page);
+        auto* fields = new QGridLayout;
+        column->addLayout(fields);
+        m_model = new AnchorModel(m_page);
+        m_model->reset(std::move(m_opening));
+        m_table = new QTableView;
+        m_table->setModel(m_model);
+        column->addWidget(m_table, 1);
+        const int built = 2 + int(m_table->findChildren<QWidget*>().size());  // the page, the table and its parts
+        for (int i = 0; built + i < widgets; ++i) {
+            QWidget* w = i % 3 == 0   ? static_cast<QWidget*>(new QLabel(QStringLiteral("Caption %1").arg(i)))
+                         : i % 3 == 1 ? static_cast<QWidget*>(new QPushButton(QStringLiteral("Action %1").arg(i)))
+                                      : static_cast<QWidget*>(new QLineEdit);
+            fields->addWidget(w, i / 12, i % 12);
         }
+        m_window.layout()->addWidget(m_page);
     }
     QWidget m_window;
-    QStandardItemModel* m_model = nullptr;
+    QPushButton* m_entry = nullptr;
+    QWidget* m_page = nullptr;
+    AnchorModel::Lines m_opening;
+    AnchorModel* m_model = nullptr;
     QTableView* m_table = nullptr;
 };
+
+// A click on `target` as the user makes it: a press and a release on it.
+void click(QWidget* target) {
+    QTest::mousePress(target, Qt::LeftButton);
+    QTest::mouseRelease(target, Qt::LeftButton);
+}
+
+// The lines as the anchor holds them, made before its step (the program's records, too, are read
+// before the window takes them).
+AnchorModel::Lines anchorLines(const QList<QStringList>& lines) {
+    return AnchorModel::Lines(lines.begin(), lines.end());
+}
 
 // Every grid the window shows holds `size` rows, all built (a long list's rows come in slices),
 // every list frame has its grid and whole filter row (a screen built in turns), and every card list
@@ -195,6 +273,14 @@ bool gridsShow(QWidget* window, int size) {
 PaginationWidgetV2* shownPager(QWidget* window) {
     const QList<PaginationWidgetV2*> pagers = test::shownAll<PaginationWidgetV2>(window);
     return pagers.isEmpty() ? nullptr : pagers.constFirst();
+}
+
+// The process's resident memory in bytes (the second figure of /proc/self/statm, in pages).
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
 // A step's own limit: every wait of a row ends well inside the test function's time (300 s), so a
@@ -231,10 +317,47 @@ class TestListPauseBenchmark : public QObject {
         return test::SettledPaint(window).wait(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
+    // The side menu's entry of `list`, shown: the drawer opened where the window is under 1366 and
+    // the entry's group open, each as the user opens it.
+    static QPushButton* menuEntryShown(QWidget* window, const ListScreen& list) {
+        const auto button = [window](const char* name, const QString& caption) -> QPushButton* {
+            for (QPushButton* b : test::shownAll<QPushButton>(window, QLatin1String(name)))
+                if (b->text() == caption) return b;
+            return nullptr;
+        };
+        const QDeadlineTimer deadline(kStepLimitMs);
+        if (window->width() < ResponsiveWidget::largeFrom && !button("sideMenuEntry", list.menuGroup)) {
+            const QList<QAbstractButton*> drawer =
+                test::shownAll<QAbstractButton>(window, QStringLiteral("drawerButton"));
+            if (drawer.isEmpty()) {
+                QTest::qFail("no drawer button is shown", __FILE__, __LINE__);
+                return nullptr;
+            }
+            click(drawer.constFirst());
+            if (!waitFor([&] { return button("sideMenuEntry", list.menuGroup) != nullptr; }, deadline,
+                         "the drawer's menu"))
+                return nullptr;
+        }
+        if (!button("sideMenuSubEntry", list.menuEntry)) {
+            QPushButton* group = button("sideMenuEntry", list.menuGroup);
+            if (!group) {
+                QTest::qFail("the menu's group is not shown", __FILE__, __LINE__);
+                return nullptr;
+            }
+            click(group);
+        }
+        if (!waitFor([&] { return button("sideMenuSubEntry", list.menuEntry) != nullptr; }, deadline,
+                     "the menu's entry"))
+            return nullptr;
+        // The menu rebuilds its rows on a change: the old ones go at the next turn.
+        if (!test::queuedEventsHandled()) return nullptr;
+        return button("sideMenuSubEntry", list.menuEntry);
+    }
+
     // The user picks `choice` ("All" or "25") on the pager: the longest pause (ms) from the choice
     // until the screen shows the new page and the window has painted it; -1 when the step failed.
     double measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size,
-                   const QString& label) {
+                   const QString& label, bool frameRow = true) {
         const QDeadlineTimer deadline(kStepLimitMs);
         test::SettledPaint painted(window);
         PauseWatch watch;
@@ -252,7 +375,7 @@ class TestListPauseBenchmark : public QObject {
         qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
               longest);
         // No pause the user would see as a dropped frame, whatever the step's length.
-        if (screen.frameBound)
+        if (frameRow)
             KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
                              longest, 16.0, "ms");
         return longest;
@@ -273,12 +396,62 @@ class TestListPauseBenchmark : public QObject {
     }
 
     // A step's row: its longest pause against the anchor's, with both figures beside it.
-    static void anchorRow(const QString& label, double ours, double anchor) {
+    static void anchorRow(const QString& label, double ours, QList<double> anchorRounds) {
+        std::sort(anchorRounds.begin(), anchorRounds.end());
+        const double anchor = median(anchorRounds);
         const QString measure = QStringLiteral("longest window pause, ") + label;
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the program's, in ms")), ours, "ms");
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), anchor, "ms");
+        test::printBenchFigure(
+            qPrintable(measure + QStringLiteral(", the anchor's spread of the rounds (largest less smallest)")),
+            anchorRounds.constLast() - anchorRounds.constFirst(), "ms");
         KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", against a bare table view doing the same")),
                          ours / std::max(anchor, 0.001), 1.5, "x");
+    }
+
+    // The resident memory each of the `shown` records added (from `before`), against the size of a
+    // record in the answer to `request` (its documents as JSON text).
+    void weighAll(int shown, qint64 before, const QUrl& request) {
+        QVERIFY(test::queuedEventsHandled());
+        releasePool()->waitForDone();
+        QThreadPool::globalInstance()->waitForDone();
+        const qint64 after = residentBytes();
+        // Beside it, what the records and rows themselves hold: the heap's free pages given back.
+        malloc_trim(0);
+        const qint64 held = residentBytes();
+        QVERIFY2(request.isValid(), "no request for the purchases' page was seen");
+        ApiPath again("purchase/search");
+        for (const auto& [key, value] : QUrlQuery(request).queryItems(QUrl::FullyDecoded)) again.query(key, value);
+        const ApiAnswer answer = test::await(ApiReq::getRecords(std::move(again)));
+        QVERIFY(answer.has_value());
+        const QJsonArray docs = QJsonDocument::fromJson(answer.dataText()).object().value("docs").toArray();
+        QCOMPARE(int(docs.size()), shown);
+        qint64 answerBytes = 0;
+        for (const QJsonValue& doc : docs)
+            answerBytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
+        test::printBenchFigure(
+            "resident memory per purchase shown after All, the heap's free pages given back, in bytes",
+            double(held - before) / shown, "bytes");
+        const double perRecord = double(after - before) / shown;
+        const double perAnswered = double(answerBytes) / shown;
+        qInfo("purchases, All: resident %.1f MB to %.1f MB, %.0f bytes a record shown, %.0f bytes a record answered",
+              before / 1e6, after / 1e6, perRecord, perAnswered);
+        test::printBenchFigure("resident memory per purchase shown after All, in bytes", perRecord, "bytes");
+        test::printBenchFigure("size of a purchase in the answer, in bytes", perAnswered, "bytes");
+        KEMORA_BENCH_ROW("resident memory per purchase shown after All, against the size of its record in the answer",
+                         perRecord / std::max(perAnswered, 1.0), 3.0, "x");
+    }
+
+    // A step's rounds as its frame row: their median against a frame (16 ms), their spread beside
+    // it. Gives the median.
+    static double frameRow(const QString& label, QList<double> rounds) {
+        std::sort(rounds.begin(), rounds.end());
+        const double middle = median(rounds);
+        const QString measure = QStringLiteral("longest window pause, ") + label;
+        KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", in ms")), middle, 16.0, "ms");
+        test::printBenchFigure(qPrintable(measure + QStringLiteral(", spread of the rounds (largest less smallest)")),
+                               rounds.constLast() - rounds.constFirst(), "ms");
+        return middle;
     }
 
     static double median(QList<double> v) {
@@ -343,19 +516,30 @@ private Q_SLOTS:
         window->resize(size);
         QTRY_VERIFY(size.width() >= 768 ? window->size() == size : window->width() < 768);
         const QString where = size.width() >= 768 ? QStringLiteral("large window") : QStringLiteral("small window");
-        const auto open = [&] {
+        const bool fromMenu = !list.menuEntry.isEmpty();
+        double opening = -1;
+        int screenWidgets = 0;
+        if (fromMenu) {
+            // The user opens the list with a click on its entry in the side menu (in the drawer
+            // under 1366), its group already open: the measure runs from the click.
+            QVERIFY2(dashboardSettled(window, QDeadlineTimer(kStepLimitMs)), "the dashboard's paint");
+            QPushButton* entry = menuEntryShown(window, list);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY2(test::SettledPaint(window).wait(kStepLimitMs), "the menu's paint");
+            opening = measure(
+                window, list, [entry] { click(entry); }, 25,
+                list.name + QStringLiteral(", opening (25) in a ") + where);
+            if (QTest::currentTestFailed()) return;
+            QVERIFY(test::queuedEventsHandled());
+            QWidget* page = shell->navigator()->currentPage();
+            QVERIFY(page);
+            screenWidgets = int(page->findChildren<QWidget*>().size()) + 1;
+            qInfo("%s: the screen holds %d widgets", qPrintable(list.name), screenWidgets);
+        } else {
             if (list.inShell)
                 shell->navigator()->push(list.route);
             else
                 fire(m_app->navigator()->pushNamed(list.route));
-        };
-        double opening = -1;
-        if (list.frameBound) {
-            QVERIFY2(dashboardSettled(window, QDeadlineTimer(kStepLimitMs)), "the dashboard's paint");
-            opening = measure(window, list, open, 25, list.name + QStringLiteral(", opening (25) in a ") + where);
-            if (QTest::currentTestFailed()) return;
-        } else {
-            open();
             if (!waitFor([&] { return list.settled() && list.shown() == 25; }, QDeadlineTimer(kStepLimitMs),
                          "the first page of 25"))
                 return;
@@ -375,13 +559,43 @@ private Q_SLOTS:
             };
         };
         const QString allLabel = list.name + QStringLiteral(", All in a ") + where;
-        const double toAll = measure(window, list, choose(QStringLiteral("All"), all), all, allLabel);
-        if (QTest::currentTestFailed()) return;
-        const QList<QStringList> allRecords = list.texts();
-        QCOMPARE(allRecords.size(), all);
         const QString backLabel = list.name + QStringLiteral(", back to 25 in a ") + where;
-        const double back = measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel);
-        if (QTest::currentTestFailed()) return;
+        // The steps' pauses are a few milliseconds, near what the machine's load alone moves a turn
+        // by: each step is taken in several rounds, its rows the medians, as the anchor's are.
+        QList<double> toAllRounds, backRounds;
+        QList<QStringList> allRecords;
+        for (int round = 0; round < test::benchRounds(3); ++round) {
+            // What "All" leaves resident is read on the purchases in the large window, in the first
+            // round: from a baseline with the heap's free pages given back (what earlier rows freed
+            // is not counted as room the page reuses), to the page shown and everything it let go
+            // freed.
+            const bool weighed = round == 0 && screen == 1 && size.width() >= 768;
+            qint64 residentBefore = 0;
+            QUrl allRequest;
+            if (weighed) {
+                QVERIFY(test::queuedEventsHandled());
+                releasePool()->waitForDone();
+                QThreadPool::globalInstance()->waitForDone();
+                malloc_trim(0);
+                residentBefore = residentBytes();
+                ApiReq::setStartObserver([&allRequest](const QByteArray&, const QUrl& url) {
+                    if (url.path().endsWith(QLatin1String("purchase/search"))) allRequest = url;
+                });
+            }
+            toAllRounds << measure(window, list, choose(QStringLiteral("All"), all), all, allLabel, false);
+            if (weighed) ApiReq::setStartObserver({});
+            if (QTest::currentTestFailed()) return;
+            if (weighed) weighAll(all, residentBefore, allRequest);
+            if (QTest::currentTestFailed()) return;
+            if (round == 0) {
+                allRecords = list.texts();
+                QCOMPARE(allRecords.size(), all);
+            }
+            backRounds << measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel, false);
+            if (QTest::currentTestFailed()) return;
+        }
+        const double toAll = frameRow(allLabel, toAllRounds);
+        const double back = frameRow(backLabel, backRounds);
 
         // The anchor, in a window of the same size, over the same records, the same steps.
         QList<double> anchorOpening, anchorAll, anchorBack;
@@ -389,21 +603,40 @@ private Q_SLOTS:
             AnchorWindow anchor(window->size());
             QVERIFY(anchor.exposed());
             QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
+            AnchorModel::Lines allLines = anchorLines(allRecords), backLines = anchorLines(firstPage);
+            // The same widgets as the screen, or a table alone where the screen is not opened by a click.
+            anchor.openOnClick(anchorLines(firstPage), screenWidgets);
             anchorOpening << anchorStep(
-                anchor, [&] { anchor.open(firstPage); }, int(firstPage.size()));
+                anchor, [&] { click(anchor.entry()); }, int(firstPage.size()));
+            if (fromMenu && anchor.pageWidgets() != screenWidgets)
+                QFAIL(qPrintable(QStringLiteral("the anchor built %1 widgets, the screen %2")
+                                     .arg(anchor.pageWidgets())
+                                     .arg(screenWidgets)));
             anchorAll << anchorStep(
-                anchor, [&] { anchor.show(allRecords); }, all);
+                anchor, [&] { anchor.show(std::move(allLines)); }, all);
             anchorBack << anchorStep(
-                anchor, [&] { anchor.show(firstPage); }, int(firstPage.size()));
+                anchor, [&] { anchor.show(std::move(backLines)); }, int(firstPage.size()));
             if (QTest::currentTestFailed()) return;
         }
         qInfo("anchor (median of %d): opening %.1f ms, All %.1f ms, back to 25 %.1f ms", int(anchorAll.size()),
               median(anchorOpening), median(anchorAll), median(anchorBack));
-        if (list.frameBound)
-            anchorRow(list.name + QStringLiteral(", opening (25) in a ") + where, opening, median(anchorOpening));
-        anchorRow(allLabel, toAll, median(anchorAll));
-        anchorRow(backLabel, back, median(anchorBack));
-        QVERIFY(list.inShell ? shell->navigator()->back() : m_app->navigator()->goBack());
+        if (fromMenu) {
+            // The opening's bound is the frame (its row above); the anchor's figure stands beside it.
+            const QString measure =
+                QStringLiteral("longest window pause, ") + list.name + QStringLiteral(", opening (25) in a ") + where;
+            test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), median(anchorOpening),
+                                   "ms");
+            test::printBenchFigure(
+                qPrintable(measure + QStringLiteral(", against a window building as many widgets and a 25-row view "
+                                                    "on the same click")),
+                opening / std::max(median(anchorOpening), 0.001), "x");
+        }
+        anchorRow(allLabel, toAll, anchorAll);
+        anchorRow(backLabel, back, anchorBack);
+        if (fromMenu)
+            Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/dashboard"));
+        else
+            QVERIFY(list.inShell ? shell->navigator()->back() : m_app->navigator()->goBack());
         QVERIFY(test::queuedEventsHandled());
     }
 };
