@@ -585,7 +585,8 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
         // Every line off, the last first; a line that may not be removed says so and stays.
         auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00),
                                        [c] {
-            for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i) c->payments.removePaymentLineHandler(i);
+                                           for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i)
+                                               c->payments.removePaymentLineHandler(i);
                                        },
                                        {.title = QStringLiteral("Clear All"),
                                         .icon = IconKind::remove,

@@ -5,6 +5,7 @@
 #include "tests/support/auth_fixture.h"
 
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/controllers/whatsapp_web_driver.h"
 #include "app/platform/plugins/whatsapp_web_plugin.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
