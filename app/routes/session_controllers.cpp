@@ -9,8 +9,10 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
+#include "app/modules/catalogue/inventry/views/inventry_pages.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
@@ -170,7 +172,7 @@ void installSessionControllers() {
         .backOffice =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<InventryController>(Scope::Session);
+                registry.putPermanent<InventryController>(&inventry::newInventryController, Scope::Session);
                 registry.putPermanent<ContactsController>(Scope::Session);
                 registry.putPermanent<AccountGroupsController>(Scope::Session);
                 registry.putPermanent<AccountsController>(Scope::Session);
@@ -183,7 +185,7 @@ void installSessionControllers() {
         .backOfficeAfterSettings =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<BrandsController>(Scope::Session);
+                registry.putPermanent<BrandsController>(&BrandsBinding::build, Scope::Session);
                 registry.putPermanent<VoucherSeriesController>(Scope::Session);
                 registry.putPermanent<CartController>(Scope::Session);
                 registry.putPermanent<PriceGroupsController>(Scope::Session);
