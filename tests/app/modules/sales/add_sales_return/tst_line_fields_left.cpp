@@ -12,6 +12,7 @@
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
+#include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "tests/support/coro.h"
@@ -139,8 +140,9 @@ class TestLineFieldsLeft : public QObject {
     // A new stock transfer with one line of a product of 100 before tax at 18 %.
     static OpenForm stockTransfer(MyApp& app) {
         QWidget* window = app.window();
-        if (!StockTransferController::openForm) return {};
-        StockTransferController::openForm(std::nullopt);
+        // The list's "+" as the app wires it.
+        const std::unique_ptr<StockTransferController> list(stock_transfer::newStockTransferController());
+        list->openForm(std::nullopt);
         AddStockTransferController* c = nullptr;
         if (!test::waitUntil(
                 [&] {
