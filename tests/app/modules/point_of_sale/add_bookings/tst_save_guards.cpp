@@ -822,6 +822,10 @@ private Q_SLOTS:
             c->closeEditor = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddBbmSettlementController>())
             c->closePage = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddNewAccountController>())
+            c->close = [&acted](const AccountModel&) { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<EditContactController>())
+            c->close = [&acted](const AccountModel&) { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) {
