@@ -4,13 +4,17 @@
 // which one area's page opens another's.
 #include "app/routes/session_controllers.h"
 #include "app/helpers/settings_helper.h"
+#include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
+#include "app/modules/catalogue/inventry/views/inventry_pages.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
@@ -166,14 +170,17 @@ void installSessionControllers() {
     // The sale import opens the day register first; the register is the point of sale's.
     ImportSalesFromExcelController::openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };
     UserstateController::sessionControllers = {
-        .hrm = [] { Registry::instance().putPermanent<AccountsController>(Scope::Session); },
+        .hrm =
+            [] {
+                Registry::instance().putPermanent<AccountsController>(&accounts::newAccountsController, Scope::Session);
+            },
         .backOffice =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<InventryController>(Scope::Session);
+                registry.putPermanent<InventryController>(&inventry::newInventryController, Scope::Session);
                 registry.putPermanent<ContactsController>(Scope::Session);
-                registry.putPermanent<AccountGroupsController>(Scope::Session);
-                registry.putPermanent<AccountsController>(Scope::Session);
+                registry.putPermanent<AccountGroupsController>(&accounts_kit::newAccountGroups, Scope::Session);
+                registry.putPermanent<AccountsController>(&accounts::newAccountsController, Scope::Session);
                 registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
                 registry.putPermanent<SalesController>(Scope::Session);
                 registry.putPermanent<DashboardController>(Scope::Session);
@@ -183,7 +190,7 @@ void installSessionControllers() {
         .backOfficeAfterSettings =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<BrandsController>(Scope::Session);
+                registry.putPermanent<BrandsController>(&BrandsBinding::build, Scope::Session);
                 registry.putPermanent<VoucherSeriesController>(Scope::Session);
                 registry.putPermanent<CartController>(Scope::Session);
                 registry.putPermanent<PriceGroupsController>(Scope::Session);

@@ -23,8 +23,13 @@ struct ListBench {
 
     template <class Hook>
     void startBench(Hook& confirm, const QString& search, const ScriptedAnswer& empty) {
-        timing::setScale(0.1);
+        startBench(search, empty);
         question.emplace(confirm);
+    }
+    // The question recorded through question->hook(), which the test sets on its controller.
+    void startBench(const QString& search, const ScriptedAnswer& empty) {
+        timing::setScale(0.1);
+        question.emplace();
         server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = sessionAtMainLocation();

@@ -19,7 +19,15 @@ public:
             co_return answer;
         };
     }
+    // Records for the controllers a test hands hook() to.
+    RecordedQuestion() : m_hook(m_own) {}
     ~RecordedQuestion() { m_hook = m_kept; }
+    Hook hook() {
+        return [this](QString question) -> QCoro::Task<bool> {
+            questions << question;
+            co_return answer;
+        };
+    }
     RecordedQuestion(const RecordedQuestion&) = delete;
     RecordedQuestion& operator=(const RecordedQuestion&) = delete;
 
@@ -27,6 +35,7 @@ public:
     bool answer = true;
 
 private:
+    Hook m_own;
     Hook& m_hook;
     Hook m_kept;
 };

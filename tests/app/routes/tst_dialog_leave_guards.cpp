@@ -66,7 +66,7 @@ const QStringList kOpeners{QStringLiteral("showDialog"),
 const QHash<QString, QString> kOwnDialogs{
     {QStringLiteral("app/modules/administration/settings/views/settings_dialogs.cpp"),
      QStringLiteral("the system's file chooser for a logo file")},
-    {QStringLiteral("app/modules/catalogue/inventry/inventry_routes.cpp"),
+    {QStringLiteral("app/modules/catalogue/inventry/views/inventry_pages.cpp"),
      QStringLiteral("the system's file chooser for an import")},
     {QStringLiteral("app/modules/studios/design_studio/views/design_studio_dialogs.cpp"),
      QStringLiteral("the colour picker: a pick, no text")},

@@ -13,7 +13,6 @@
 namespace kemora::account_groups {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AccountGroupsController::closeForm = [] { navigatorBack(); };
     routes.addPage(QStringLiteral("/account-groups"), {.bind = &AccountGroupsBinding::dependencies, .page = [] {
                                                            PageScaffold frame = makePageScaffold(QString());
                                                            frame.body->addWidget(new AccountGroupsView, 1);

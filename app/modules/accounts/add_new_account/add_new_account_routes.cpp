@@ -9,9 +9,6 @@
 namespace kemora::add_new_account {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddNewAccountController::close = [](const AccountModel& saved) {
-        if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved.toJson()));
-    };
     routes.addPage(QStringLiteral("/add-new-account"),
                    {.bind = &AddNewAccountBinding::dependencies, .page = editorPage});
 }

@@ -9,9 +9,6 @@
 namespace kemora::edit_contact {
 
 void registerRoutes(ScreenRoutes& routes) {
-    EditContactController::close = [](const AccountModel& saved) {
-        if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved.toJson()));
-    };
     routes.addPage(QStringLiteral("/edit-contact"), {.bind = &EditContactBinding::dependencies,
                                                      .page = [] { return askingBeforeLeaving(new EditContactView); }});
 }

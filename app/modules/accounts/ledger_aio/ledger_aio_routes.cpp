@@ -2,20 +2,14 @@
 #include "app/modules/accounts/ledger_aio/bindings/ledger_aio_binding.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/modules/accounts/ledger_aio/views/ledger_aio_view.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
-#include "app/widgets/pdf_preview_common.h"
 
 #include <QVBoxLayout>
 
 namespace kemora::ledger_aio {
 
 void registerRoutes(ScreenRoutes& routes) {
-    LedgerAioController::openPreview = [](QByteArray pdf, QString name) {
-        if (Navigator* nav = Navigator::instance())
-            fire(nav->push([pdf, name] { return new PdfPreviewCommon(pdf, name, true); }));
-    };
     routes.addPage(QStringLiteral("/ledger-aio"), {.bind = &LedgerAioBinding::dependencies, .page = [] {
                                                        PageScaffold frame = makePageScaffold(QString());
                                                        frame.body->addWidget(new LedgerAioView, 1);

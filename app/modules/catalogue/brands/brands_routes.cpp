@@ -1,4 +1,4 @@
-// The brand list page, and the brand dialog that its controller opens for an edit.
+// The brand list page.
 #include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -6,7 +6,6 @@
 namespace kemora::brands {
 
 void registerRoutes(ScreenRoutes& routes) {
-    BrandsController::openDialog = &showBrandDialog;
     routes.addPage(QStringLiteral("/brands"),
                    {.bind = &BrandsBinding::dependencies, .page = [] { return new BrandsView; }});
 }

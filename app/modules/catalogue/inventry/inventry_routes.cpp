@@ -1,29 +1,18 @@
 // The product list, in the shell and above it (the More page's "All Products"). Its controller is the
-// session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's
-// questions are asked through the shared confirmation, and the category file is picked in the system's dialog.
+// session's, so opening reloads the products with a grid that starts without sort and column filters.
 #include "app/modules/catalogue/inventry/bindings/inventry_binding.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
 
-#include <QApplication>
-#include <QFileDialog>
-
 namespace kemora::inventry {
 
 namespace {
-
-// The system's open-file dialog for one spreadsheet; empty when closed.
-QCoro::Task<QString> pickSpreadsheet() {
-    co_return QFileDialog::getOpenFileName(QApplication::activeWindow(), QStringLiteral("Import"), QString(),
-                                           QStringLiteral("Spreadsheets (*.csv *.xlsx)"));
-}
 
 void reload() {
     lookUpAndStart<InventryController>([](auto* c) {
@@ -35,8 +24,6 @@ void reload() {
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    InventryController::confirm = ConfirmationHelper::askYesNo;
-    InventryController::pickCategoryFile = pickSpreadsheet;
     // Above the shell the list sits under a bar with the way back.
     routes.addPage(QStringLiteral("/inventry"), {.bind =
                                                      [] {

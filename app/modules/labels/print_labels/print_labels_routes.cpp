@@ -25,8 +25,6 @@ QWidget* guardedPage() {
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    labels_kit::installLabelHooks();
-    installPrintLabelsHooks();
     routes.addPage(QStringLiteral("/print-labels"),
                    {.bind = &PrintLabelsBinding::dependencies, .page = [] { return guardedPage(); }});
     routes.addInShellPage(QStringLiteral("/print-labels"),

@@ -8,7 +8,6 @@
 namespace kemora::production_vouchers {
 
 void registerRoutes(ScreenRoutes& routes) {
-    manufacturing_kit::installHooks();
     routes.addPage(QStringLiteral("/production-vouchers"),
                    {.bind = &ProductionVouchersBinding::dependencies, .page = [] { return productionVouchersPage(); }});
 }

@@ -4,14 +4,10 @@
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/views/expense_purchase_detail_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::expense_purchase_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ExpensePurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/expense-purchase-detail"), {.bind = &ExpensePurchaseDetailBinding::dependencies,
                                                                 .page = [] { return new ExpensePurchaseDetailView; }});
 }

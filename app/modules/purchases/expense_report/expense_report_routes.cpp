@@ -3,7 +3,6 @@
 #include "app/modules/purchases/expense_report/bindings/expense_report_binding.h"
 #include "app/modules/purchases/expense_report/views/expense_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,10 +10,6 @@
 namespace kemora::expense_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ExpenseReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    ExpenseReportController::openFilterPanel = [](ExpenseReportController* c) { openExpenseReportFilter(c); };
     routes.addPage(QStringLiteral("/expense-report"), {.bind = &ExpenseReportBinding::dependencies, .page = [] {
                                                            PageScaffold frame = makePageScaffold(QString());
                                                            frame.body->addWidget(new ExpenseReportView(nullptr, true),

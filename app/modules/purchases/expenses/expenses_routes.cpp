@@ -9,9 +9,6 @@
 namespace kemora::expenses {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ExpensesController::openExpenseForm = [] { openExpenseDialog(); };
-    ExpensesController::openCategoryForm = [] { openCategoryDialog(); };
-    ExpensesController::openFilterPanel = [](ExpensesController* c) { openExpensesFilter(c); };
     purchases_kit::addExpenseCategory = [] {
         if (auto* c = Registry::instance().findIfRegistered<ExpensesController>())
             c->addExpenseCategoryHandler();

@@ -4,14 +4,10 @@
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::purchase_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    PurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/purchase-detail"),
                    {.bind = &PurchaseDetailBinding::dependencies, .page = [] { return new PurchaseDetailView; }});
 }

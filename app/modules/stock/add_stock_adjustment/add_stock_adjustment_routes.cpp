@@ -2,12 +2,10 @@
 #include "app/modules/stock/add_stock_adjustment/bindings/add_stock_adjustment_binding.h"
 #include "app/modules/stock/add_stock_adjustment/views/add_stock_adjustment_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/data_grid/select_variation.h"
 
 namespace kemora::add_stock_adjustment {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddStockAdjustmentController::chooseBatch = selectVariationHandlerView;
     routes.addPage(QStringLiteral("/add-stock-adjustment"), {.bind = &AddStockAdjustmentBinding::dependencies,
                                                              .page = [] { return new AddStockAdjustmentView; }});
 }

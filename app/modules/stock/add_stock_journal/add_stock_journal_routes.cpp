@@ -2,12 +2,10 @@
 #include "app/modules/stock/add_stock_journal/bindings/add_stock_journal_binding.h"
 #include "app/modules/stock/add_stock_journal/views/add_stock_journal_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/data_grid/select_variation.h"
 
 namespace kemora::add_stock_journal {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddStockJournalController::chooseBatch = selectVariationHandlerView;
     routes.addPage(QStringLiteral("/add-stock-journal"),
                    {.bind = &AddStockJournalBinding::dependencies, .page = [] { return new AddStockJournalView; }});
 }

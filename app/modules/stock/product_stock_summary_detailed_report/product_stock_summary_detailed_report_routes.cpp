@@ -9,9 +9,6 @@
 namespace kemora::product_stock_summary_detailed_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductStockSummaryDetailedReportController::openFilterPanel = [](ProductStockSummaryDetailedReportController* c) {
-        openStockMovementFilter(c);
-    };
     routes.addPage(QStringLiteral("/product-stock-summary-detailed-report"),
                    {.bind = &ProductStockSummaryDetailedReportBinding::dependencies, .page = [] {
                         PageScaffold frame = makePageScaffold(QString());

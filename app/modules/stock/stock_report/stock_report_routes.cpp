@@ -3,7 +3,6 @@
 #include "app/modules/stock/stock_report/bindings/stock_report_binding.h"
 #include "app/modules/stock/stock_report/views/stock_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,10 +10,6 @@
 namespace kemora::stock_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    StockReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    StockReportController::openFilterPanel = [](StockReportController* c) { openStockReportFilter(c); };
     routes.addPage(QStringLiteral("/stock-report"), {.bind = &StockReportBinding::dependencies, .page = [] {
                                                          PageScaffold frame = makePageScaffold(QString());
                                                          frame.body->addWidget(new StockReportView(nullptr, true), 1);

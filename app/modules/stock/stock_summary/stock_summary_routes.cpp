@@ -3,7 +3,6 @@
 #include "app/modules/stock/stock_summary/bindings/stock_summary_binding.h"
 #include "app/modules/stock/stock_summary/views/stock_summary_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,10 +10,6 @@
 namespace kemora::stock_summary {
 
 void registerRoutes(ScreenRoutes& routes) {
-    StockSummaryController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    StockSummaryController::openFilterPanel = [](StockSummaryController* c) { openStockSummaryFilter(c); };
     routes.addPage(QStringLiteral("/stock-summary"), {.bind = &StockSummaryBinding::dependencies, .page = [] {
                                                           PageScaffold frame = makePageScaffold(QString());
                                                           frame.body->addWidget(new StockSummaryView(nullptr, true), 1);

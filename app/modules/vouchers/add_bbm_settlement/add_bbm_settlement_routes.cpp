@@ -2,17 +2,12 @@
 #include "app/modules/vouchers/add_bbm_settlement/bindings/add_bbm_settlement_binding.h"
 #include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
 
 namespace kemora::add_bbm_settlement {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddBbmSettlementController::closePage = [] {
-        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-bbm-settlement"))
-            nav->back();
-    };
     routes.addPage(
         QStringLiteral("/add-bbm-settlement"),
         {.bind = &AddBbmSettlementBinding::dependencies, .page = [] {

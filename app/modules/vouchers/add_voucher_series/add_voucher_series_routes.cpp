@@ -2,17 +2,12 @@
 #include "app/modules/vouchers/add_voucher_series/bindings/add_voucher_series_binding.h"
 #include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
 
 namespace kemora::add_voucher_series {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddVoucherSeriesController::closeEditor = [] {
-        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-voucher-series"))
-            nav->back();
-    };
     routes.addPage(
         QStringLiteral("/add-voucher-series"),
         {.bind = &AddVoucherSeriesBinding::dependencies, .page = [] {

@@ -6,17 +6,10 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/confirmation_helper.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::payments {
 
 void registerRoutes(ScreenRoutes& routes) {
-    // What the three voucher lists share: the question before a delete and the PDF export.
-    VoucherListController::confirm = ConfirmationHelper::askYesNo;
-    VoucherListController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/payments"),
                    {.bind = &PaymentsBinding::dependencies, .page = [] { return paymentsPage(true); }});
     routes.addInShellPage(QStringLiteral("/payments"),

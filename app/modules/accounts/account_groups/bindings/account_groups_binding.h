@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,7 @@ namespace kemora {
 struct AccountGroupsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<AccountGroupsController>(Scope::Session);
+        r.lazyPutIfMissing<AccountGroupsController>(&accounts_kit::newAccountGroups, Scope::Session);
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -41,7 +42,8 @@ const QString kManage = QStringLiteral("Manage Account Groups");
 
 AccountGroupsController* groups() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AccountGroupsController>()) return r.put<AccountGroupsController>(Scope::Session);
+    if (!r.isRegistered<AccountGroupsController>())
+        return r.put<AccountGroupsController>(&accounts_kit::newAccountGroups, Scope::Session);
     return r.find<AccountGroupsController>();
 }
 

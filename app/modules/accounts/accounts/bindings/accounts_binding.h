@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/accounts/accounts/views/accounts_view.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/registry.h"
 
@@ -10,7 +11,8 @@ namespace kemora {
 struct AccountsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        if (!r.isRegistered<AccountsController>()) r.put<AccountsController>(Scope::Session);
+        if (!r.isRegistered<AccountsController>())
+            r.put<AccountsController>(&accounts::newAccountsController, Scope::Session);
     }
 };
 

@@ -84,9 +84,17 @@ QWidget* locationsButton(RxList<MultiSelectItem>* locations) {
 
 }  // namespace
 
+AccountsController* newAccountsController() {
+    auto* c = accounts_kit::newAccountList<AccountsController>();
+    c->openFilterPanel = openAccountsFilter;
+    c->openBatchUpdate = openBatchUpdateDialogue;
+    c->closeBatchUpdate = [] { navigatorBack(); };
+    return c;
+}
+
 AccountsController* accountsController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<AccountsController>()) return r.put<AccountsController>(Scope::Session);
+    if (!r.isRegistered<AccountsController>()) return r.put<AccountsController>(&newAccountsController, Scope::Session);
     return r.find<AccountsController>();
 }
 

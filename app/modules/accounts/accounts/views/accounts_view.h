@@ -22,5 +22,8 @@ void openAccountsFilter(AccountsController* c);
 void openBatchUpdateDialogue(AccountsController* c);
 // The session's accounts controller, registered when none is.
 AccountsController* accountsController();
+// The chart's controller with its filter panel, batch update dialog and delete question: what
+// sign-in, the binding and accountsController() build.
+AccountsController* newAccountsController();
 
 }  // namespace kemora::accounts

@@ -21,7 +21,7 @@ namespace {
 
 CustomersSuppliersController* controller() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CustomersSuppliersController>();
+    r.lazyPutIfMissing<CustomersSuppliersController>(&accounts_kit::newAccountList<CustomersSuppliersController>);
     return r.find<CustomersSuppliersController>();
 }
 

@@ -24,8 +24,8 @@ class EditContactController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
-    // Closes the page with the updated account; the module's routes file fills it.
-    static inline std::function<void(const AccountModel& saved)> close;
+    // Closes the page with the updated account; set by the editor's binding.
+    std::function<void(const AccountModel& saved)> close;
 
     Rx<AccountModel> editedAccount;
     Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off

@@ -29,8 +29,8 @@ class AccountGroupsController : public Controller {
 public:
     using Controller::Controller;
 
-    // Closes the group form; the module's routes file fills it.
-    static inline std::function<void()> closeForm;
+    // Closes the group form; set by whoever builds the controller (accounts_kit::newAccountGroups).
+    std::function<void()> closeForm;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off

@@ -169,6 +169,7 @@ void AccountListBase::deleteHandler(const QString& id) {
 
 QCoro::Task<> AccountListBase::deleteAsked(QString id) {
     QPointer<AccountListBase> self(this);
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;

@@ -53,8 +53,8 @@ public:
     QList<GridFilter> gridFilters;  // the grid's filter rows, in entry order
     std::optional<GridSort> gridSort;
 
-    // Asks a yes/no question; the module's routes file puts the shared confirmation here.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
+    // Asks a yes/no question; set by whoever builds the list (accounts_kit::wireAccountList).
+    std::function<QCoro::Task<bool>(QString message)> confirm;
 
     // Loads 500 ms from now with the query of this call; a newer call within that time replaces it.
     void getAccounts();

@@ -140,6 +140,7 @@ QList<AccountGroupModel> AccountsController::accountGroups() const {
 }
 
 void AccountsController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -176,6 +177,7 @@ void AccountsController::showBatchUpdateDialogue() {
         snackbarV2(AlertType::warning, QStringLiteral("Please Select Accounts"));
         return;
     }
+    Q_ASSERT(openBatchUpdate);
     if (openBatchUpdate) openBatchUpdate(this);
 }
 

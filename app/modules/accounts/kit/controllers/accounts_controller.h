@@ -21,10 +21,10 @@ class AccountsController : public AccountListBase {
 public:
     explicit AccountsController(QObject* parent = nullptr);
 
-    // The dialogs of the list, filled by the module's routes file with its views.
-    static inline std::function<void(AccountsController*)> openFilterPanel;
-    static inline std::function<void(AccountsController*)> openBatchUpdate;
-    static inline std::function<void()> closeBatchUpdate;
+    // The dialogs of the list, set by whoever builds it (accounts::newAccountsController).
+    std::function<void(AccountsController*)> openFilterPanel;
+    std::function<void(AccountsController*)> openBatchUpdate;
+    std::function<void()> closeBatchUpdate;
 
     RxList<MultiSelectItem> selectedLocations;  // key the location's name, value its id
     TextController typeController;

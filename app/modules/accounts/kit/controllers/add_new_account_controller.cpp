@@ -158,7 +158,7 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
         edit ? co_await MasterServices::updateAccount(*body) : co_await MasterServices::createAccount(*body);
     if (self) isLoading.set(false);
     if (!saved) co_return;
-    if (AddNewAccountController::saved) AddNewAccountController::saved();
+    if (this->saved) this->saved();
     if (self && page.stillShown() && close) close(*saved);
     snackbarV2(AlertType::success,
                edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));

@@ -23,11 +23,11 @@ class AddNewAccountController : public Controller {
 public:
     using Controller::Controller;
 
-    // Closes the page or dialog with the saved account; the module's routes file fills it.
-    static inline std::function<void(const AccountModel& saved)> close;
-    // After every save: the account lists that show it reload (installed by the lists' module, so
-    // that the editor knows no list).
-    static inline std::function<void()> saved;
+    // Set by whoever builds the editor (accounts_kit::newAddNewAccountController).
+    // Closes the page or dialog with the saved account.
+    std::function<void(const AccountModel& saved)> close;
+    // After every save: the account lists that show it reload (the editor knows no list).
+    std::function<void()> saved;
 
     Rx<bool> isEdit{false};
     Rx<bool> isLoading{false};

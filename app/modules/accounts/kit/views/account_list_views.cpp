@@ -1,10 +1,12 @@
 #include "app/modules/accounts/kit/views/account_list_views.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/account_list_base.h"
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -344,6 +346,16 @@ void AccountListMobile::showPage() {
     scroll->setWidget(inner);
     m_content = scroll;
     m_body->addWidget(scroll, 1);
+}
+
+void wireAccountList(AccountListBase* list) {
+    list->confirm = ConfirmationHelper::askYesNo;
+}
+
+AccountGroupsController* newAccountGroups() {
+    auto* c = new AccountGroupsController;
+    c->closeForm = [] { navigatorBack(); };
+    return c;
 }
 
 }  // namespace kemora::accounts_kit

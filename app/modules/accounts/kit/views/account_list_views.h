@@ -15,6 +15,7 @@ class QHBoxLayout;
 class QVBoxLayout;
 
 namespace kemora {
+class AccountGroupsController;
 class AccountListBase;
 class DataGrid;
 struct RowTap;
@@ -77,5 +78,17 @@ private:
     QVBoxLayout* m_body;
     QPointer<QWidget> m_content;
 };
+
+// An account list's delete question on the shared confirmation: what whoever builds a list does.
+void wireAccountList(AccountListBase* list);
+template <class List>
+List* newAccountList() {
+    auto* list = new List;
+    wireAccountList(list);
+    return list;
+}
+
+// The account groups' controller, its form closing to the page below.
+AccountGroupsController* newAccountGroups();
 
 }  // namespace kemora::accounts_kit

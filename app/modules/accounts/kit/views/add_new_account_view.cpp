@@ -3,6 +3,7 @@
 #include "app/data/constant.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/accounts/kit/widgets/price_group_field.h"
@@ -261,7 +262,7 @@ void addAccountDialog(const QString& type, std::function<void(const AccountModel
         snackbarV2(AlertType::warning, QStringLiteral("You have only added new customer permission"));
         return;
     }
-    Registry::instance().put<AddNewAccountController>();
+    Registry::instance().put<AddNewAccountController>(&newAddNewAccountController);
     auto* c = Registry::instance().find<AddNewAccountController>();
     AccountModel preset;
     preset.type = type;
@@ -282,6 +283,17 @@ void addAccountDialog(const QString& type, std::function<void(const AccountModel
         if (self) Registry::instance().remove<AddNewAccountController>(true);
         if (result && result->isValid() && onSaved) onSaved(AccountModel::fromJson(result->toJsonObject()));
     }(nav, self, std::move(onSaved)));
+}
+
+AddNewAccountController* newAddNewAccountController() {
+    auto* c = new AddNewAccountController;
+    c->close = [](const AccountModel& saved) {
+        if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved.toJson()));
+    };
+    c->saved = [] {
+        if (auto* list = Registry::instance().findIfRegistered<AccountsController>()) list->getAccounts();
+    };
+    return c;
 }
 
 }  // namespace kemora::accounts_kit

@@ -30,4 +30,8 @@ public:
 // the saved account.
 void addAccountDialog(const QString& type, std::function<void(const AccountModel&)> onSaved = {});
 
+// The editor's controller: a save reloads the chart of accounts when it is open, and the page or
+// dialog closes with the saved account.
+AddNewAccountController* newAddNewAccountController();
+
 }  // namespace kemora::accounts_kit

@@ -366,6 +366,7 @@ QCoro::Task<> LedgerController::exportToCsv() {
 }
 
 QCoro::Task<> LedgerController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(pdfTitle(), shownGrid().gridState());
 }
 
@@ -388,6 +389,7 @@ QCoro::Task<> LedgerController::printHandler() {
         snackbarV2(AlertType::error, QStringLiteral("The ledger could not be printed"));
         co_return;
     }
+    Q_ASSERT(openPreview);
     if (openPreview) openPreview(bytes, previewName());
 }
 

@@ -52,9 +52,9 @@ class LedgerController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the print preview page and the PDF export dialog.
-    static inline std::function<void(QByteArray pdf, QString documentName)> openPreview;
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the ledger's binding: the print preview page and the PDF export dialog.
+    std::function<void(QByteArray pdf, QString documentName)> openPreview;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     static constexpr int mobilePageSize = 20;
 

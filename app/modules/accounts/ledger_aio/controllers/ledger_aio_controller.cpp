@@ -116,6 +116,7 @@ QCoro::Task<> LedgerAioController::printHandler() {
         snackbarV2(AlertType::error, QStringLiteral("The ledger could not be printed"));
         co_return;
     }
+    Q_ASSERT(openPreview);
     if (openPreview) openPreview(bytes, accountModel.value().name.value_or(QString()));
 }
 

@@ -23,8 +23,8 @@ class LedgerAioController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the print preview page.
-    static inline std::function<void(QByteArray pdf, QString name)> openPreview;
+    // Set by the page's binding: the print preview page.
+    std::function<void(QByteArray pdf, QString name)> openPreview;
 
     Rx<bool> isLoading{false};
     Rx<QString> periodNote;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
 #include "app/platform/registry.h"
 
@@ -7,7 +8,10 @@ namespace kemora {
 
 // The list's controller lives with its route; in the shell one already there is kept.
 struct PaymentAccountsBinding {
-    static void dependencies() { Registry::instance().lazyPut<PaymentAccountsController>(); }
+    static void dependencies() {
+        Registry::instance().lazyPut<PaymentAccountsController>(
+            &accounts_kit::newAccountList<PaymentAccountsController>);
+    }
 };
 
 }  // namespace kemora

@@ -21,7 +21,7 @@ namespace {
 
 PaymentAccountsController* controller() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PaymentAccountsController>();
+    r.lazyPutIfMissing<PaymentAccountsController>(&accounts_kit::newAccountList<PaymentAccountsController>);
     return r.find<PaymentAccountsController>();
 }
 

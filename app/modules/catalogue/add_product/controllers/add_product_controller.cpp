@@ -334,6 +334,7 @@ QCoro::Task<> AddProductController::translate() {
 
 QCoro::Task<> AddProductController::scanBarcodeSku() {
     QPointer<AddProductController> self(this);
+    Q_ASSERT(scanBarcode);
     if (!scanBarcode) co_return;
     const std::optional<QString> code = scannedCode(co_await scanBarcode());
     if (!self || !code) co_return;
@@ -345,6 +346,7 @@ QCoro::Task<> AddProductController::scanBarcodeSku() {
 
 void AddProductController::addOpeningStockButtonHandler(bool smallWindow) {
     if (smallWindow) return;
+    Q_ASSERT(openOpeningStock);
     if (openOpeningStock) openOpeningStock(this);
 }
 
@@ -424,6 +426,7 @@ QCoro::Task<> AddProductController::pickProductImages() {
     tellPickFailure(picked);
     if (!picked.picked() || picked.pictures.isEmpty()) co_return;
     imagePath.set(picked.pictures.first().path);
+    Q_ASSERT(confirm);
     const bool yes = confirm ? co_await confirm(QStringLiteral("Are you sure want this\n   image uploaded ?")) : false;
     if (!self || !yes) co_return;
     fire(imageUploadHandler());

@@ -35,10 +35,11 @@ class AddProductController : public Controller {
 public:
     explicit AddProductController(QObject* parent = nullptr);
 
-    // Hooks the module's routes file fills with views (a controller opens no widget itself).
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
-    static inline std::function<QCoro::Task<QString>()> scanBarcode;
-    static inline std::function<void(AddProductController*)> openOpeningStock;
+    // Set by whoever builds the controller (add_product::newAddProductController): a controller
+    // opens no widget itself.
+    std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<QCoro::Task<QString>()> scanBarcode;
+    std::function<void(AddProductController*)> openOpeningStock;
     // Validates the inputs of the form now shown (messages under the fields); true when all pass.
     std::function<bool()> validateInputs;
     // What an opener that registers the controller itself hands over, read at onInit in place of

@@ -11,11 +11,14 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
@@ -594,8 +597,9 @@ AddProductView::AddProductView(QWidget* parent) : QWidget(parent) {
 AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddProductFormPage"));
     Registry& r = Registry::instance();
-    AddProductController* c =
-        r.isRegistered<AddProductController>() ? r.find<AddProductController>() : r.put<AddProductController>();
+    AddProductController* c = r.isRegistered<AddProductController>()
+                                  ? r.find<AddProductController>()
+                                  : r.put<AddProductController>(&newAddProductController);
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -805,6 +809,19 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     bar->setObjectName(QStringLiteral("smallActionBar"));
     if (auto* barSave = bar->findChild<QWidget*>(QStringLiteral("save"))) disableWhile(barSave, c->isSaving);
     outer->addWidget(bar);
+}
+
+AddProductController* newAddProductController() {
+    auto* c = new AddProductController;
+    c->confirm = ConfirmationHelper::askYesNo;
+    c->scanBarcode = [] { return scanBarcodeHelper(); };
+    c->openOpeningStock = [](AddProductController* form) {
+        QPointer<AddProductController> self(form);
+        // Not closed by a click outside: its lines are kept or dropped only by "Back" or "Save".
+        openFilterSideDialogue([self]() -> QWidget* { return self ? new OpeningStockEntryView(self) : new QWidget; },
+                               false);
+    };
+    return c;
 }
 
 }  // namespace kemora::add_product

@@ -17,6 +17,10 @@ public:
     explicit AddProductView(QWidget* parent = nullptr);
 };
 
+// The form's controller with its questions on the shared confirmation, the scanner and the
+// opening-stock panel: what the binding, and the form when nobody registered one, build.
+AddProductController* newAddProductController();
+
 // The form under the gate; finds the controller its route or its opener registered.
 class AddProductFormPage : public QWidget {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "app/modules/catalogue/brands/views/brands_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -136,7 +137,7 @@ QSize dialogSize(QSize window) {
 BrandsView::BrandsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BrandsView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<BrandsController>(Scope::Session);
+    r.lazyPutIfMissing<BrandsController>(&BrandsBinding::build, Scope::Session);
     BrandsController* c = r.find<BrandsController>();
     auto* responsive =
         new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });

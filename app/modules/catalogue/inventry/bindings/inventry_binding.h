@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/catalogue/inventry/views/inventry_pages.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 
@@ -10,7 +11,10 @@ namespace kemora {
 struct InventryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<InventryController>(Scope::Session);
+        r.lazyPutIfMissing<InventryController>(&inventry::newInventryController, Scope::Session);
+        // Registered first by a screen that only reads the categories (the touch till): the list's
+        // questions go on that instance.
+        if (InventryController* c = r.find<InventryController>(); c && !c->confirm) inventry::wireInventry(c);
     }
 };
 

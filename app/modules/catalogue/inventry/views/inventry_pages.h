@@ -16,6 +16,12 @@ namespace kemora::inventry {
 // The registry's list controller, put there by the first page that asks.
 InventryController* inventory();
 
+// The list's controller with its questions on the shared confirmation and the category file picked
+// in the system's dialog: what sign-in and the list's binding build. wireInventry gives the same to
+// a controller another screen registered first.
+InventryController* newInventryController();
+void wireInventry(InventryController* controller);
+
 // The workbook "<title>" of `grid`, under the session's business name.
 QCoro::Task<> exportGridToExcel(QString title, GridSnapshot grid);
 

@@ -72,6 +72,7 @@ void BrandsController::editButtonHandler(int index) {
     isEdit.set(true);
     nameController.setText(b.name.value_or(QString()));
     brandId = b.id.value_or(QString());
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this, QStringLiteral("Edit Brand"));
 }
 

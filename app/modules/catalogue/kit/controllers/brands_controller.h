@@ -23,8 +23,8 @@ public:
     // True while a save runs: the dialog's Save stays disabled, so one press sends one request.
     Rx<bool> isSaving{false};
 
-    // Opens the brand dialog with its title; the module's routes file fills it with the view.
-    static inline std::function<void(BrandsController*, const QString& title)> openDialog;
+    // Opens the brand dialog with its title; set by whoever builds the controller (BrandsBinding::build).
+    std::function<void(BrandsController*, const QString& title)> openDialog;
 
     void onInit() override;
     // Loads the list and reports the checklist item "Brands".

@@ -294,6 +294,7 @@ QCoro::Task<> InventryController::deleteHandler(QString id) {
     if (id.isEmpty()) co_return;
     if (!mayManageInventory()) co_return;
     QPointer<InventryController> self(this);
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to delete?"));
     if (!self || !yes) co_return;
@@ -373,6 +374,7 @@ void InventryController::chooseCategoryPageSize(const QString& choice) {
 QCoro::Task<> InventryController::deleteCategorys(QString id) {
     if (!mayManageInventory()) co_return;
     QPointer<InventryController> self(this);
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to delete?"));
     if (!self || !yes) co_return;
@@ -386,6 +388,7 @@ QCoro::Task<> InventryController::deleteCategorys(QString id) {
 
 QCoro::Task<> InventryController::importCategoriesHandler() {
     QPointer<InventryController> self(this);
+    Q_ASSERT(pickCategoryFile && confirm);
     if (!pickCategoryFile || !confirm) co_return;
     const QString path = co_await pickCategoryFile();
     if (!self || path.isEmpty()) co_return;

@@ -69,11 +69,11 @@ public:
     ListGridState
         categoryGrid;  // columns and page size; the screen's model shows `categories`, a row each by categoryGridRow
 
-    // Hooks the module's routes file fills with its dialogs; tests put recorders in them.
+    // Set by whoever builds the controller (inventry::newInventryController); tests put recorders in them.
     // Asks "Are you sure want to delete?"-like questions: true for "Yes".
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<QCoro::Task<bool>(QString message)> confirm;
     // Picks a .csv or .xlsx file: its path, or empty when cancelled.
-    static inline std::function<QCoro::Task<QString>()> pickCategoryFile;
+    std::function<QCoro::Task<QString>()> pickCategoryFile;
 
     void onInit() override;
 

@@ -321,6 +321,7 @@ void ProductDetailController::getProductInfo() {
 }
 
 void ProductDetailController::itemEditHandler(const ProductVariationModel& line) {
+    Q_ASSERT(openPriceEditor);
     if (!openPriceEditor) return;
     QPointer<ProductDetailController> self(this);
     openPriceEditor(line, [self] {
@@ -353,6 +354,7 @@ QCoro::Task<> ProductDetailController::exportToCsv(bool small) {
 }
 
 QCoro::Task<> ProductDetailController::exportToPdf(bool small) {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(product.value().name.value_or(QString()), exportSnapshot(small));
 }
 
@@ -363,6 +365,7 @@ QCoro::Task<> ProductDetailController::deleteHandler(QString id) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return;
     }
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     QPointer<ProductDetailController> self(this);
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to delete?"));

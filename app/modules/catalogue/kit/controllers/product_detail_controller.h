@@ -77,13 +77,13 @@ public:
     RxList<ProductVariationModel> lines;
     Rx<bool> showTable{false};
 
-    // Hooks the module's routes file fills; tests put recorders in them.
+    // Set by the detail's binding (ProductDetailBinding::build); tests put recorders in them.
     // Opens the price editor of one line; `onClosed` runs however it closes.
-    static inline std::function<void(ProductVariationModel line, std::function<void()> onClosed)> openPriceEditor;
+    std::function<void(ProductVariationModel line, std::function<void()> onClosed)> openPriceEditor;
     // Asks a yes/no question: true for "Yes".
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<QCoro::Task<bool>(QString message)> confirm;
     // The PDF export of a grid (the options dialog and the file).
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // ["/product-detail", id]: the id is kept and the first load starts; anything else loads nothing.

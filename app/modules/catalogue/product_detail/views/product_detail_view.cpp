@@ -5,6 +5,7 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/kit/views/product_form_opening.h"
+#include "app/modules/catalogue/product_detail/bindings/product_detail_binding.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -41,7 +42,7 @@ const QColor kDiscountGreen = QColor::fromRgba(0xFF3BCF88);
 
 ProductDetailController* productDetail() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<ProductDetailController>();
+    r.lazyPutIfMissing<ProductDetailController>(&ProductDetailBinding::build);
     return r.find<ProductDetailController>();
 }
 

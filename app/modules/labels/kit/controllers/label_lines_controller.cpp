@@ -74,7 +74,9 @@ void LabelLinesController::readPrinter() {
 QCoro::Task<> LabelLinesController::getPrinters() {
     QPointer<LabelLinesController> self(this);
     const QList<printing::SystemPrinter> printers = co_await printing::SystemPrintService::current()->listPrinters();
-    if (!self || isClosed() || !showPrinterSheet) co_return;
+    if (!self || isClosed()) co_return;
+    Q_ASSERT(showPrinterSheet);
+    if (!showPrinterSheet) co_return;
     showPrinterSheet(printers, [self](const QString& url) {
         if (self) self->setPrinter(url);
     });
@@ -135,6 +137,7 @@ QCoro::Task<printing::TransportResult> LabelLinesController::startPrint(printing
 
 void LabelLinesController::startPrint2() {
     if (!readBackCounts()) return;
+    Q_ASSERT(openPreview);
     if (openPreview) openPreview(this);
 }
 

@@ -76,11 +76,11 @@ public:
     // The document of the screen, built from the lines as they are now.
     virtual QCoro::Task<LabelDocument> buildDocument() = 0;
 
-    // Filled by the views: the printer sheet (a tap calls `choose`), and the preview page.
-    static inline std::function<void(const QList<printing::SystemPrinter>& printers,
-                                     std::function<void(const QString& url)> choose)>
+    // The printer sheet (a tap calls `choose`) and the preview page: set by the screen's binding
+    // (labels_kit::wireLabelViews).
+    std::function<void(const QList<printing::SystemPrinter>& printers, std::function<void(const QString& url)> choose)>
         showPrinterSheet;
-    static inline std::function<void(LabelLinesController* controller)> openPreview;
+    std::function<void(LabelLinesController* controller)> openPreview;
 
     // Counts typed into the fields copied back into the lines: empty is 1, otherwise a decimal
     // integer (a sign allowed). False at the first text that is not one ("Something went wrong (ST1)").

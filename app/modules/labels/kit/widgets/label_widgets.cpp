@@ -384,9 +384,9 @@ QWidget* labelPreviewPage(LabelLinesController* c) {
     return frame.page;
 }
 
-void installLabelHooks() {
-    LabelLinesController::showPrinterSheet = showPrinterSheet;
-    LabelLinesController::openPreview = [](LabelLinesController* c) {
+void wireLabelViews(LabelLinesController* controller) {
+    controller->showPrinterSheet = showPrinterSheet;
+    controller->openPreview = [](LabelLinesController* c) {
         if (Navigator* nav = Navigator::instance()) fire(nav->push([c] { return labelPreviewPage(c); }));
     };
 }

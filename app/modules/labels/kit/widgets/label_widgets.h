@@ -46,8 +46,9 @@ QWidget* labelProductSearch(Screen* c) {
     return picker;
 }
 
-// The hooks of the label controllers filled with these views (the printer sheet and the preview).
-void installLabelHooks();
+// A label screen's controller given these views (the printer sheet and the preview): what the
+// screens' bindings do when they build it.
+void wireLabelViews(LabelLinesController* controller);
 
 // The preview page: the document built by the controller, or why it could not be.
 QWidget* labelPreviewPage(LabelLinesController* c);

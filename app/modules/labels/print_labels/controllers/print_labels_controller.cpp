@@ -44,8 +44,10 @@ void PrintLabelsController::selectProductHandler(const ProductModel& product) {
     }
     if (batches.size() == 1)
         addProductHandler(product, batches.first(), 1);
-    else if (showBatchDialog)
-        showBatchDialog(this, product);
+    else {
+        Q_ASSERT(showBatchDialog);
+        if (showBatchDialog) showBatchDialog(this, product);
+    }
     searchField.clear();
 }
 
@@ -62,6 +64,7 @@ void PrintLabelsController::addBatchFromDialog(const ProductModel& product, cons
 }
 
 void PrintLabelsController::showPrintDialogue() {
+    Q_ASSERT(openPrintDialogue);
     if (openPrintDialogue) openPrintDialogue(this);
 }
 

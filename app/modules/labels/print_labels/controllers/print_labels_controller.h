@@ -35,9 +35,10 @@ public:
     // The session's barcode templates (the print dialogue's entries).
     QList<TemplateModel> barcodeTemplates() const;
 
-    // Filled by the views.
-    static inline std::function<void(PrintLabelsController* c, const ProductModel& product)> showBatchDialog;
-    static inline std::function<void(PrintLabelsController* c)> openPrintDialogue;
+    // The batch dialog and the print dialogue: set by the screen's binding
+    // (print_labels::newPrintLabelsController).
+    std::function<void(PrintLabelsController* c, const ProductModel& product)> showBatchDialog;
+    std::function<void(PrintLabelsController* c)> openPrintDialogue;
 
 protected:
     QString printerKey() const override { return QStringLiteral("labelPrinterUrl"); }

@@ -264,9 +264,12 @@ QWidget* printLabelsView(bool inShell) {
     return view;
 }
 
-void installPrintLabelsHooks() {
-    PrintLabelsController::showBatchDialog = showBatchDialog;
-    PrintLabelsController::openPrintDialogue = showPrintDialogue;
+PrintLabelsController* newPrintLabelsController() {
+    auto* c = new PrintLabelsController;
+    labels_kit::wireLabelViews(c);
+    c->showBatchDialog = showBatchDialog;
+    c->openPrintDialogue = showPrintDialogue;
+    return c;
 }
 
 }  // namespace kemora::print_labels

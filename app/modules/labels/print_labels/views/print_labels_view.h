@@ -4,11 +4,15 @@
 
 class QWidget;
 
+namespace kemora {
+class PrintLabelsController;
+}
+
 namespace kemora::print_labels {
 
 // `inShell`: the page inside the shell, which has its own way back.
 QWidget* printLabelsView(bool inShell);
-// The hooks of PrintLabelsController filled with this screen's dialogs.
-void installPrintLabelsHooks();
+// The screen's controller with its dialogs and the label views: what the binding builds.
+PrintLabelsController* newPrintLabelsController();
 
 }  // namespace kemora::print_labels

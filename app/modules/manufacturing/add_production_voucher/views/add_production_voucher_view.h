@@ -16,4 +16,7 @@ QWidget* addProductionVoucherView(AddProductionVoucherController* controller);
 // The batch dialog of one consumed line.
 QWidget* bomVariationView(BomVariationController* controller);
 
+// The form's controller, its batch dialog opening bomVariationView: what the form's binding builds.
+AddProductionVoucherController* newAddProductionVoucherController();
+
 }  // namespace kemora::add_production_voucher

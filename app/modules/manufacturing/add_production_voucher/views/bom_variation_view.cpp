@@ -2,6 +2,7 @@
 // product of a thousand batches opens at once (no widget a row).
 #include "app/helpers/theme_helper.h"
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/platform/ui/navigator.h"
@@ -176,6 +177,20 @@ QWidget* bomVariationView(BomVariationController* controller) {
     buttons->addWidget(save);
     column->addLayout(buttons);
     return page;
+}
+
+AddProductionVoucherController* newAddProductionVoucherController() {
+    auto* form = new AddProductionVoucherController;
+    form->openBatchDialog = [](BomVariationController* controller)
+        -> QCoro::Task<std::optional<QList<production_voucher_model::Variation>>> {
+        Navigator* nav = Navigator::instance();
+        if (!nav) co_return std::nullopt;
+        QPointer<BomVariationController> c(controller);
+        const NavResult result = co_await nav->showDialog([c]() -> QWidget* { return bomVariationView(c); });
+        if (!result || !result->canConvert<QList<production_voucher_model::Variation>>()) co_return std::nullopt;
+        co_return result->value<QList<production_voucher_model::Variation>>();
+    };
+    return form;
 }
 
 }  // namespace kemora::add_production_voucher

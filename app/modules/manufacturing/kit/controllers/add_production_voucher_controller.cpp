@@ -318,6 +318,7 @@ QCoro::Task<> AddProductionVoucherController::selectVariationsConsumedHandler(in
         snackbarV2(AlertType::warning, QStringLiteral("Not Available, Please Use Desktop Version"));
         co_return;
     }
+    Q_ASSERT(openBatchDialog);
     if (!openBatchDialog) co_return;
     Registry& registry = Registry::instance();
     QPointer<BomVariationController> dialog(registry.put<BomVariationController>());

@@ -53,9 +53,8 @@ public:
     AddProductionVoucherController();
     ~AddProductionVoucherController() override;
 
-    // The batch dialog (the module's routes file fills it): the rows chosen, nothing when it was
-    // dismissed.
-    static inline std::function<QCoro::Task<std::optional<QList<Variation>>>(BomVariationController*)> openBatchDialog;
+    // The batch dialog (set by the form's binding): the rows chosen, nothing when it was dismissed.
+    std::function<QCoro::Task<std::optional<QList<Variation>>>(BomVariationController*)> openBatchDialog;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isLoading{false};  // up while a save runs

@@ -89,6 +89,7 @@ GridSnapshot ProductionVouchersController::exportSnapshot() const {
 
 void ProductionVouchersController::deleteVoucherHandler(const QString& id) {
     const ProductionVoucherModel* v = voucher(id);
+    Q_ASSERT(confirm);
     if (!v || !confirm) return;
     QPointer<ProductionVouchersController> self(this);
     confirm(QLatin1Char('#') + v->voucherNo.value_or(QString()) + QStringLiteral(" Are You Sure Want To Delete?"),
@@ -108,6 +109,7 @@ QCoro::Task<bool> ProductionVouchersController::deleteVoucher(QString id) {
     m_deleting = false;
     // Refused: the question stays open, the services have told the server's reason.
     if (!done) co_return false;
+    Q_ASSERT(closeConfirm);
     if (closeConfirm) closeConfirm();
     snackbarV2(AlertType::success, QStringLiteral("Deleted Succesfully"));
     co_await getData();

@@ -24,9 +24,10 @@ class ProductionVouchersController : public Controller, public ListPaging {
 public:
     using Controller::Controller;
 
-    // The question before a deletion and its closing; the module's routes file fills them.
-    static inline std::function<void(QString message, std::function<void()> onYes)> confirm;
-    static inline std::function<void()> closeConfirm;
+    // The question before a deletion and its closing; the binding that registers the list sets
+    // them (manufacturing_kit::newProductionVouchersController).
+    std::function<void(QString message, std::function<void()> onYes)> confirm;
+    std::function<void()> closeConfirm;
 
     Rx<bool> isLoading{false};
     RxList<ProductionVoucherModel> vouchers;

@@ -83,17 +83,19 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
                      .pagerName = QStringLiteral("voucherPager")});
 }
 
-void installHooks() {
-    ProductionVouchersController::confirm = [](QString message, std::function<void()> onYes) {
+ProductionVouchersController* newProductionVouchersController() {
+    auto* c = new ProductionVouchersController;
+    c->confirm = [](QString message, std::function<void()> onYes) {
         auto task = ConfirmationHelper::confirmationPopup(std::move(message), std::move(onYes), [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         });
         Q_UNUSED(task);
     };
-    ProductionVouchersController::closeConfirm = [] {
+    c->closeConfirm = [] {
         Navigator* nav = Navigator::instance();
         if (nav && nav->isDialogOnTop()) nav->back();
     };
+    return c;
 }
 
 }  // namespace kemora::manufacturing_kit

@@ -17,7 +17,8 @@ QWidget* productionVouchersView(ProductionVouchersController* controller);
 // form closes.
 void openVoucherForm(ProductionVouchersController* controller, const QString& id);
 
-// Fills the controller's question hooks with the confirmation dialog.
-void installHooks();
+// The list's controller with its question hooks on the confirmation dialog: what the bindings that
+// register the list build.
+ProductionVouchersController* newProductionVouchersController();
 
 }  // namespace kemora::manufacturing_kit

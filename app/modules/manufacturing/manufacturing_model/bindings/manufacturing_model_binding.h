@@ -2,6 +2,7 @@
 
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 #include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/platform/registry.h"
 
@@ -12,7 +13,7 @@ struct ManufacturingModelBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<ManufacturingModelController>();
-        r.lazyPutIfMissing<ProductionVouchersController>();
+        r.lazyPutIfMissing<ProductionVouchersController>(&manufacturing_kit::newProductionVouchersController);
         r.lazyPutIfMissing<BomController>();
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,7 @@ namespace kemora {
 struct ProductionVouchersBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<ProductionVouchersController>();
+        r.lazyPutIfMissing<ProductionVouchersController>(&manufacturing_kit::newProductionVouchersController);
     }
 };
 

@@ -134,6 +134,7 @@ QCoro::Task<> ExpensePurchaseDetailController::exportToCsv() {
 }
 
 QCoro::Task<> ExpensePurchaseDetailController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
 }
 

@@ -40,8 +40,8 @@ public:
     RxList<PurchaseItemEntry> items;  // the item grid's records: the shown document's lines
     Rx<bool> isDeleted{false};        // the shown document was deleted: the page closes
 
-    // Filled by the routes file: the grid's PDF export (the options dialog and the file).
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding: the grid's PDF export (the options dialog and the file).
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // The route's first argument, a text, is the id; anything else: "Id is required".

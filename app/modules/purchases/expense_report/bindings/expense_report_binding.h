@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/modules/purchases/expense_report/controllers/expense_report_controller.h"
+#include "app/modules/purchases/expense_report/views/expense_report_view.h"
 #include "app/platform/registry.h"
+#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora {
 
@@ -9,7 +11,14 @@ namespace kemora {
 struct ExpenseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<ExpenseReportController>();
+        r.lazyPutIfMissing<ExpenseReportController>([] {
+            auto* c = new ExpenseReportController;
+            c->exportPdf = [](QString title, GridSnapshot grid) {
+                return plutoToPdf(std::move(title), std::move(grid));
+            };
+            c->openFilterPanel = [](auto* report) { expense_report::openExpenseReportFilter(report); };
+            return c;
+        });
     }
 };
 

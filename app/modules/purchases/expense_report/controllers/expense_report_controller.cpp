@@ -104,6 +104,7 @@ void ExpenseReportController::resetHandler() {
 }
 
 void ExpenseReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -114,6 +115,7 @@ QCoro::Task<> ExpenseReportController::exportToCsv() {
 }
 
 QCoro::Task<> ExpenseReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Expense Report"), grid.gridState());
 }
 

@@ -29,9 +29,9 @@ class ExpenseReportController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the PDF export dialog and the filter panel.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(ExpenseReportController*)> openFilterPanel;
+    // Set by the binding: the PDF export dialog and the filter panel.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(ExpenseReportController*)> openFilterPanel;
 
     QDateTime today;
     TextController fromDateController;

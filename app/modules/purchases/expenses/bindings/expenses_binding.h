@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/purchases/expenses/controllers/expenses_controller.h"
+#include "app/modules/purchases/expenses/views/expenses_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,13 @@ namespace kemora {
 struct ExpensesBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<ExpensesController>();
+        r.lazyPutIfMissing<ExpensesController>([] {
+            auto* c = new ExpensesController;
+            c->openExpenseForm = [] { expenses::openExpenseDialog(); };
+            c->openCategoryForm = [] { expenses::openCategoryDialog(); };
+            c->openFilterPanel = [](ExpensesController* list) { expenses::openExpensesFilter(list); };
+            return c;
+        });
     }
 };
 

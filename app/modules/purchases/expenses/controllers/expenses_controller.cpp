@@ -45,14 +45,17 @@ void ExpensesController::getData(int page, int pageSize) {
 }
 
 void ExpensesController::addNewExpenseHandler() {
+    Q_ASSERT(openExpenseForm);
     if (openExpenseForm) openExpenseForm();
 }
 
 void ExpensesController::addExpenseCategoryHandler() {
+    Q_ASSERT(openCategoryForm);
     if (openCategoryForm) openCategoryForm();
 }
 
 void ExpensesController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

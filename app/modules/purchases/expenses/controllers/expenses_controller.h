@@ -22,10 +22,10 @@ class ExpensesController : public Controller, public ListPaging {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the side dialogs and the filter panel.
-    static inline std::function<void()> openExpenseForm;
-    static inline std::function<void()> openCategoryForm;
-    static inline std::function<void(ExpensesController*)> openFilterPanel;
+    // Set by the list's binding: the side dialogs and the filter panel.
+    std::function<void()> openExpenseForm;
+    std::function<void()> openCategoryForm;
+    std::function<void(ExpensesController*)> openFilterPanel;
 
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;

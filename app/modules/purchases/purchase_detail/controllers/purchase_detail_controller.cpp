@@ -123,6 +123,7 @@ QCoro::Task<> PurchaseDetailController::exportToCsv() {
 }
 
 QCoro::Task<> PurchaseDetailController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
 }
 

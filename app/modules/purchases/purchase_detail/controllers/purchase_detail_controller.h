@@ -36,8 +36,8 @@ public:
     RxList<PurchaseItemEntry> items;  // the item grid's records: the lines, and their batches while shown
     Rx<bool> isDeleted{false};        // the shown document was deleted: the screen closes
 
-    // Filled by the routes file: the grid's PDF export.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding: the grid's PDF export.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // The route's first argument, a text, is the id; anything else: "Id is required".

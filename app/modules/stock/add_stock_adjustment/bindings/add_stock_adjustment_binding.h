@@ -2,6 +2,7 @@
 
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/data_grid/select_variation.h"
 
 namespace kemora {
 
@@ -11,7 +12,11 @@ struct AddStockAdjustmentBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         if (r.isRegistered<AddStockAdjustmentController>()) r.remove<AddStockAdjustmentController>(true);
-        r.lazyPut<AddStockAdjustmentController>();
+        r.lazyPut<AddStockAdjustmentController>([] {
+            auto* c = new AddStockAdjustmentController;
+            c->chooseBatch = selectVariationHandlerView;
+            return c;
+        });
     }
 };
 

@@ -1,7 +1,7 @@
 // The physical stock voucher form ("/add-stock-adjustment"): the count of one location, line by line
 // (the batch, its book stock, the counted stock and the difference), for a new voucher or the edit of
 // a stored one. The view draws this state and calls these handlers; the controller opens nothing
-// itself but through the hooks the module's routes fill.
+// itself but through the hooks its binding sets.
 #pragma once
 
 #include "app/data/models/location_model.h"
@@ -50,9 +50,8 @@ public:
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;
 
-    // Filled by the module's routes with the batch picker; tests put stubs in them.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    // Set by the binding to the batch picker; tests put stubs in them.
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
 
     // The route's arguments; read at onInit from the navigator unless set before.

@@ -2,6 +2,7 @@
 
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/data_grid/select_variation.h"
 
 namespace kemora {
 
@@ -10,7 +11,11 @@ struct AddStockJournalBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         if (r.isRegistered<AddStockJournalController>()) r.remove<AddStockJournalController>(true);
-        r.lazyPut<AddStockJournalController>();
+        r.lazyPut<AddStockJournalController>([] {
+            auto* c = new AddStockJournalController;
+            c->chooseBatch = selectVariationHandlerView;
+            return c;
+        });
     }
 };
 

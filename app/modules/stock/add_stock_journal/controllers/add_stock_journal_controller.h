@@ -1,6 +1,6 @@
 // The stock journal form ("/add-stock-journal"): lines of batches consumed at one location and
 // generated at another (or the same), their totals, and the save. The view draws this state and calls
-// these handlers; the controller opens nothing itself but through the hooks the module's routes fill.
+// these handlers; the controller opens nothing itself but through the hooks its binding sets.
 #pragma once
 
 #include "app/data/models/stock_journal_voucher_model.h"
@@ -48,9 +48,8 @@ public:
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;
 
-    // Filled by the module's routes with the batch picker; tests put stubs in it.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    // Set by the binding to the batch picker; tests put stubs in it.
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
 
     // The route's arguments; read at onInit from the navigator unless set before.

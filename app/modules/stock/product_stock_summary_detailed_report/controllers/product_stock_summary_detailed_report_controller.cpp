@@ -111,6 +111,7 @@ QCoro::Task<> ProductStockSummaryDetailedReportController::getReports() {
 }
 
 void ProductStockSummaryDetailedReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

@@ -30,7 +30,7 @@ class ProductStockSummaryDetailedReportController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<void(ProductStockSummaryDetailedReportController*)> openFilterPanel;
+    std::function<void(ProductStockSummaryDetailedReportController*)> openFilterPanel;
 
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
+#include "app/modules/stock/stock_journal/views/stock_journals_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,7 @@ namespace kemora {
 struct StockJournalBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<StockJournalsController>();
+        r.lazyPutIfMissing<StockJournalsController>(&stock_journal::newStockJournalsController);
     }
 };
 

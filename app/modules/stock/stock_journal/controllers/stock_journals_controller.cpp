@@ -271,6 +271,7 @@ QCoro::Task<> StockJournalsController::challanPrintHandler(QString journalId) {
 }
 
 void StockJournalsController::openPdfHandler(const QString& voucherNo) {
+    Q_ASSERT(sharePdf);
     if (challanPages.isEmpty() || !sharePdf) return;
     sharePdf(challanPages.at(challanPages.size() - 1),
              QStringLiteral("Delivery Challan-") + voucherNo + QStringLiteral(".pdf"));

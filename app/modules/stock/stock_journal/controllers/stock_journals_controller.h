@@ -43,13 +43,13 @@ public:
     RxList<PrintTypeModel> selectedPrintTypes;
     RxList<QByteArray> challanPages;
 
-    // Hooks the module's routes fill; tests put recorders in them.
-    static inline std::function<bool()> isSmallWindow;
-    static inline std::function<QCoro::Task<>(StockJournalsController*, QString journalId)> openChallanDialog;
-    static inline std::function<void()> closeChallanDialog;
-    static inline std::function<void(QByteArray pdf, QString fileName)> sharePdf;
+    // Set by the list's binding (stock_journal::newStockJournalsController); tests put recorders in them.
+    std::function<bool()> isSmallWindow;
+    std::function<QCoro::Task<>(StockJournalsController*, QString journalId)> openChallanDialog;
+    std::function<void()> closeChallanDialog;
+    std::function<void(QByteArray pdf, QString fileName)> sharePdf;
     // The printer of the challan copies (none: the program's invoice printing).
-    static inline std::function<QCoro::Task<>(SaleModel sale, QString design, QString printType)> printCopy;
+    std::function<QCoro::Task<>(SaleModel sale, QString design, QString printType)> printCopy;
 
     void onInit() override;
     void getTableHead();

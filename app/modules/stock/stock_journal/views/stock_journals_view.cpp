@@ -18,6 +18,7 @@
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/export/pdf_export_view.h"
+#include "app/widgets/file_share.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
@@ -245,6 +246,44 @@ void PrintChallanView::showPreview() {
                                          QStringLiteral("Delivery Challan"), false);
     preview->setObjectName(QStringLiteral("challanDocument"));
     layout->addWidget(preview);
+}
+
+namespace {
+
+QCoro::Task<> openChallan(StockJournalsController* controller, QString journalId) {
+    Navigator* nav = Navigator::instance();
+    if (!nav) co_return;
+    QPointer<StockJournalsController> c(controller);
+    QPointer<QWidget> host(nav->host());
+    co_await nav->showDialog(
+        [c, journalId, host]() -> QWidget* {
+            if (!c) return new QWidget;
+            auto* view = new PrintChallanView(c, journalId);
+            // The whole window but 40 on every side.
+            if (host) view->setMinimumSize(qMax(320, host->width() - 80), qMax(320, host->height() - 80));
+            return view;
+        },
+        {.dismissible = false, .closeOnEscape = true, .margins = QMargins(40, 40, 40, 40)});
+}
+
+}  // namespace
+
+StockJournalsController* newStockJournalsController() {
+    auto* c = new StockJournalsController;
+    c->isSmallWindow = [] {
+        Navigator* nav = Navigator::instance();
+        return nav && nav->host() && nav->host()->width() < 768;
+    };
+    c->openChallanDialog = openChallan;
+    c->closeChallanDialog = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->topId() != nav->currentPageId()) nav->back();
+    };
+    c->sharePdf = [](QByteArray pdf, QString fileName) {
+        Navigator* nav = Navigator::instance();
+        FileShare::current()->saveAs(nav ? nav->host() : nullptr, pdf, fileName);
+    };
+    return c;
 }
 
 }  // namespace kemora::stock_journal

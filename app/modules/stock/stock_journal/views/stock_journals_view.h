@@ -31,4 +31,8 @@ private:
     QWidget* m_preview;
 };
 
+// The list's controller with its challan dialog, the window-size test and the PDF's saving: what the
+// binding builds.
+StockJournalsController* newStockJournalsController();
+
 }  // namespace kemora::stock_journal

@@ -333,6 +333,7 @@ void StockReportController::changeShowVariations(bool on) {
 }
 
 void StockReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -351,6 +352,7 @@ QCoro::Task<> StockReportController::exportToCsv() {
 }
 
 QCoro::Task<> StockReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Stock Report"), grid.gridState());
 }
 

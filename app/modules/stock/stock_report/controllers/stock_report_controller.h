@@ -88,9 +88,9 @@ class StockReportController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the PDF export, the filter panel and the category picker.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(StockReportController*)> openFilterPanel;
+    // Set by the binding: the PDF export, the filter panel and the category picker.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(StockReportController*)> openFilterPanel;
 
     static QStringList stockTabs() {
         return {QStringLiteral("All"), QStringLiteral("In Stock"), QStringLiteral("Out Stock")};

@@ -134,6 +134,7 @@ void StockSummaryController::resetHandler() {
 }
 
 void StockSummaryController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -144,6 +145,7 @@ QCoro::Task<> StockSummaryController::exportToCsv() {
 }
 
 QCoro::Task<> StockSummaryController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Stock Summary"), grid.gridState());
 }
 

@@ -28,8 +28,8 @@ class StockSummaryController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(StockSummaryController*)> openFilterPanel;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(StockSummaryController*)> openFilterPanel;
 
     TextController fromDateController;
     TextController toDateController;

@@ -2,6 +2,7 @@
 
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
+#include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -10,8 +11,8 @@ namespace kemora {
 struct StockTransferBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<StockTransferController>();
-        r.lazyPutIfMissing<AddStockTransferController>();
+        r.lazyPutIfMissing<StockTransferController>(&stock_transfer::newStockTransferController);
+        r.lazyPutIfMissing<AddStockTransferController>(&stock_transfer::newAddStockTransferController);
     }
 };
 

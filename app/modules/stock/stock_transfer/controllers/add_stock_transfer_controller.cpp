@@ -123,6 +123,7 @@ QCoro::Task<> AddStockTransferController::selectVariationHandler(ProductModel pr
     QList<ProductVariationModel> candidates;
     for (const ProductVariationModel& v : product.variationLines.value_or(QList<ProductVariationModel>()))
         if (v.inStock.value_or(0) > 0 && (!v.location || v.location->isEmpty() || *v.location == here)) candidates << v;
+    Q_ASSERT(chooseBatch);
     if (!chooseBatch) co_return;
     const std::optional<ProductVariationModel> chosen = co_await chooseBatch(product, candidates);
     if (self && chosen) addProductHandler(product, *chosen);

@@ -45,11 +45,10 @@ public:
     std::optional<ProductVariationModel> entryVariation;
     Rx<int> totalsSignal{0};  // bumped when a line's figures change, so the foot redraws
 
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
-    // Closes the form's page (the module's routes fill it; tests record it).
-    static inline std::function<void()> closeForm;
+    // Closes the form's page (set by the binding; tests record it).
+    std::function<void()> closeForm;
 
     // [true, the transfer] to edit; anything else starts a new transfer. `nextOpening` is what the
     // page hands the controller it is about to make.

@@ -95,6 +95,7 @@ const StockTransferModel* StockTransferController::transfer(const QString& id) c
 
 void StockTransferController::edit(const QString& id) {
     const StockTransferModel* t = transfer(id);
+    Q_ASSERT(openForm);
     if (t && openForm) openForm(*t);
 }
 

@@ -29,8 +29,8 @@ public:
     RxList<StockTransferModel> stockTransfers;
     ListGridState grid;  // the columns; the rows are `stockTransfers`, through the view's model
 
-    // Pushes the form (the module's routes fill it; tests record it): none for a new transfer.
-    static inline std::function<void(std::optional<StockTransferModel>)> openForm;
+    // Pushes the form (set by the binding; tests record it): none for a new transfer.
+    std::function<void(std::optional<StockTransferModel>)> openForm;
 
     void onInit() override;
     void getTableHead();

@@ -15,6 +15,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -70,8 +71,10 @@ QWidget* transferBar(StockTransferController* c, bool large) {
         o.exportTitle = kTransferTitle;
         o.excelTotals = {QStringLiteral("qty"), QStringLiteral("amount")};
         o.addTitle = QStringLiteral("Add");
-        o.add = [] {
-            if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt);
+        o.add = [self] {
+            if (!self) return;
+            Q_ASSERT(self->openForm);
+            if (self->openForm) self->openForm(std::nullopt);
         };
     }
     auto* bar = stock_kit::listBar(backControl(), o);
@@ -197,8 +200,10 @@ QWidget* transferSmallView() {
     fab->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; border-radius: 28px; font-size: 26px; }")
             .arg(ThemeHelper::primaryColor().name()));
-    QObject::connect(fab, &QPushButton::clicked, view, [] {
-        if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt);
+    QObject::connect(fab, &QPushButton::clicked, view, [list = QPointer<StockTransferController>(c)] {
+        if (!list) return;
+        Q_ASSERT(list->openForm);
+        if (list->openForm) list->openForm(std::nullopt);
     });
     auto place = [view, fab] {
         fab->move(view->width() - 76, view->height() - 76);
@@ -245,7 +250,7 @@ AddStockTransferView::AddStockTransferView(QVariant arguments, QWidget* parent) 
     // Each opening works on a fresh controller, which lives as long as this page.
     Registry& r = Registry::instance();
     if (r.isRegistered<AddStockTransferController>()) r.remove<AddStockTransferController>(true);
-    r.lazyPut<AddStockTransferController>();
+    r.lazyPut<AddStockTransferController>(&newAddStockTransferController);
     AddStockTransferController::nextOpening = arguments;
     m_c = r.find<AddStockTransferController>();
     askBeforeLeaving(this);
@@ -455,6 +460,28 @@ void AddStockTransferView::rebuildLines() {
         });
         m_grid->addWidget(action, row, 7, Qt::AlignCenter);
     }
+}
+
+StockTransferController* newStockTransferController() {
+    auto* c = new StockTransferController;
+    c->openForm = [](std::optional<StockTransferModel> transfer) {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        const QVariant arguments = transfer ? QVariant(QVariantList{true, QVariant::fromValue(*transfer)}) : QVariant();
+        fire([](Navigator* nav, QVariant arguments) -> QCoro::Task<> {
+            co_await nav->push([arguments] { return new AddStockTransferView(arguments); });
+        }(nav, arguments));
+    };
+    return c;
+}
+
+AddStockTransferController* newAddStockTransferController() {
+    auto* c = new AddStockTransferController;
+    c->chooseBatch = selectVariationHandlerView;
+    c->closeForm = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
+    return c;
 }
 
 }  // namespace kemora::stock_transfer

@@ -14,7 +14,8 @@ class QLineEdit;
 
 namespace kemora {
 class AddStockTransferController;
-}
+class StockTransferController;
+}  // namespace kemora
 
 namespace kemora::stock_transfer {
 
@@ -45,5 +46,10 @@ private:
     QWidget* m_lines = nullptr;
     QGridLayout* m_grid = nullptr;
 };
+
+// The controllers with their dialogs: the list opening the form, the form its batch picker and
+// its closing. What the binding and the form's page build.
+StockTransferController* newStockTransferController();
+AddStockTransferController* newAddStockTransferController();
 
 }  // namespace kemora::stock_transfer

@@ -33,8 +33,8 @@ public:
     RxList<voucher_model::VoucherLine> selectedLines;
     TextController narrationController;
 
-    // Filled by the routes file: closes the page after a save.
-    static inline std::function<void()> closePage;
+    // Set by the binding: closes the page after a save.
+    std::function<void()> closePage;
 
     // ["/add-bbm-settlement", edit flag, account]: anything else loads nothing.
     void onInit() override;

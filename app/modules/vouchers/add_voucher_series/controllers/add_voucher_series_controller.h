@@ -26,8 +26,8 @@ public:
         separatorFocusNode, dateFormatFocusNode;
     const QStringList voucherTypes;
 
-    // Filled by the routes file: closes the editor after a save.
-    static inline std::function<void()> closeEditor;
+    // Set by the binding: closes the editor after a save.
+    std::function<void()> closeEditor;
     // Set by the form: shows each required field's message under it (a save refused for them).
     std::function<void()> showFieldErrors;
 

@@ -270,6 +270,7 @@ void VoucherListController::gridStateChanged(const QList<GridFilter>& filters, c
 }
 
 void VoucherListController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 
@@ -314,6 +315,7 @@ void VoucherListController::deleteHandler(const VoucherModel& voucher) {
 
 QCoro::Task<> VoucherListController::deleteAsked(VoucherModel voucher) {
     QPointer<VoucherListController> self(this);
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;
@@ -340,6 +342,7 @@ QCoro::Task<> VoucherListController::exportToCsv() {
 }
 
 QCoro::Task<> VoucherListController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(m_kind.title, exportSnapshot());
 }
 

@@ -84,10 +84,11 @@ public:
     std::optional<GridSort> gridSort;
     ListReload* list;  // the waiting and the latest page
 
-    // Filled by the routes file: the shared yes/no question, the filter panel, the grid's PDF export.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
-    static inline std::function<void(VoucherListController*)> openFilterMenu;
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by whoever builds the list (vouchers_kit::wireVoucherList): the shared yes/no question, the
+    // filter panel, the grid's PDF export.
+    std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<void(VoucherListController*)> openFilterMenu;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
 

@@ -12,6 +12,7 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -20,6 +21,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
@@ -369,7 +371,8 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
 
 QWidget* voucherListView(VoucherListController* controller, bool topLevel) {
     QPointer<VoucherListController> c(controller);
-    if (!VoucherListController::openFilterMenu) VoucherListController::openFilterMenu = openFilterPanel;
+    // A list registered without its binding still opens its panel.
+    if (!controller->openFilterMenu) controller->openFilterMenu = openFilterPanel;
     auto* page = new QWidget;
     page->setObjectName(controller->kind().title + QStringLiteral("View"));
     auto* column = new QVBoxLayout(page);
@@ -385,6 +388,12 @@ QWidget* voucherListView(VoucherListController* controller, bool topLevel) {
         });
     });
     return page;
+}
+
+void wireVoucherList(VoucherListController* list) {
+    list->confirm = ConfirmationHelper::askYesNo;
+    list->openFilterMenu = openFilterPanel;
+    list->exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
 }
 
 }  // namespace kemora::vouchers_kit

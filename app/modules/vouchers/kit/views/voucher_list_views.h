@@ -23,4 +23,13 @@ void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, con
 // The list page; `topLevel` pages have a back arrow on their denied page.
 QWidget* voucherListView(VoucherListController* c, bool topLevel);
 
+// A voucher list's question, filter panel and PDF export: what the lists' bindings do.
+void wireVoucherList(VoucherListController* list);
+template <class List>
+List* newVoucherList() {
+    auto* list = new List;
+    wireVoucherList(list);
+    return list;
+}
+
 }  // namespace kemora::vouchers_kit

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,7 @@ namespace kemora {
 struct PaymentsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<PaymentsController>();
+        r.lazyPutIfMissing<PaymentsController>(&vouchers_kit::newVoucherList<PaymentsController>);
     }
 };
 

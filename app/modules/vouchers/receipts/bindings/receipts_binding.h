@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,7 @@ namespace kemora {
 struct ReceiptsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<ReceiptsController>();
+        r.lazyPutIfMissing<ReceiptsController>(&vouchers_kit::newVoucherList<ReceiptsController>);
     }
 };
 

@@ -210,6 +210,7 @@ void VoucherDetailsController::editButtonHandler() {
 }
 
 void VoucherDetailsController::printHandler() {
+    Q_ASSERT(print);
     if (print) print(voucher.value());
 }
 
@@ -236,6 +237,7 @@ void VoucherDetailsController::deleteHandler() {
 
 QCoro::Task<> VoucherDetailsController::deleteAsked(VoucherModel v) {
     QPointer<VoucherDetailsController> self(this);
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;

@@ -37,11 +37,11 @@ public:
     Rx<bool> isLoading{false};
     Rx<int> decimalPlaces{2};
 
-    // Filled by the routes file: the shared yes/no question, and leaving the details after a delete.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
-    static inline std::function<void()> close;
+    // Set by the details' binding: the shared yes/no question, and leaving the details after a delete.
+    std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<void()> close;
     // The voucher print dialog over the session's voucher templates.
-    static inline std::function<void(const VoucherModel&)> print;
+    std::function<void(const VoucherModel&)> print;
 
     // Reads the route's [voucher] and loads it by its "_id"; nothing without an argument.
     void onInit() override;

@@ -91,6 +91,7 @@ class TestAccountLists : public QObject, test::ListBench {
     template <class T>
     T* settled() {
         auto* c = Registry::instance().put<T>();
+        c->confirm = question->hook();
         c->getAccounts();
         if (!test::waitUntil(
                 [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }))
@@ -116,7 +117,8 @@ class TestAccountLists : public QObject, test::ListBench {
         UserModel admin;
         admin.admin = true;
         session->user.set(admin);
-        auto* c = Registry::instance().put<AccountsController>(Scope::Session);
+        // As sign-in builds it: with the list's panels and dialogs.
+        auto* c = Registry::instance().put<AccountsController>(&accounts::newAccountsController, Scope::Session);
         if (!test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); })) return nullptr;
         host.nav()->push([] { return new accounts::AccountsView; });
         c->getAccounts();
@@ -124,7 +126,7 @@ class TestAccountLists : public QObject, test::ListBench {
     }
 
 private Q_SLOTS:
-    void init() { startBench(AccountListBase::confirm, kSearch, page({})); }
+    void init() { startBench(kSearch, page({})); }
     void cleanup() { stopBench(); }
 
     // The chart of accounts' query: keys in order, values decoded; `isFiltered` beyond the page.
@@ -559,7 +561,7 @@ private Q_SLOTS:
         auto* c = settled<AccountsController>();
         QVERIFY(c);
         int opened = 0;
-        AccountsController::openBatchUpdate = [&](AccountsController*) { ++opened; };
+        c->openBatchUpdate = [&](AccountsController*) { ++opened; };
         c->showBatchUpdateDialogue();
         QCOMPARE(toasts.messages(), QStringList{"Please Select Accounts"});
         QCOMPARE(opened, 0);
@@ -587,7 +589,6 @@ private Q_SLOTS:
         QVERIFY(c->batchLocations.value().isEmpty());
         QCOMPARE(c->batchGroup(), QString());
         QVERIFY(c->isWaiting());
-        AccountsController::openBatchUpdate = {};
     }
 
     // "Reset" brings back the current location only and page 0; "Filter" keeps the choices.

@@ -42,14 +42,11 @@ class TestContactEditor : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<void(const AccountModel&)> m_close;
     QList<AccountModel> closed;
 
 private Q_SLOTS:
     void init() {
-        m_close = EditContactController::close;
         closed.clear();
-        EditContactController::close = [this](const AccountModel& a) { closed << a; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -59,7 +56,6 @@ private Q_SLOTS:
                    "PATCH");
     }
     void cleanup() {
-        EditContactController::close = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -87,6 +83,7 @@ private Q_SLOTS:
         session->user.set(userWith(held));
         test::ToastRecorder toasts;
         auto* c = Registry::instance().put<EditContactController>();
+        c->close = [this](const AccountModel& a) { closed << a; };
         int calls = 0;
         c->setArguments(QVariantList{QVariant::fromValue(ContactCallback{[&calls] { ++calls; }}), kAccount});
         QCOMPARE(c->contactStateCodeController.text(), QStringLiteral("32"));

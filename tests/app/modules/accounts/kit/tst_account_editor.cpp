@@ -38,20 +38,23 @@ class TestAccountEditor : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<void(const AccountModel&)> m_close;
     QList<AccountModel> closed;
 
-    AddNewAccountController* editor() {
+    // The editor, its closing recorded.
+    AddNewAccountController* recorded() {
         auto* c = Registry::instance().put<AddNewAccountController>();
+        c->close = [this](const AccountModel& a) { closed << a; };
+        return c;
+    }
+    AddNewAccountController* editor() {
+        auto* c = recorded();
         c->setArguments({});
         return c;
     }
 
 private Q_SLOTS:
     void init() {
-        m_close = AddNewAccountController::close;
         closed.clear();
-        AddNewAccountController::close = [this](const AccountModel& a) { closed << a; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::sessionAtMainLocation();
@@ -60,7 +63,6 @@ private Q_SLOTS:
         server->on("/accounts", ScriptedAnswer::json(saved), "PATCH");
     }
     void cleanup() {
-        AddNewAccountController::close = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -168,7 +170,7 @@ private Q_SLOTS:
 
     // An edit keeps the account's id and PATCHes; the form fills from the account.
     void editPatches() {
-        auto* c = Registry::instance().put<AddNewAccountController>();
+        auto* c = recorded();
         const QJsonObject account{{"_id", "a1"},
                                   {"name", "Asha"},
                                   {"type", "sundry-debtors"},

@@ -46,14 +46,11 @@ class TestAccountGroups : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<void()> m_close;
     int closes = 0;
 
 private Q_SLOTS:
     void init() {
-        m_close = AccountGroupsController::closeForm;
         closes = 0;
-        AccountGroupsController::closeForm = [this] { ++closes; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -61,7 +58,6 @@ private Q_SLOTS:
         server->on("/accounts/group", ScriptedAnswer::json(QJsonObject{{"success", true}}), "PATCH");
     }
     void cleanup() {
-        AccountGroupsController::closeForm = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -86,6 +82,7 @@ private Q_SLOTS:
         server->on("/accounts/group", groups({group("g1", "Assets")}), "GET");
         test::ToastRecorder toasts;
         auto* c = Registry::instance().put<AccountGroupsController>();
+        c->closeForm = [this] { ++closes; };
         QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 1; }));
         c->resetHandler();
         c->groupName.setText("Cash");
@@ -111,6 +108,7 @@ private Q_SLOTS:
         server->on("/accounts/group", groups({}), "GET");
         test::ToastRecorder toasts;
         auto* c = Registry::instance().put<AccountGroupsController>();
+        c->closeForm = [this] { ++closes; };
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
         test::await(c->saveHandler(QString()));
         QCOMPARE(toasts.messages(), QStringList{"Please enter the name"});
@@ -127,6 +125,7 @@ private Q_SLOTS:
         server->on("/accounts/group", groups({assets, current, cash, bank}), "GET");
         test::ToastRecorder toasts;
         auto* c = Registry::instance().put<AccountGroupsController>();
+        c->closeForm = [this] { ++closes; };
         QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 4; }));
         c->isEditMode.set(true);
         c->setEditHandler(c->accountGroups.at(1));
@@ -153,6 +152,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 26; ++i) list.append(group(QString("g%1").arg(i), QString("G%1").arg(i)));
         server->on("/accounts/group", groups(list), "GET");
         auto* c = Registry::instance().put<AccountGroupsController>();
+        c->closeForm = [this] { ++closes; };
         QVERIFY(test::waitUntil([&] { return c->accountGroups.size() == 26 && !c->grid.tableLoading(); }));
         QCOMPARE(c->fetch({}).totalPages, 2);
         c->grid.pageSize.set(26);
@@ -171,6 +171,7 @@ private Q_SLOTS:
         };
         QCOMPARE(status(), QStringLiteral("Pending"));
         auto* c = Registry::instance().put<AccountGroupsController>();
+        c->closeForm = [this] { ++closes; };
         QCOMPARE(status(), QStringLiteral("loading"));
         QVERIFY(test::waitUntil([&] { return status() == QLatin1String("error") && !c->grid.tableLoading(); }));
         server->on("/accounts/group", groups({group("g1", "Assets")}), "GET");

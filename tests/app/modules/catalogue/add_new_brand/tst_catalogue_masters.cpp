@@ -126,8 +126,11 @@ private Q_SLOTS:
                     "GET");
         server().on(kApi + "brand", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "PATCH");
         auto* c = Registry::instance().put<BrandsController>();
+        QString opened;
+        c->openDialog = [&opened](BrandsController*, const QString& title) { opened = title; };
         QVERIFY(test::waitUntil([&] { return c->brands.size() == 1; }));
         c->editButtonHandler(0);
+        QCOMPARE(opened, QStringLiteral("Edit Brand"));
         QVERIFY(c->isEdit.value());
         QCOMPARE(c->brandId, QStringLiteral("b-1"));
         QCOMPARE(c->nameController.text.value(), QStringLiteral("A"));

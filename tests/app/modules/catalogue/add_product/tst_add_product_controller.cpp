@@ -165,8 +165,6 @@ private Q_SLOTS:
         Registry::instance().reset();
         Translator::install(nullptr);
         PicturePicker::install(nullptr);
-        AddProductController::confirm = nullptr;
-        AddProductController::scanBarcode = nullptr;
         installation::reset();
         server.reset();
     }
@@ -630,7 +628,8 @@ private Q_SLOTS:
         FixturePicker* fixture = picker.get();
         PicturePicker::install(std::move(picker));
         QStringList asked;
-        AddProductController::confirm = [&asked, confirmed](QString message) -> QCoro::Task<bool> {
+        AddProductController* form = newForm();
+        form->confirm = [&asked, confirmed](QString message) -> QCoro::Task<bool> {
             asked << message;
             co_return confirmed;
         };
@@ -638,7 +637,6 @@ private Q_SLOTS:
                    ScriptedAnswer::json(accepted ? ok(QJsonObject{{"path", "https://files.invalid/p/1.jpg"}})
                                                  : QJsonObject{{"success", false}, {"response", "Too big"}}),
                    "POST");
-        AddProductController* form = newForm();
         QVERIFY(form);
         test::ToastRecorder recorder;
         test::await(form->pickProductImages());
@@ -708,8 +706,8 @@ private Q_SLOTS:
     void scanIntoSku() {
         QFETCH(QString, code);
         QFETCH(QString, sku);
-        AddProductController::scanBarcode = [code]() -> QCoro::Task<QString> { co_return code; };
         AddProductController* form = newForm();
+        form->scanBarcode = [code]() -> QCoro::Task<QString> { co_return code; };
         QVERIFY(form);
         test::ToastRecorder toasts;
         test::await(form->scanBarcodeSku());

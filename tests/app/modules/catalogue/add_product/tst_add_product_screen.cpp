@@ -199,12 +199,7 @@ private Q_SLOTS:
         auto owned = std::make_unique<PhotoPicker>(path);
         PhotoPicker* picker = owned.get();
         PicturePicker::install(std::move(owned));
-        const auto previousConfirm = AddProductController::confirm;
-        AddProductController::confirm = [](QString) -> QCoro::Task<bool> { co_return true; };
-        auto restore = qScopeGuard([previousConfirm] {
-            AddProductController::confirm = previousConfirm;
-            PicturePicker::install(nullptr);
-        });
+        auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
         const QString address = m_server->baseUrl().toString() + QStringLiteral("/files/photo.jpg");
         m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"path", address}})), "POST");
         m_server->on(
@@ -216,6 +211,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         AddProductController* c = openForm({1400, 900});
         QVERIFY(c);
+        c->confirm = [](QString) -> QCoro::Task<bool> { co_return true; };
         QAbstractButton* tile = nullptr;
         QTRY_VERIFY((tile = test::shown<QAbstractButton>(m_window.host(), "uploadTile")));
         tile->click();

@@ -80,8 +80,6 @@ class TestInventryController : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<QCoro::Task<bool>(QString)> m_confirm;
-    std::function<QCoro::Task<QString>()> m_pick;
 
     InventryController* controller() { return Registry::instance().put<InventryController>(); }
 
@@ -89,8 +87,6 @@ private Q_SLOTS:
     void init() {
         // The lists' waits at a tenth of their length: the tests wait for events, not for time.
         timing::setScale(0.1);
-        m_confirm = InventryController::confirm;
-        m_pick = InventryController::pickCategoryFile;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -98,9 +94,6 @@ private Q_SLOTS:
     }
     void cleanup() {
         timing::setScale(1);
-        // The hooks are the program's: the routes file's dialogs come back for the next test.
-        InventryController::confirm = m_confirm;
-        InventryController::pickCategoryFile = m_pick;
         Registry::instance().reset();
         installation::reset();
         server.reset();

@@ -79,23 +79,17 @@ class TestProductDetailController : public QObject {
 
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<QCoro::Task<bool>(QString)> m_confirm;
-    std::function<void(ProductVariationModel, std::function<void()>)> m_editor;
 
     ProductDetailController* controller() { return Registry::instance().put<ProductDetailController>(); }
 
 private Q_SLOTS:
     void init() {
-        m_confirm = ProductDetailController::confirm;
-        m_editor = ProductDetailController::openPriceEditor;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
         session->allLocations.assign({place("l1", "Main"), place("l2", "Branch")});
     }
     void cleanup() {
-        ProductDetailController::confirm = m_confirm;
-        ProductDetailController::openPriceEditor = m_editor;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -352,7 +346,7 @@ private Q_SLOTS:
         server->on("/product/p1", ScriptedAnswer::json(QJsonObject{{"success", success}}), "DELETE");
         auto* c = controller();
         int questions = 0;
-        ProductDetailController::confirm = [&](QString q) -> QCoro::Task<bool> {
+        c->confirm = [&](QString q) -> QCoro::Task<bool> {
             ++questions;
             Q_UNUSED(q);
             co_return answer;
@@ -379,11 +373,11 @@ private Q_SLOTS:
         server->on("/product/info/p1", ScriptedAnswer::json(answer(QJsonObject{{"_id", "p1"}})), "GET");
         std::function<void()> closeAction;
         ProductVariationModel edited;
-        ProductDetailController::openPriceEditor = [&](ProductVariationModel l, std::function<void()> onClosed) {
+        auto* c = controller();
+        c->openPriceEditor = [&](ProductVariationModel l, std::function<void()> onClosed) {
             edited = l;
             closeAction = std::move(onClosed);
         };
-        auto* c = controller();
         c->productId = QStringLiteral("p1");
         ProductVariationModel l;
         l.id = QStringLiteral("v9");

@@ -167,9 +167,6 @@ private Q_SLOTS:
         server->on("/manufacturing/voucher/get/all", pageOf({}), "GET");
     }
     void cleanup() {
-        ProductionVouchersController::confirm = nullptr;
-        ProductionVouchersController::closeConfirm = nullptr;
-        AddProductionVoucherController::openBatchDialog = nullptr;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -287,13 +284,13 @@ private Q_SLOTS:
         QString asked;
         std::function<void()> yes;
         int closed = 0;
-        ProductionVouchersController::confirm = [&](QString message, std::function<void()> onYes) {
+        auto* c = Registry::instance().put<ProductionVouchersController>();
+        c->confirm = [&](QString message, std::function<void()> onYes) {
             asked = message;
             yes = std::move(onYes);
         };
-        ProductionVouchersController::closeConfirm = [&closed] { ++closed; };
+        c->closeConfirm = [&closed] { ++closed; };
         ToastRecorder toasts;
-        auto* c = Registry::instance().put<ProductionVouchersController>();
         QTRY_COMPARE(c->vouchers.size(), 1);
         c->deleteVoucherHandler(QStringLiteral("v1"));
         QCOMPARE(asked, QStringLiteral("#PV-7 Are You Sure Want To Delete?"));
@@ -741,14 +738,13 @@ private Q_SLOTS:
                    ScriptedAnswer::json(QJsonObject{
                        {"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5), batchJson("bt2", 9, 15)}}}),
                    "GET");
-        AddProductionVoucherController::openBatchDialog =
-            [picks](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController c;
+        c.openBatchDialog = [picks](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 2; });
             for (int i = 0; i < picks.size(); ++i) d->setQuantity(i, QString::number(picks.at(i)));
             co_return d->saveHandler();
         };
         ToastRecorder toasts;
-        AddProductionVoucherController c;
         prepare(c, bill(1, {rawLine("r1", 1)}), QStringLiteral("1"));
         QVERIFY(c.generateButtonHandler());
         // The consumed table's "Batches" button: orange until the batches add up.
@@ -779,7 +775,6 @@ private Q_SLOTS:
             QVERIFY(c.voucher.value().consumedLines.at(0).batchesPending);
             QVERIFY(pending());
         }
-        AddProductionVoucherController::openBatchDialog = nullptr;
     }
 
     // The output is valued at the whole cost per unit: 6 made of 12 raw at 444 with 30 added and 5 a
@@ -794,13 +789,12 @@ private Q_SLOTS:
             ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 40, 444)}}}),
             "GET");
         server->on("/manufacturing/voucher/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
-        AddProductionVoucherController::openBatchDialog =
-            [](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController c;
+        c.openBatchDialog = [](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 1; });
             d->setQuantity(0, QStringLiteral("12"));
             co_return d->saveHandler();
         };
-        AddProductionVoucherController c;
         prepare(c, bill(1, {rawLine("r1", 2)}, 5), QStringLiteral("6"));
         c.addExpensesController.setText(QStringLiteral("30"));
         QVERIFY(c.generateButtonHandler());
@@ -867,7 +861,6 @@ private Q_SLOTS:
         QCOMPARE(total("totalRate"), formTotals.rate);
         QCOMPARE(total("totalAmount").toDouble(), formTotals.amount.toDouble());
         QCOMPARE(total("totalQty").toDouble(), formTotals.quantity.toDouble());
-        AddProductionVoucherController::openBatchDialog = nullptr;
     }
 
     // The batch dialog of a product of 1,000 batches is built and painted within 200 ms.
@@ -932,8 +925,8 @@ private Q_SLOTS:
         server->on("/product/variation/search",
                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{b1, b2, b3}}}), "GET");
         double needed = -1;
-        AddProductionVoucherController::openBatchDialog =
-            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController c;
+        c.openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 3; });
             needed = d->needed;
             std::unique_ptr<QWidget> dialog(add_production_voucher::bomVariationView(d));
@@ -947,7 +940,6 @@ private Q_SLOTS:
             co_return d->saveHandler();
         };
         ToastRecorder toasts;
-        AddProductionVoucherController c;
         prepare(c, bill(1, {rawLine("r1", 1)}), QStringLiteral("1"));
         QVERIFY(c.generateButtonHandler());
         c.consumedLineInputs.usedQtyControllers.at(0)->setText(used);
@@ -964,7 +956,6 @@ private Q_SLOTS:
                               QString::number(v.quantity.value_or(-1));
             QCOMPARE(picked, kept);
         }
-        AddProductionVoucherController::openBatchDialog = nullptr;
     }
 
     // The dialog's rows: the line's earlier batches first (their stock from the answer), then the new
@@ -978,8 +969,8 @@ private Q_SLOTS:
                    "GET");
         QStringList order;
         QList<double> stock;
-        AddProductionVoucherController::openBatchDialog =
-            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController c;
+        c.openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 2; });
             order.clear();
             stock.clear();
@@ -992,7 +983,6 @@ private Q_SLOTS:
             co_return d->cancelButtonHandler();
         };
         ToastRecorder toasts;
-        AddProductionVoucherController c;
         prepare(c, bill(1, {rawLine("r1", 4)}), QStringLiteral("1"));
         QVERIFY(c.generateButtonHandler());
         Variation earlier;
@@ -1013,8 +1003,7 @@ private Q_SLOTS:
         server->on("/product/variation/search",
                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
         QList<BomVariationController::Variation> shown;
-        AddProductionVoucherController::openBatchDialog =
-            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        c.openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             QSignalSpy loaded(d, &BomVariationController::batchesLoaded);
             loaded.wait(5000);
             shown = d->variations.value();
@@ -1033,8 +1022,7 @@ private Q_SLOTS:
             "/product/variation/search",
             ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}})),
             "GET");
-        AddProductionVoucherController::openBatchDialog =
-            [](BomVariationController*) -> QCoro::Task<std::optional<QList<Variation>>> {
+        c.openBatchDialog = [](BomVariationController*) -> QCoro::Task<std::optional<QList<Variation>>> {
             co_return QList<Variation>{};
         };
         toasts.clear();
@@ -1048,8 +1036,7 @@ private Q_SLOTS:
         server->releaseHeld();
         // A later pick whose answer comes after the held one: only its rows are seen.
         int rows = -1;
-        AddProductionVoucherController::openBatchDialog =
-            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        c.openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             QSignalSpy loaded(d, &BomVariationController::batchesLoaded);
             loaded.wait(5000);
             rows = int(d->variations.size());
@@ -1073,7 +1060,6 @@ private Q_SLOTS:
         test::await(narrow.selectVariationsConsumedHandler(0));
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Not Available, Please Use Desktop Version")});
         QCOMPARE(server->requestsTo("/product/variation/search").size(), before);
-        AddProductionVoucherController::openBatchDialog = nullptr;
     }
 
     // The save: its checks in order, the body (completed whatever the status, dates at local

@@ -710,8 +710,6 @@ private Q_SLOTS:
         VoucherForm::closeForm = {};
         AddExpenseCategoryController::close = {};
         AddExpensePurchaseReturnController::closeForm = {};
-        AddVoucherSeriesController::closeEditor = {};
-        AddBbmSettlementController::closePage = {};
         AddProjectStageGroupController::closeForm = {};
         AddProjectController::closeForm = {};
         PartyVoucherController::openProjectSplit = {};
@@ -818,9 +816,16 @@ private Q_SLOTS:
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
         for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close,
-                           &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
                            &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
             *hook = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddVoucherSeriesController>())
+            c->closeEditor = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddBbmSettlementController>())
+            c->closePage = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddNewAccountController>())
+            c->close = [&acted](const AccountModel&) { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<EditContactController>())
+            c->close = [&acted](const AccountModel&) { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) {

@@ -11,8 +11,9 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
-#include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
+#include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "tests/support/coro.h"
 #include "tests/support/keyboard_entry.h"
@@ -139,8 +140,10 @@ class TestLineFieldsLeft : public QObject {
     // A new stock transfer with one line of a product of 100 before tax at 18 %.
     static OpenForm stockTransfer(MyApp& app) {
         QWidget* window = app.window();
-        if (!StockTransferController::openForm) return {};
-        StockTransferController::openForm(std::nullopt);
+        // What the list's "+" opens: the form for a new transfer, on a page of its own.
+        Navigator* nav = Navigator::instance();
+        if (!nav) return {};
+        fire(nav->push([] { return new stock_transfer::AddStockTransferView(QVariant()); }));
         AddStockTransferController* c = nullptr;
         if (!test::waitUntil(
                 [&] {

@@ -61,15 +61,14 @@ private Q_SLOTS:
         LocationModel calicut = LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}});
         session->allLocations.assign({kochi, calicut});
         session->selectedLocation.set(kochi);
-        AddStockAdjustmentController::chooseBatch = [this](ProductModel p, QList<ProductVariationModel> list) {
-            recordOffered(list);
-            return pickFirst(std::move(p), std::move(list));
+        wire = [this](AddStockAdjustmentController* c) {
+            c->chooseBatch = [this](ProductModel p, QList<ProductVariationModel> list) {
+                recordOffered(list);
+                return pickFirst(std::move(p), std::move(list));
+            };
         };
     }
-    void cleanup() {
-        endFormTest();
-        AddStockAdjustmentController::chooseBatch = {};
-    }
+    void cleanup() { endFormTest(); }
 
     // The batches at the counted location decide: one is taken, several go to the picker (those at
     // the location only), none is refused by the location's name; the row's figures follow the batch.

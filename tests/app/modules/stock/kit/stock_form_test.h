@@ -24,10 +24,12 @@ protected:
     UserstateController* session = nullptr;
     QList<QStringList> offered;  // what the batch picker was shown, per opening
     std::unique_ptr<Form> m_form;
+    std::function<void(Form*)> wire;  // the hooks a test class puts on each form it opens
 
     // A form opened with `arguments` (none: a new voucher).
     Form* form(const QVariant& arguments = {}) {
         m_form = std::make_unique<Form>();
+        if (wire) wire(m_form.get());
         m_form->openingArguments = arguments;
         m_form->onInit();
         return m_form.get();

@@ -93,20 +93,16 @@ private Q_SLOTS:
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
         session->decimal.set(2);
-        AddStockJournalController::chooseBatch =
-            [this](ProductModel,
-                   QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
-            recordOffered(shown);
-            co_return shown.isEmpty() ? std::nullopt : std::optional(shown.last());
+        wire = [this](AddStockJournalController* c) {
+            c->chooseBatch =
+                [this](ProductModel,
+                       QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
+                recordOffered(shown);
+                co_return shown.isEmpty() ? std::nullopt : std::optional(shown.last());
+            };
         };
     }
-    void cleanup() {
-        endFormTest();
-        AddStockJournalController::chooseBatch = {};
-        StockJournalsController::printCopy = {};
-        StockJournalsController::closeChallanDialog = {};
-        StockJournalsController::sharePdf = {};
-    }
+    void cleanup() { endFormTest(); }
 
     void permissions() {
         QCOMPARE(AddStockJournalController::getPermissions(false), QStringList{"Add Stock Journals"});
@@ -429,10 +425,10 @@ private Q_SLOTS:
         QCOMPARE(c->selectedPrintTypes.size(), 1);
         QCOMPARE(c->selectedPrintTypes.at(0).printType, QString("Stock Journal"));
         int closed = 0;
-        StockJournalsController::closeChallanDialog = [&] { ++closed; };
+        c->closeChallanDialog = [&] { ++closed; };
         QStringList printed;
         QList<std::shared_ptr<bool>> gates;
-        StockJournalsController::printCopy = [&](SaleModel, QString design, QString printType) -> QCoro::Task<> {
+        c->printCopy = [&](SaleModel, QString design, QString printType) -> QCoro::Task<> {
             printed << printType + "@" + design;
             auto open = std::make_shared<bool>(false);
             gates << open;
@@ -458,7 +454,7 @@ private Q_SLOTS:
         test::await(std::move(run));
         QCOMPARE(printed, (QStringList{"Stock Journal@t-2", "Original for recipient@t-2", "Transport Copy@t-2"}));
         QString shared;
-        StockJournalsController::sharePdf = [&](QByteArray, QString name) { shared = name; };
+        c->sharePdf = [&](QByteArray, QString name) { shared = name; };
         c->openPdfHandler("12");
         QVERIFY(shared.isEmpty());  // nothing rendered yet
         c->challanPages.append(QByteArray("%PDF-1.4"));

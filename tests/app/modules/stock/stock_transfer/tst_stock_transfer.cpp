@@ -93,20 +93,19 @@ private Q_SLOTS:
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
         closed = 0;
-        AddStockTransferController::chooseBatch =
-            [this](ProductModel,
-                   QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
-            recordOffered(shown);
-            co_return shown.isEmpty() ? std::nullopt : std::optional(shown.first());
+        wire = [this](AddStockTransferController* c) {
+            c->chooseBatch =
+                [this](ProductModel,
+                       QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
+                recordOffered(shown);
+                co_return shown.isEmpty() ? std::nullopt : std::optional(shown.first());
+            };
+            c->closeForm = [this] { ++closed; };
         };
-        AddStockTransferController::closeForm = [this] { ++closed; };
     }
     void cleanup() {
         endFormTest();
         documents_kit::document_actions::passcode = m_passcode;
-        AddStockTransferController::chooseBatch = {};
-        AddStockTransferController::closeForm = {};
-        StockTransferController::openForm = {};
     }
 
     // A line's tax and total per unit when chosen, for its quantity when worked out again.
@@ -304,10 +303,12 @@ private Q_SLOTS:
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Transfers"), QSize(400, 800)));
         bool opened = false;
-        StockTransferController::openForm = [&](std::optional<StockTransferModel> transfer) {
-            opened = !transfer.has_value();
-            host.nav()->push([] { return new stock_transfer::AddStockTransferView; });
-        };
+        Registry::instance().lazyPutIfMissing<StockTransferController>();
+        Registry::instance().find<StockTransferController>()->openForm =
+            [&](std::optional<StockTransferModel> transfer) {
+                opened = !transfer.has_value();
+                host.nav()->push([] { return new stock_transfer::AddStockTransferView; });
+            };
         host.nav()->push([] { return new stock_transfer::StockTransferView; });
         QPushButton* edit = nullptr;
         QTRY_VERIFY((edit = host.host()->findChild<QPushButton*>(QStringLiteral("transferEdit"))) && edit->isVisible());

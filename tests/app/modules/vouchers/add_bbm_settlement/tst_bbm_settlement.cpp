@@ -68,8 +68,13 @@ void tick(DataGrid* grid, int row) {
 class TestBbmSettlement : public QObject {
     Q_OBJECT
 
+    // The page's controller, its closing counted.
+    AddBbmSettlementController* recorded(AddBbmSettlementController* c) {
+        c->closePage = [this] { ++closed; };
+        return c;
+    }
+
     std::unique_ptr<test::TestServer> server;
-    std::function<void()> m_close;
     int closed = 0;
 
     // The settlement page of `c` in `host` at 1366 × 768, shown: the page, and its grid of open
@@ -88,7 +93,7 @@ class TestBbmSettlement : public QObject {
         return {view, documents};
     }
     AddBbmSettlementController* opened() {
-        auto* c = Registry::instance().put<AddBbmSettlementController>();
+        auto* c = recorded(Registry::instance().put<AddBbmSettlementController>());
         c->setArguments(arguments());
         if (!test::waitUntil([&] { return !c->isLoading() && !c->openVouchers.isEmpty(); })) return nullptr;
         return c;
@@ -96,9 +101,7 @@ class TestBbmSettlement : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_close = AddBbmSettlementController::closePage;
         closed = 0;
-        AddBbmSettlementController::closePage = [this] { ++closed; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         test::sessionAtMainLocation();
@@ -111,7 +114,6 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        AddBbmSettlementController::closePage = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -128,7 +130,7 @@ private Q_SLOTS:
     void argumentsDecideTheLoad() {
         QFETCH(QVariant, args);
         QFETCH(bool, loads);
-        auto* c = Registry::instance().put<AddBbmSettlementController>();
+        auto* c = recorded(Registry::instance().put<AddBbmSettlementController>());
         c->setArguments(args);
         if (loads) {
             QVERIFY(test::waitUntil([&] { return c->openVouchers.size() == 2 && !c->isLoading(); }));

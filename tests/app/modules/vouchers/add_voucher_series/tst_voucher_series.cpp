@@ -76,9 +76,14 @@ struct ShownList {
 class TestVoucherSeries : public QObject {
     Q_OBJECT
 
+    // The editor, its closing counted.
+    AddVoucherSeriesController* recorded(AddVoucherSeriesController* c) {
+        c->closeEditor = [this] { ++closed; };
+        return c;
+    }
+
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<void()> m_close;
     int closed = 0;
 
     void moveTo(const QString& id) {
@@ -89,9 +94,7 @@ class TestVoucherSeries : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_close = AddVoucherSeriesController::closeEditor;
         closed = 0;
-        AddVoucherSeriesController::closeEditor = [this] { ++closed; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
@@ -107,7 +110,6 @@ private Q_SLOTS:
         });
     }
     void cleanup() {
-        AddVoucherSeriesController::closeEditor = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -132,7 +134,7 @@ private Q_SLOTS:
     // A new series with only the required fields.
     void newSeriesBody() {
         server->on("/settings/voucherSeries/create", ok(QJsonObject{}), "POST");
-        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* c = recorded(Registry::instance().put<AddVoucherSeriesController>());
         c->nameController.setText("Main");
         c->startingNumberController.setText("0001");
         c->minimumLengthController.setText(" 4 ");
@@ -182,7 +184,7 @@ private Q_SLOTS:
         QFETCH(QString, format);
         QFETCH(QString, toast);
         server->on("/settings/voucherSeries/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
-        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* c = recorded(Registry::instance().put<AddVoucherSeriesController>());
         if (named) c->nameController.setText("Main");
         c->startingNumberController.setText("1");
         c->minimumLengthController.setText("4");
@@ -215,7 +217,7 @@ private Q_SLOTS:
         QFETCH(bool, success);
         server->on("/settings/voucherSeries/update/p1",
                    ScriptedAnswer::json(QJsonObject{{"success", success}, {"response", "Name taken"}}), "PATCH");
-        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* c = recorded(Registry::instance().put<AddVoucherSeriesController>());
         QJsonObject stored = series("p1", "Payment Voucher", false);
         stored["startingNumber"] = 5;
         stored["padding"] = 3;
@@ -291,7 +293,7 @@ private Q_SLOTS:
     void editorMessagesAndFocus() {
         QWidget host;
         host.resize(1366, 768);
-        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* c = recorded(Registry::instance().put<AddVoucherSeriesController>());
         auto* editor = add_voucher_series::addVoucherSeriesView(c);
         editor->setParent(&host);
         editor->resize(host.size());
@@ -360,7 +362,7 @@ private Q_SLOTS:
         QWidget host;
         host.resize(1366, 768);
         host.show();
-        auto* c = Registry::instance().put<AddVoucherSeriesController>();
+        auto* c = recorded(Registry::instance().put<AddVoucherSeriesController>());
         auto* editor = add_voucher_series::addVoucherSeriesView(c);
         editor->setParent(&host);
         editor->resize(host.size());

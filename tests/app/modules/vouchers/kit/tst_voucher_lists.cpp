@@ -82,6 +82,7 @@ class TestVoucherLists : public QObject, test::ListBench {
     template <class T>
     T* settled() {
         auto* c = Registry::instance().put<T>();
+        c->confirm = question->hook();
         if (!test::waitUntil(
                 [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }))
             return nullptr;
@@ -95,7 +96,7 @@ class TestVoucherLists : public QObject, test::ListBench {
     }
 
 private Q_SLOTS:
-    void init() { startBench(VoucherListController::confirm, kSearch, page({})); }
+    void init() { startBench(kSearch, page({})); }
     void cleanup() { stopBench(); }
 
     // The first query of each list, then the location the services add.

@@ -67,16 +67,24 @@ QStringList tableText(DataGrid* grid) {
 class TestVoucherDetails : public QObject {
     Q_OBJECT
 
+    // The details with their question and closing recorded.
+    VoucherDetailsController* recorded(VoucherDetailsController* c) {
+        c->confirm = [this](QString q) -> QCoro::Task<bool> {
+            questions << q;
+            co_return true;
+        };
+        c->close = [this] { ++closed; };
+        return c;
+    }
+
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    std::function<QCoro::Task<bool>(QString)> m_confirm;
-    std::function<void()> m_close;
     QStringList questions;
     int closed = 0;
 
     VoucherDetailsController* loaded(const QJsonObject& voucher) {
         server->on("/payment/detail/v1", detail(voucher));
-        auto* c = Registry::instance().put<VoucherDetailsController>();
+        auto* c = recorded(Registry::instance().put<VoucherDetailsController>());
         c->setArguments(QVariantList{QVariant::fromValue(VoucherModel::fromJson(QJsonObject{{"_id", "v1"}}))});
         if (!test::waitUntil([&] { return !c->isLoading() && c->voucher.value().id.has_value(); })) return nullptr;
         return c;
@@ -101,23 +109,14 @@ class TestVoucherDetails : public QObject {
 
 private Q_SLOTS:
     void init() {
-        m_confirm = VoucherDetailsController::confirm;
-        m_close = VoucherDetailsController::close;
         questions.clear();
         closed = 0;
-        VoucherDetailsController::confirm = [this](QString q) -> QCoro::Task<bool> {
-            questions << q;
-            co_return true;
-        };
-        VoucherDetailsController::close = [this] { ++closed; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = test::sessionAtMainLocation();
         SessionState::current()->billByBillManagement.set(true);
     }
     void cleanup() {
-        VoucherDetailsController::confirm = m_confirm;
-        VoucherDetailsController::close = m_close;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -262,7 +261,7 @@ private Q_SLOTS:
             return a;
         });
         server->on("/payment/detail/new", detail(QJsonObject{{"_id", "new"}, {"type", "payment"}}));
-        auto* c = Registry::instance().put<VoucherDetailsController>();
+        auto* c = recorded(Registry::instance().put<VoucherDetailsController>());
         fire(c->getVoucherData("old"));
         fire(c->getVoucherData("new"));
         QVERIFY(
