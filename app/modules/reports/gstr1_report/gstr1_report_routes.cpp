@@ -10,9 +10,6 @@
 namespace kemora::gstr1_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TaxReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/gstr1-report"), {.bind = &Gstr1ReportBinding::dependencies, .page = [] {
                                                          Gstr1ReportController* c =
                                                              Registry::instance().find<Gstr1ReportController>();

@@ -12,12 +12,6 @@
 namespace kemora::product_purchase_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductPurchaseReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    ProductPurchaseReportController::openFilterPanel = [](ProductPurchaseReportController* c) {
-        reports_kit::openProductWiseFilter(c);
-    };
     routes.addPage(QStringLiteral("/product-purchase-report"),
                    {.bind = &ProductPurchaseReportBinding::dependencies, .page = [] {
                         PageScaffold frame = makePageScaffold(QString());

@@ -12,12 +12,6 @@
 namespace kemora::product_sales_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductSalesReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    ProductSalesReportController::openFilterPanel = [](ProductSalesReportController* c) {
-        reports_kit::openProductWiseFilter(c);
-    };
     routes.addPage(QStringLiteral("/product-sales-report"),
                    {.bind = &ProductSalesReportBinding::dependencies, .page = [] {
                         PageScaffold frame = makePageScaffold(QString());

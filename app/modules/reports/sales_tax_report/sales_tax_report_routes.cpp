@@ -12,10 +12,6 @@
 namespace kemora::sales_tax_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SalesTaxReportController::sharePdf = [](QByteArray bytes, QString fileName) {
-        const QString path = writePrivateTempFile(sanitizeFilename(fileName), bytes);
-        if (!path.isEmpty()) FileShare::current()->shareFile(path, fileName, QString());
-    };
     routes.addPage(QStringLiteral("/sales-tax-report"),
                    {.bind = &SalesTaxReportBinding::dependencies, .page = [] {
                         if (auto* c = Registry::instance().find<SalesTaxReportController>())
