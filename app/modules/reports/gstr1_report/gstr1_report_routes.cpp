@@ -2,7 +2,6 @@
 #include "app/modules/reports/gstr1_report/bindings/gstr1_report_binding.h"
 #include "app/modules/reports/gstr1_report/views/gstr1_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
