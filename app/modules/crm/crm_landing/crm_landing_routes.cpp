@@ -20,22 +20,6 @@
 namespace kemora::crm_landing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    CrmLandingController::openPipelineDialog = [](std::optional<PipeLineModel> pipeline,
-                                                  std::function<void()> onSaved) {
-        CreatePipelineController::fresh()->addPipeLineHandler(std::move(onSaved), std::move(pipeline));
-    };
-    CrmLandingController::openStageManager = [](PipeLineModel pipeline, std::function<void()> onSaved) {
-        PipelineStagesController::fresh()->addStageHandler(pipeline, std::move(onSaved));
-    };
-    CrmLandingController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    CrmLandingController::openLeadDialog = [](bool edit, std::optional<StageItemModel> lead, PipeLineModel pipeline,
-                                              std::optional<StageModel> stage, std::function<void()>) {
-        // The dialog reloads the stages itself after a save.
-        AddStageItemController::fresh()->createStageItemDialog(edit, std::move(lead), std::move(pipeline),
-                                                               std::move(stage));
-    };
     AddStageItemController::openDialog = &showLeadDialog;
     CrmDashboardController::viewAllContacts = [] {
         auto* landing = Registry::instance().findIfRegistered<CrmLandingController>();

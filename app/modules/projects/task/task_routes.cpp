@@ -1,6 +1,5 @@
 // The task area, and the hooks through which its controllers open the stage panel and the task
 // editor.
-#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/bindings/task_binding.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/task/views/task_dialogs.h"
@@ -12,13 +11,6 @@
 namespace kemora::task {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TaskController::openStagePanel = &showStagePanel;
-    TaskController::closeStagePanel = &closeTopDialog;
-    TaskController::openTaskGroupPanel = &showTaskGroupPanel;
-    TaskController::closeTaskGroupPanel = &closeTopDialog;
-    TaskController::openTaskEditor = [](bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage) {
-        AddTaskItemController::fresh()->createStageItemDialog(edit, std::move(task), std::move(stage));
-    };
     AddTaskItemController::openDialog = &showTaskEditor;
     AddTaskItemController::closeDialog = &closeTopDialog;
     AddTaskItemController::pickDateAndTime = []() -> QCoro::Task<std::optional<QDateTime>> {

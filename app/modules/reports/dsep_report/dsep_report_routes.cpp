@@ -10,7 +10,6 @@
 namespace kemora::dsep_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DsepReportController::openFilterPanel = [](DsepReportController* c) { openDsepFilter(c); };
     routes.addPage(QStringLiteral("/dsep-report"), {.bind = &DsepReportBinding::dependencies, .page = [] {
                                                         PageScaffold frame = makePageScaffold(QString());
                                                         frame.body->addWidget(new DsepReportView, 1);

@@ -11,8 +11,6 @@
 namespace kemora::dsr {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DsrController::openFilterPanel = [](DsrController* c) { openDsrFilter(c); };
-    DsrController::openPrintOptions = [](DsrController* c) { openDsrPrintOptions(c); };
     routes.addPage(QStringLiteral("/dsr"), {.bind = &DsrBinding::dependencies, .page = [] {
                                                 PageScaffold frame = makePageScaffold(QString());
                                                 frame.body->addWidget(new DsrView, 1);

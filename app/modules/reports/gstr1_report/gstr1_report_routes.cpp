@@ -2,7 +2,6 @@
 #include "app/modules/reports/gstr1_report/bindings/gstr1_report_binding.h"
 #include "app/modules/reports/gstr1_report/views/gstr1_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -10,9 +9,6 @@
 namespace kemora::gstr1_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TaxReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/gstr1-report"), {.bind = &Gstr1ReportBinding::dependencies, .page = [] {
                                                          Gstr1ReportController* c =
                                                              Registry::instance().find<Gstr1ReportController>();

@@ -1,10 +1,8 @@
 // The product-wise purchase report: a page above the shell (the reports menu opens it so) and the
 // shell's own page of the same name; its filter panel and the shared PDF export dialog.
-#include "app/modules/reports/kit/views/product_wise_views.h"
 #include "app/modules/reports/product_purchase_report/bindings/product_purchase_report_binding.h"
 #include "app/modules/reports/product_purchase_report/views/product_purchase_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -12,12 +10,6 @@
 namespace kemora::product_purchase_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductPurchaseReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    ProductPurchaseReportController::openFilterPanel = [](ProductPurchaseReportController* c) {
-        reports_kit::openProductWiseFilter(c);
-    };
     routes.addPage(QStringLiteral("/product-purchase-report"),
                    {.bind = &ProductPurchaseReportBinding::dependencies, .page = [] {
                         PageScaffold frame = makePageScaffold(QString());

@@ -10,7 +10,6 @@
 namespace kemora::product_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductReportController::openFilterPanel = [](ProductReportController* c) { openProductReportFilter(c); };
     routes.addPage(QStringLiteral("/product-report"), {.bind = &ProductReportBinding::dependencies, .page = [] {
                                                            PageScaffold frame = makePageScaffold(QString());
                                                            frame.body->addWidget(new ProductReportView(nullptr, true),

@@ -1,10 +1,8 @@
 // The product-wise sales report: a page above the shell (the reports menu opens it so) and the
 // shell's own page of the same name; its filter panel and the shared PDF export dialog.
-#include "app/modules/reports/kit/views/product_wise_views.h"
 #include "app/modules/reports/product_sales_report/bindings/product_sales_report_binding.h"
 #include "app/modules/reports/product_sales_report/views/product_sales_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -12,12 +10,6 @@
 namespace kemora::product_sales_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductSalesReportController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    ProductSalesReportController::openFilterPanel = [](ProductSalesReportController* c) {
-        reports_kit::openProductWiseFilter(c);
-    };
     routes.addPage(QStringLiteral("/product-sales-report"),
                    {.bind = &ProductSalesReportBinding::dependencies, .page = [] {
                         PageScaffold frame = makePageScaffold(QString());

@@ -11,8 +11,6 @@
 namespace kemora::purchase_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    PurchaseReportController::openFilterPanel = [](PurchaseReportController* c) { openPurchaseReportFilter(c); };
-    PurchaseReportController::openPrintOptions = [](PurchaseReportController* c) { openPurchaseReportPrintOptions(c); };
     routes.addPage(QStringLiteral("/purchase-report"), {.bind = &PurchaseReportBinding::dependencies, .page = [] {
                                                             PageScaffold frame = makePageScaffold(QString());
                                                             frame.body->addWidget(new PurchaseReportView, 1);

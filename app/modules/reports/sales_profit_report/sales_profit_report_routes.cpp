@@ -7,7 +7,6 @@
 namespace kemora::sales_profit_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SalesProfitReportController::openFilterMenu = [](SalesProfitReportController* c) { openFilterMenuHandler(c); };
     routes.addPage(QStringLiteral("/sales-profit-report"),
                    {.bind = &SalesProfitReportBinding::dependencies, .page = [] { return new SalesProfitReportView; }});
 }

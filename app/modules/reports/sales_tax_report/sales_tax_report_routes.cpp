@@ -1,10 +1,8 @@
 // The sales ledger: a page above the shell (the reports menu opens it so).
-#include "app/helpers/filename_santizer.h"
 #include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/modules/reports/sales_tax_report/bindings/sales_tax_report_binding.h"
 #include "app/modules/reports/sales_tax_report/views/sales_tax_report_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/file_share.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -12,10 +10,6 @@
 namespace kemora::sales_tax_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SalesTaxReportController::sharePdf = [](QByteArray bytes, QString fileName) {
-        const QString path = writePrivateTempFile(sanitizeFilename(fileName), bytes);
-        if (!path.isEmpty()) FileShare::current()->shareFile(path, fileName, QString());
-    };
     routes.addPage(QStringLiteral("/sales-tax-report"),
                    {.bind = &SalesTaxReportBinding::dependencies, .page = [] {
                         if (auto* c = Registry::instance().find<SalesTaxReportController>())

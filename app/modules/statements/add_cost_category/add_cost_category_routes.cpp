@@ -1,18 +1,12 @@
 // The cost category form: a page above the shell; a save closes it with the saved record.
 #include "app/modules/statements/add_cost_category/bindings/add_cost_category_binding.h"
 #include "app/modules/statements/add_cost_category/views/add_cost_category_view.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
-
-#include <QJsonObject>
 
 namespace kemora::add_cost_category {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddCostCategoryController::close = [](const QJsonObject& saved) {
-        if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved));
-    };
     routes.addPage(QStringLiteral("/add-cost-category"), {.bind = &AddCostCategoryBinding::dependencies, .page = [] {
                                                               return askingBeforeLeaving(addCostCategoryView());
                                                           }});

@@ -3,7 +3,6 @@
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
 #include "app/modules/statements/day_book/views/day_book_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,10 +10,6 @@
 namespace kemora::day_book {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DayBookController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    DayBookController::openFilterPanel = [](DayBookController* c) { openDayBookFilter(c); };
     routes.addPage(QStringLiteral("/day-book"), {.bind = &DayBookBinding::dependencies, .page = [] {
                                                      PageScaffold frame = makePageScaffold(QString());
                                                      frame.body->addWidget(new DayBookView, 1);

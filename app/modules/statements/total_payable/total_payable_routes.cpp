@@ -3,7 +3,6 @@
 #include "app/modules/statements/total_payable/bindings/total_payable_binding.h"
 #include "app/modules/statements/total_payable/views/total_payable_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,9 +10,6 @@
 namespace kemora::total_payable {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TotalPayableController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/total-payable"), {.bind = &TotalPayableBinding::dependencies, .page = [] {
                                                           PageScaffold frame = makePageScaffold(QString());
                                                           frame.body->addWidget(new TotalPayableView, 1);

@@ -3,7 +3,6 @@
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
 #include "app/modules/statements/total_receivable/views/total_receivable_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
@@ -11,10 +10,6 @@
 namespace kemora::total_receivable {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TotalReceivableController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
-    TotalReceivableController::openFilterPanel = [](TotalReceivableController* c) { openReceivableFilter(c); };
     routes.addPage(QStringLiteral("/total-receivable"), {.bind = &TotalReceivableBinding::dependencies, .page = [] {
                                                              PageScaffold frame = makePageScaffold(QString());
                                                              frame.body->addWidget(new TotalReceivableView, 1);

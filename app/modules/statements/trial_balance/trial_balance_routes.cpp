@@ -2,26 +2,14 @@
 #include "app/modules/statements/trial_balance/bindings/trial_balance_binding.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/modules/statements/trial_balance/views/trial_balance_view.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/file_share.h"
 #include "app/widgets/page_scaffold.h"
-#include "app/widgets/pdf_preview_common.h"
 
 #include <QVBoxLayout>
 
 namespace kemora::trial_balance {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TrialBalanceController::openFilterPanel = [](TrialBalanceController* c) { openTrialBalanceFilter(c); };
-    TrialBalanceController::temporaryFolder = [] { return privateTempFolder(); };
-    TrialBalanceController::openPreview = [](QByteArray pdf, QString name) {
-        if (Navigator* nav = Navigator::instance())
-            fire(nav->push([pdf, name] {
-                auto* preview = new PdfPreviewCommon(pdf, name, true);
-                return preview;
-            }));
-    };
     routes.addPage(QStringLiteral("/trial-balance"), {.bind = &TrialBalanceBinding::dependencies, .page = [] {
                                                           PageScaffold frame = makePageScaffold(QString());
                                                           frame.body->addWidget(new TrialBalanceView, 1);

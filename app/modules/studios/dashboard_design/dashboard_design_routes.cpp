@@ -6,10 +6,6 @@
 namespace kemora::dashboard_design {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DashboardDesignController::openAddLayout = [](DashboardDesignController* c) { showAddLayoutDialog(c); };
-    DashboardDesignController::openLibrary = [](DashboardDesignController* c, DashboardCellPath cell) {
-        showWidgetLibrary(c, std::move(cell));
-    };
     routes.addPage(QStringLiteral("/dashboard-design"),
                    {.bind = &DashboardDesignBinding::dependencies, .page = [] { return new DashboardDesignView; }});
 }

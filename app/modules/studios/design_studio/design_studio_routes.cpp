@@ -1,23 +1,14 @@
 // The designer of second-generation templates, and its dialogs.
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/studios/design_studio/bindings/design_studio_binding.h"
-#include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
-#include "app/modules/studios/design_studio/views/design_studio_dialogs.h"
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
-#include "app/modules/studios/kit/views/studio_questions.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::design_studio {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DesignStudioController::confirm = studios_kit::askQuestion;
-    DesignStudioController::contextMenu = showRowMenu;
-    DesignStudioController::addDialog = showLibraryDialog;
-    DesignStudioController::settingsDialog = openDesignSettings;
-    DesignStudioController::colorDialog = pickColour;
-    DesignStudioController::headDialog = studios_kit::askHeadTitle;
     // "C.F Value": the custom-field settings' own pick-a-field panel.
     pickCustomField = []() -> QCoro::Task<std::optional<CustomFieldPick>> {
         registerIfMissing<CustomFieldSettingsController>();

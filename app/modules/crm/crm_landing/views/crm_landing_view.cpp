@@ -2,6 +2,7 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
@@ -411,9 +412,8 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
 
 CrmLandingView::CrmLandingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmLandingView"));
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CrmLandingController>();
-    CrmLandingController* c = r.find<CrmLandingController>();
+    CrmLandingBinding::dependencies();
+    CrmLandingController* c = Registry::instance().find<CrmLandingController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([c] { return landingLayout(c, false); }, {},

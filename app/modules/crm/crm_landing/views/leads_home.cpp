@@ -120,7 +120,7 @@ BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
     const StageModel stage = c->stages.at(index);
     QPointer<CrmLandingController> controller(c);
     StageHeaderAdd add{.objectName = QStringLiteral("addLead")};
-    if (CrmLandingController::openLeadDialog)
+    if (c->openLeadDialog)
         add.onTap = [controller, stage] {
             if (controller) controller->openLead(std::nullopt, stage);
         };
@@ -138,7 +138,7 @@ BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
     for (const StageItemModel& lead : stage.stageItemLines)
         cards << BoardCard{lead.id.value_or(QString()), leadCard(lead)};
     return stageColumn(header, stage.id.value_or(QString()), std::move(cards),
-                       new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), draggable);
+                       new StageItemDelegate(draggable, bool(c->openLeadDialog)), draggable);
 }
 
 // Opens a lead: the edit icon opens its dialog, elsewhere its detail page.
@@ -159,7 +159,7 @@ void tapLead(CrmLandingController* c, BoardColumn* column, int stageIndex, int r
         openChangeStageSheet(c, stageIndex, row);
         return;
     }
-    if (CrmLandingController::openLeadDialog && delegate->editRect(card).contains(inCard)) {
+    if (c->openLeadDialog && delegate->editRect(card).contains(inCard)) {
         c->openLead(lead, stage);
         return;
     }

@@ -148,6 +148,7 @@ QCoro::Task<> CrmLandingController::exportToCsv() {
 }
 
 QCoro::Task<> CrmLandingController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Stage Items"), grid.gridState());
 }
 
@@ -243,6 +244,7 @@ PipeLineModel CrmLandingController::selectedPipeline() const {
 }
 
 void CrmLandingController::addPipeLinePageHander(bool edit) {
+    Q_ASSERT(openPipelineDialog);
     if (!openPipelineDialog) return;
     QPointer<CrmLandingController> self(this);
     const auto reload = [self] {
@@ -266,6 +268,7 @@ void CrmLandingController::openLead(std::optional<StageItemModel> lead, std::opt
 }
 
 void CrmLandingController::openStageEditor() {
+    Q_ASSERT(openStageManager);
     if (!openStageManager || pipelines.isEmpty()) return;
     QPointer<CrmLandingController> self(this);
     openStageManager(selectedPipeline(), [self] {

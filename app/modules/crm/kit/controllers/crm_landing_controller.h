@@ -50,19 +50,18 @@ public:
     Rx<int> limit{25};
     ListGridState grid;  // the lead table's columns and the live grid's snapshot (exports)
 
-    // Hooks the module's routes file fills with its views (a controller includes no view).
+    // Set by the binding that makes this controller, with its module's views (a controller includes no view).
     // The pipeline dialog: create (no pipeline) or edit, running `onSaved` after a save.
-    static inline std::function<void(std::optional<PipeLineModel> pipeline, std::function<void()> onSaved)>
-        openPipelineDialog;
+    std::function<void(std::optional<PipeLineModel> pipeline, std::function<void()> onSaved)> openPipelineDialog;
     // The stage manager of `pipeline`, running `onSaved` after its save.
-    static inline std::function<void(PipeLineModel pipeline, std::function<void()> onSaved)> openStageManager;
+    std::function<void(PipeLineModel pipeline, std::function<void()> onSaved)> openStageManager;
     // The lead dialog (create in `stage`, or edit `lead`), which comes with the lead screens; the
     // board shows its buttons only once it is set. `onChanged` reloads the stages.
-    static inline std::function<void(bool edit, std::optional<StageItemModel> lead, PipeLineModel pipeline,
-                                     std::optional<StageModel> stage, std::function<void()> onChanged)>
+    std::function<void(bool edit, std::optional<StageItemModel> lead, PipeLineModel pipeline,
+                       std::optional<StageModel> stage, std::function<void()> onChanged)>
         openLeadDialog;
     // The PDF export of a grid under a title (the export options dialog).
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // Reloads the settings; on failure they stay as they were.

@@ -22,7 +22,7 @@ public:
     using Controller::Controller;
 
     // Closes the form (a save done); the module's routes file fills it.
-    static inline std::function<void()> closeForm;
+    std::function<void()> closeForm;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isChild{true};

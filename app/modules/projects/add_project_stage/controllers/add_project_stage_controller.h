@@ -21,7 +21,7 @@ class AddProjectStageController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<void()> closeForm;
+    std::function<void()> closeForm;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isSaving{false};

@@ -232,6 +232,7 @@ void TaskController::addTaskGroupDialog(bool edit, std::optional<TaskGroupModel>
     groupNameText.set(shown.name.value_or(QString()));
     groupPercentageText.set(shown.percentage ? QString::number(*shown.percentage, 'f', 2) : QString());
     showGroupErrors.set(false);
+    Q_ASSERT(openTaskGroupPanel);
     if (openTaskGroupPanel) openTaskGroupPanel(this);
 }
 
@@ -415,6 +416,7 @@ void TaskController::addStageHandler() {
     workingStages.assign(stages.value());
     showNameErrors.set(false);
     addStageError.set(QString());
+    Q_ASSERT(openStagePanel);
     if (openStagePanel) openStagePanel(this);
 }
 

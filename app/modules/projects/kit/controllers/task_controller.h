@@ -73,14 +73,13 @@ public:
     const QStringList tagOptions{QStringLiteral("New"), QStringLiteral("Fast"), QStringLiteral("Important"),
                                  QStringLiteral("Normal")};
 
-    // Hooks the module's routes file fills with its views (a controller includes no view).
-    static inline std::function<void(TaskController*)> openStagePanel;
-    static inline std::function<void()> closeStagePanel;
-    static inline std::function<void(TaskController*)> openTaskGroupPanel;
-    static inline std::function<void()> closeTaskGroupPanel;
+    // Set by the binding that makes this controller, with its module's views (a controller includes no view).
+    std::function<void(TaskController*)> openStagePanel;
+    std::function<void()> closeStagePanel;
+    std::function<void(TaskController*)> openTaskGroupPanel;
+    std::function<void()> closeTaskGroupPanel;
     // The task editor: a new task (in `stage`, else the first stage) or `task` to edit.
-    static inline std::function<void(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage)>
-        openTaskEditor;
+    std::function<void(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage)> openTaskEditor;
 
     void onInit() override;
 

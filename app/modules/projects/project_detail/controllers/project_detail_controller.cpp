@@ -110,10 +110,12 @@ QCoro::Task<> ProjectDetailController::printHandler() {
         snackbarV2(AlertType::error, QStringLiteral("The project report could not be made"));
         co_return;
     }
+    Q_ASSERT(showPdf);
     if (showPdf) showPdf(pdf, name);
 }
 
 void ProjectDetailController::addNoteDialog() {
+    Q_ASSERT(openNoteDialog);
     if (openNoteDialog) openNoteDialog();
 }
 

@@ -20,10 +20,10 @@ class ProjectDetailController : public Controller {
 public:
     ProjectDetailController();
 
-    // Filled by the module's routes file: the PDF preview page (bytes, the name after "#"), and the
+    // Set by the binding that makes this controller: the PDF preview page (bytes, the name after "#"), and the
     // add-note dialog.
-    static inline std::function<void(const QByteArray& pdf, const QString& name)> showPdf;
-    static inline std::function<void()> openNoteDialog;
+    std::function<void(const QByteArray& pdf, const QString& name)> showPdf;
+    std::function<void()> openNoteDialog;
 
     Rx<ProjectModel> project;
     RxList<LedgerAioItemModel> ledgerEntries;

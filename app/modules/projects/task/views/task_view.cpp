@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
+#include "app/modules/projects/task/bindings/task_binding.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -39,9 +40,8 @@ const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"),
                             QStringLiteral("Settings")};
 
 TaskController* controller() {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<TaskController>();
-    return r.find<TaskController>();
+    TaskBinding::dependencies();
+    return Registry::instance().find<TaskController>();
 }
 
 QWidget* backButton(QWidget* parent) {

@@ -26,8 +26,8 @@ class DsepReportController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel.
-    static inline std::function<void(DsepReportController*)> openFilterPanel;
+    // Set by the binding that makes this controller: the filter panel.
+    std::function<void(DsepReportController*)> openFilterPanel;
 
     Rx<bool> isLoading{false};
     TextController fromDateController;
@@ -45,6 +45,7 @@ public:
     QueryParams getPayLoad() const;
     void getPrimaryTableHead();
     void openFilterMenuHandler() {
+        Q_ASSERT(openFilterPanel);
         if (openFilterPanel) openFilterPanel(this);
     }
     // The "Difference" cell: debit less credit, two decimals, zero shown as "0.00".

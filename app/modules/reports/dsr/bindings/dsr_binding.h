@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
+#include "app/modules/reports/dsr/views/dsr_view.h"
+#include "app/modules/reports/dsr/views/print_dsr_a4_template.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +11,12 @@ namespace kemora {
 struct DsrBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<DsrController>();
+        r.lazyPutIfMissing<DsrController>([] {
+            auto* c = new DsrController;
+            c->openFilterPanel = [](DsrController* self) { dsr::openDsrFilter(self); };
+            c->openPrintOptions = [](DsrController* self) { dsr::openDsrPrintOptions(self); };
+            return c;
+        });
     }
 };
 

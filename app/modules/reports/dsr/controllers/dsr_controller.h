@@ -28,9 +28,9 @@ class DsrController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel, and the A4 print's options panel.
-    static inline std::function<void(DsrController*)> openFilterPanel;
-    static inline std::function<void(DsrController*)> openPrintOptions;
+    // Set by the binding that makes this controller: the filter panel, and the A4 print's options panel.
+    std::function<void(DsrController*)> openFilterPanel;
+    std::function<void(DsrController*)> openPrintOptions;
 
     Rx<bool> isLoading{false};
     Rx<bool> isScrolledPastHalf{false};  // the page is scrolled at least half way: the scroll button points up
@@ -66,6 +66,7 @@ public:
     // The narrow layout's nine columns, in pixels (invoice and customer frozen with the number).
     void getTableHeadMobile();
     void openFilterMenuHandler() {
+        Q_ASSERT(openFilterPanel);
         if (openFilterPanel) openFilterPanel(this);
     }
     // Clears customer, staff, added-by, categories and accounts (dates and locations stay), then loads.
@@ -77,6 +78,7 @@ public:
     QCoro::Task<> exportExcel();
     // Opens the A4 print's options panel.
     void printPdfHandler() {
+        Q_ASSERT(openPrintOptions);
         if (openPrintOptions) openPrintOptions(this);
     }
     // The A4 document's content as the report stands, with the session's letterhead. The size field

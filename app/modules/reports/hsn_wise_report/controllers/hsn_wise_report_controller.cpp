@@ -27,6 +27,7 @@ QList<GridColumn> HsnWiseReportController::tableHead() const {
 }
 
 QCoro::Task<> HsnWiseReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("HSN Wise Sale"), grid.gridState());
 }
 

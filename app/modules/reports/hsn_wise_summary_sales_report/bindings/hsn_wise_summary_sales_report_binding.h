@@ -2,6 +2,7 @@
 
 #include "app/modules/reports/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora {
 
@@ -9,7 +10,13 @@ namespace kemora {
 struct HsnWiseSummarySalesReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<HsnWiseSummarySalesReportController>();
+        r.lazyPutIfMissing<HsnWiseSummarySalesReportController>([] {
+            auto* c = new HsnWiseSummarySalesReportController;
+            c->exportPdf = [](QString title, GridSnapshot grid) {
+                return plutoToPdf(std::move(title), std::move(grid));
+            };
+            return c;
+        });
     }
 };
 

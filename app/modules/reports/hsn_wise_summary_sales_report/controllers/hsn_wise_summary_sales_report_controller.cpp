@@ -81,6 +81,7 @@ QList<GridColumn> HsnWiseSummarySalesReportController::summaryColumns(bool mobil
 }
 
 QCoro::Task<> HsnWiseSummarySalesReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("HSN Wise Report"), grid.gridState());
 }
 

@@ -218,6 +218,7 @@ void ProductSalesReportController::showPage() {
 }
 
 void ProductSalesReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -240,6 +241,7 @@ QCoro::Task<> ProductSalesReportController::exportToCsv() {
 }
 
 QCoro::Task<> ProductSalesReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), grid.gridState());
 }
 

@@ -48,8 +48,8 @@ class ProductSalesReportController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(ProductSalesReportController*)> openFilterPanel;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(ProductSalesReportController*)> openFilterPanel;
     static QStringList viewNames() { return {QStringLiteral("All Products"), QStringLiteral("Grouped")}; }
 
     Rx<bool> isLoading{false};

@@ -62,6 +62,7 @@ void SalesProfitReportController::prevPageHandler() {
 }
 
 void SalesProfitReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 

@@ -46,8 +46,8 @@ public:
     TextController customerController;
     Rx<AccountModel> selectedCustomer;
 
-    // Filled by the module's routes: the side panel of filters.
-    static inline std::function<void(SalesProfitReportController*)> openFilterMenu;
+    // Set by the binding that makes this controller: the side panel of filters.
+    std::function<void(SalesProfitReportController*)> openFilterMenu;
 
     void onInit() override;
 

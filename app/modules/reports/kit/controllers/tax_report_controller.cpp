@@ -102,6 +102,7 @@ QCoro::Task<> TaxReportController::exportToCsv() {
 }
 
 QCoro::Task<> TaxReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(title(), grid.gridState());
 }
 

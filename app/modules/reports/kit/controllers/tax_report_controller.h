@@ -26,8 +26,8 @@ public:
 
     using Controller::Controller;
 
-    // Filled by the routes: the grid's PDF export, and this report's filter panel (a widget).
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding that makes this controller: the grid's PDF export, and this report's filter panel (a widget).
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     std::function<void(TaxReportController*)> filterPanel;
 

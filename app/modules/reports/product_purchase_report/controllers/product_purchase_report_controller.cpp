@@ -83,6 +83,7 @@ void ProductPurchaseReportController::getGruped() {
 }
 
 void ProductPurchaseReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -105,6 +106,7 @@ QCoro::Task<> ProductPurchaseReportController::exportToCsv() {
 }
 
 QCoro::Task<> ProductPurchaseReportController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), grid.gridState());
 }
 

@@ -15,8 +15,8 @@ class ProductPurchaseReportController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(ProductPurchaseReportController*)> openFilterPanel;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(ProductPurchaseReportController*)> openFilterPanel;
     static QStringList viewNames() { return ProductSalesReportController::viewNames(); }
 
     Rx<bool> isLoading{false};

@@ -112,6 +112,7 @@ QCoro::Task<> ProductReportController::resetHandler() {
 }
 
 void ProductReportController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

@@ -29,7 +29,7 @@ class ProductReportController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<void(ProductReportController*)> openFilterPanel;
+    std::function<void(ProductReportController*)> openFilterPanel;
 
     Rx<bool> isScrolledToEnd{false};
     Rx<QString> dateRangeLabel;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
+#include "app/modules/reports/kit/views/product_wise_views.h"
 #include "app/platform/registry.h"
+#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora {
 
@@ -9,7 +11,14 @@ namespace kemora {
 struct ProductSalesReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<ProductSalesReportController>();
+        r.lazyPutIfMissing<ProductSalesReportController>([] {
+            auto* c = new ProductSalesReportController;
+            c->exportPdf = [](QString title, GridSnapshot grid) {
+                return plutoToPdf(std::move(title), std::move(grid));
+            };
+            c->openFilterPanel = [](ProductSalesReportController* self) { reports_kit::openProductWiseFilter(self); };
+            return c;
+        });
     }
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
+#include "app/modules/reports/purchase_report/views/purchase_report_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,16 @@ namespace kemora {
 struct PurchaseReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<PurchaseReportController>();
+        r.lazyPutIfMissing<PurchaseReportController>([] {
+            auto* c = new PurchaseReportController;
+            c->openFilterPanel = [](PurchaseReportController* self) {
+                purchase_report::openPurchaseReportFilter(self);
+            };
+            c->openPrintOptions = [](PurchaseReportController* self) {
+                purchase_report::openPurchaseReportPrintOptions(self);
+            };
+            return c;
+        });
     }
 };
 

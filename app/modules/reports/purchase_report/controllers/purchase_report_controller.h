@@ -42,9 +42,9 @@ class PurchaseReportController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel and the A4 print's options panel.
-    static inline std::function<void(PurchaseReportController*)> openFilterPanel;
-    static inline std::function<void(PurchaseReportController*)> openPrintOptions;
+    // Set by the binding that makes this controller: the filter panel and the A4 print's options panel.
+    std::function<void(PurchaseReportController*)> openFilterPanel;
+    std::function<void(PurchaseReportController*)> openPrintOptions;
 
     Rx<bool> isLoading{false};
     TextController fromDateController;
@@ -88,11 +88,13 @@ public:
     // Shows the tab chosen.
     void onSegmentChanged(int index);
     void openFilterMenuHandler() {
+        Q_ASSERT(openFilterPanel);
         if (openFilterPanel) openFilterPanel(this);
     }
     // Clears supplier, search, added-by, categories and accounts (dates and locations stay), then loads.
     QCoro::Task<> resetFilters();
     void printPdfHandler() {
+        Q_ASSERT(openPrintOptions);
         if (openPrintOptions) openPrintOptions(this);
     }
     // The A4 document's content; the size field is first set to the size the document uses.

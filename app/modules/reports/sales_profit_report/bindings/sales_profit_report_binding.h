@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
+#include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -9,7 +10,13 @@ namespace kemora {
 struct SalesProfitReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<SalesProfitReportController>();
+        r.lazyPutIfMissing<SalesProfitReportController>([] {
+            auto* c = new SalesProfitReportController;
+            c->openFilterMenu = [](SalesProfitReportController* self) {
+                sales_profit_report::openFilterMenuHandler(self);
+            };
+            return c;
+        });
     }
 };
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/helpers/filename_santizer.h"
 #include "app/modules/reports/sales_tax_report/controllers/sales_tax_report_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/file_share.h"
 
 namespace kemora {
 
@@ -9,7 +11,14 @@ namespace kemora {
 struct SalesTaxReportBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<SalesTaxReportController>();
+        r.lazyPutIfMissing<SalesTaxReportController>([] {
+            auto* c = new SalesTaxReportController;
+            c->sharePdf = [](QByteArray bytes, QString fileName) {
+                const QString path = writePrivateTempFile(sanitizeFilename(fileName), bytes);
+                if (!path.isEmpty()) FileShare::current()->shareFile(path, fileName, QString());
+            };
+            return c;
+        });
     }
 };
 

@@ -129,6 +129,7 @@ QCoro::Task<> SalesTaxReportController::exportToPdf() {
         snackbarV2(AlertType::error, pdf.error);
         co_return;
     }
+    Q_ASSERT(sharePdf);
     if (sharePdf) sharePdf(pdf.bytes, plainTablePdfFileName(title(), timing::now()));
 }
 

@@ -13,8 +13,8 @@ class SalesTaxReportController : public TaxReportController {
 public:
     using TaxReportController::TaxReportController;
 
-    // Filled by the routes: hands the PDF's bytes on under its file name (the share sheet).
-    static inline std::function<void(QByteArray bytes, QString fileName)> sharePdf;
+    // Set by the binding that makes this controller: hands the PDF's bytes on under its file name (the share sheet).
+    std::function<void(QByteArray bytes, QString fileName)> sharePdf;
 
     QString title() const override { return QStringLiteral("Sales Tax Reports"); }
     ResetKind resetKind() const override { return ResetKind::clearAndReload; }

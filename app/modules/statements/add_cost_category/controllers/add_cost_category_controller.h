@@ -18,7 +18,7 @@ class AddCostCategoryController : public Controller {
 public:
     using Controller::Controller;
     // Closes the form with the saved record; the module's routes file fills it.
-    static inline std::function<void(const QJsonObject& saved)> close;
+    std::function<void(const QJsonObject& saved)> close;
 
     Rx<bool> isEdit{false};
     Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off

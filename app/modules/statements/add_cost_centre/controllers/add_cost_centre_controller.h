@@ -17,7 +17,7 @@ class AddCostCentreController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
-    static inline std::function<void(const QJsonObject& saved)> close;
+    std::function<void(const QJsonObject& saved)> close;
 
     Rx<bool> isEdit{false};
     Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off

@@ -87,6 +87,7 @@ double BalanceSheetController::totalCreditValue() const {
 }
 
 void BalanceSheetController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

@@ -33,10 +33,10 @@ class BalanceSheetController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel, the print preview, the temporary folder.
-    static inline std::function<void(BalanceSheetController*)> openFilterPanel;
-    static inline std::function<void(QByteArray pdf, QString name)> openPreview;
-    static inline std::function<QString()> temporaryFolder;
+    // Set by the binding that makes this controller: the filter panel, the print preview, the temporary folder.
+    std::function<void(BalanceSheetController*)> openFilterPanel;
+    std::function<void(QByteArray pdf, QString name)> openPreview;
+    std::function<QString()> temporaryFolder;
 
     Rx<bool> isLoading{false};
     RxList<TrialBalanceModel> balanceSheetGroups;

@@ -142,10 +142,12 @@ QCoro::Task<> DayBookController::exportToCsv() {
 }
 
 QCoro::Task<> DayBookController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Day Book Report"), grid.gridState());
 }
 
 void DayBookController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

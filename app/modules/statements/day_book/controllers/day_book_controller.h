@@ -27,9 +27,9 @@ class DayBookController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the PDF export dialog and the filter panel.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(DayBookController*)> openFilterPanel;
+    // Set by the binding that makes this controller: the PDF export dialog and the filter panel.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(DayBookController*)> openFilterPanel;
 
     Rx<QString> dateLabel;
     TextController fromDateController;

@@ -167,6 +167,7 @@ void TotalPayableController::selectView(int index, bool withLoading) {
 }
 
 QCoro::Task<> TotalPayableController::exportToPdf(int viewIndex) {
+    Q_ASSERT(exportPdf);
     if (!exportPdf || (viewIndex != 0 && viewIndex != 1)) co_return;
     co_await exportPdf(
         viewIndex == 0 ? QStringLiteral("Payable Report (Accounts)") : QStringLiteral("Payable Report (Bills)"),

@@ -29,8 +29,8 @@ class TotalPayableController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the PDF export dialog.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding that makes this controller: the PDF export dialog.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     Rx<int> selectedView{0};
     Rx<bool> isLoading{false};

@@ -133,6 +133,7 @@ double ProfitLoss2Controller::netProfit() const {
 }
 
 void ProfitLoss2Controller::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

@@ -49,9 +49,9 @@ class ProfitLoss2Controller : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel, the print preview.
-    static inline std::function<void(ProfitLoss2Controller*)> openFilterPanel;
-    static inline std::function<void(QByteArray pdf, QString name)> openPreview;
+    // Set by the binding that makes this controller: the filter panel, the print preview.
+    std::function<void(ProfitLoss2Controller*)> openFilterPanel;
+    std::function<void(QByteArray pdf, QString name)> openPreview;
 
     Rx<QString> dateLabel;
     Rx<bool> isLoading{false};

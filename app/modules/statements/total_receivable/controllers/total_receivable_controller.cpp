@@ -79,6 +79,7 @@ void TotalReceivableController::selectView(int index, bool withLoading) {
 }
 
 void TotalReceivableController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 
@@ -88,6 +89,7 @@ QCoro::Task<> TotalReceivableController::resetFilter() {
 }
 
 QCoro::Task<> TotalReceivableController::exportToPdf(int viewIndex) {
+    Q_ASSERT(exportPdf);
     if (!exportPdf || (viewIndex != 0 && viewIndex != 1)) co_return;
     co_await exportPdf(
         viewIndex == 0 ? QStringLiteral("Receivable Report (Accounts)") : QStringLiteral("Receivable Report (Bills)"),

@@ -23,9 +23,9 @@ class TotalReceivableController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the PDF export dialog and the filter panel.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    static inline std::function<void(TotalReceivableController*)> openFilterPanel;
+    // Set by the binding that makes this controller: the PDF export dialog and the filter panel.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(TotalReceivableController*)> openFilterPanel;
 
     Rx<bool> isLoading{false};
     Rx<QString> dateLabel;

@@ -1,12 +1,31 @@
 #pragma once
 
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
+#include "app/modules/statements/trial_balance/views/trial_balance_view.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/widgets/file_share.h"
+#include "app/widgets/pdf_preview_common.h"
 
 namespace kemora {
 
 struct TrialBalanceBinding {
-    static void dependencies() { Registry::instance().lazyPut<TrialBalanceController>(); }
+    static void dependencies() {
+        Registry& r = Registry::instance();
+        r.lazyPut<TrialBalanceController>([] {
+            auto* c = new TrialBalanceController;
+            c->openFilterPanel = [](TrialBalanceController* c) { trial_balance::openTrialBalanceFilter(c); };
+            c->temporaryFolder = [] { return privateTempFolder(); };
+            c->openPreview = [](QByteArray pdf, QString name) {
+                if (Navigator* nav = Navigator::instance())
+                    fire(nav->push([pdf, name] {
+                        auto* preview = new PdfPreviewCommon(pdf, name, true);
+                        return preview;
+                    }));
+            };
+            return c;
+        });
+    }
 };
 
 }  // namespace kemora

@@ -76,6 +76,7 @@ double TrialBalanceController::totalCreditValue() const {
 }
 
 void TrialBalanceController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterPanel);
     if (openFilterPanel) openFilterPanel(this);
 }
 

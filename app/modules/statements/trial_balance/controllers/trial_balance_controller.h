@@ -35,10 +35,10 @@ class TrialBalanceController : public Controller {
 public:
     using Controller::Controller;
 
-    // Filled by the module's routes file: the filter panel, the print preview, the temporary folder.
-    static inline std::function<void(TrialBalanceController*)> openFilterPanel;
-    static inline std::function<void(QByteArray pdf, QString name)> openPreview;
-    static inline std::function<QString()> temporaryFolder;
+    // Set by the binding that makes this controller: the filter panel, the print preview, the temporary folder.
+    std::function<void(TrialBalanceController*)> openFilterPanel;
+    std::function<void(QByteArray pdf, QString name)> openPreview;
+    std::function<QString()> temporaryFolder;
 
     Rx<bool> isLoading{false};
     RxList<TrialBalanceModel> trialBalanceGroups;

@@ -3,10 +3,12 @@
 namespace kemora {
 
 void DashboardDesignController::showAddParentRowDialog() {
+    Q_ASSERT(openAddLayout);
     if (openAddLayout) openAddLayout(this);
 }
 
 void DashboardDesignController::showDashboardWidgetLibrary(const DashboardCellPath& cell) {
+    Q_ASSERT(openLibrary);
     if (openLibrary) openLibrary(this, cell);
 }
 

@@ -24,9 +24,9 @@ public:
     const QStringList elementOptions{"1", "2"};
     Rx<DashboardDesignModel> design;
 
-    // Filled by the module's routes: the "Add Layout" dialog and the element library of a cell.
-    static inline std::function<void(DashboardDesignController*)> openAddLayout;
-    static inline std::function<void(DashboardDesignController*, DashboardCellPath)> openLibrary;
+    // Set by the binding that makes this controller: the "Add Layout" dialog and the element library of a cell.
+    std::function<void(DashboardDesignController*)> openAddLayout;
+    std::function<void(DashboardDesignController*, DashboardCellPath)> openLibrary;
 
     void showAddParentRowDialog();
     void showDashboardWidgetLibrary(const DashboardCellPath& cell);

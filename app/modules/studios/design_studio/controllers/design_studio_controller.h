@@ -127,17 +127,17 @@ public:
     QCoro::Task<> templateDeleteHandler(QString id);
     void openSettings();
 
-    // ---- what the module's views provide (tests answer instead) ------------------------------------
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
+    // ---- what the module's views provide: set by the binding that makes this controller; tests answer instead
+    std::function<QCoro::Task<bool>(QString message)> confirm;
     // 1 "Copy", 2 "Paste", 0 closed without a choice.
-    static inline std::function<QCoro::Task<int>(QPoint globalPos, bool offerPaste)> contextMenu;
+    std::function<QCoro::Task<int>(QPoint globalPos, bool offerPaste)> contextMenu;
     // The add dialog over the tiles of the template's kind; true when "Add" was pressed.
-    static inline std::function<QCoro::Task<bool>(DesignStudioController* c, bool rowDialog)> addDialog;
-    static inline std::function<void(DesignStudioController* c)> settingsDialog;
+    std::function<QCoro::Task<bool>(DesignStudioController* c, bool rowDialog)> addDialog;
+    std::function<void(DesignStudioController* c)> settingsDialog;
     // "Add new Head": the typed title on "Add", nothing when closed otherwise.
-    static inline std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
+    std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
     // "Pick a color!": the picked colour, nothing when closed without one.
-    static inline std::function<QCoro::Task<std::optional<QColor>>(QColor start)> colorDialog;
+    std::function<QCoro::Task<std::optional<QColor>>(QColor start)> colorDialog;
 
 private:
     void closePage();

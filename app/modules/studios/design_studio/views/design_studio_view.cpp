@@ -247,10 +247,9 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         remove->setStyleSheet(QStringLiteral(
             "QPushButton { background: #1AEB6363; border: 1px solid #EB6363; border-radius: 6px; padding: 6px; }"));
         connect(remove, &QPushButton::clicked, this, [cc] {
-            if (!cc || !DesignStudioController::confirm) return;
+            if (!cc || !cc->confirm) return;
             fire([](QPointer<DesignStudioController> cc) -> QCoro::Task<> {
-                const bool yes = co_await DesignStudioController::confirm(
-                    QStringLiteral("Do you really want to delete this template?"));
+                const bool yes = co_await cc->confirm(QStringLiteral("Do you really want to delete this template?"));
                 if (!cc || !yes) co_return;
                 if (Navigator* nav = Navigator::instance()) nav->back();  // the side dialog
                 co_await cc->templateDeleteHandler(cc->design.id.value_or(QString()));

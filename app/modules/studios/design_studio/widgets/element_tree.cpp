@@ -404,9 +404,9 @@ QWidget* WidgetTree::sectionButtons(const TemplateWidgetModelV2& node, bool offe
                 return;
             }
             // A row's own dialog: for receipts only "Flexible Text".
-            if (!DesignStudioController::addDialog) return;
+            if (!c->addDialog) return;
             fire([](QPointer<DesignStudioController> c, QString id) -> QCoro::Task<> {
-                const bool add = co_await DesignStudioController::addDialog(c, true);
+                const bool add = co_await c->addDialog(c, true);
                 if (c && add) c->addNewWidget(id, false);
             }(c, id));
         });

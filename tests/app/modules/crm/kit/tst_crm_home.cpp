@@ -360,11 +360,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Stage", "Lead Source", "Added By"}));
         QCOMPARE(sheet.at(5).toArray().at(1).toObject().value("value").toString(), QString("Textiles"));
         QString pdfTitle;
-        const auto restorePdf =
-            test::swapHook(CrmLandingController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
-                pdfTitle = title;
-                co_return;
-            });
+        const auto restorePdf = test::swapHook(c->exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
+            pdfTitle = title;
+            co_return;
+        });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("Stage Items"));
     }

@@ -26,9 +26,9 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
-#include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
+#include "app/modules/projects/add_new_project_group/bindings/add_new_project_group_binding.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
-#include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
+#include "app/modules/projects/add_project_stage/bindings/add_project_stage_binding.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
@@ -40,8 +40,8 @@
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
-#include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
+#include "app/modules/statements/add_cost_category/bindings/add_cost_category_binding.h"
+#include "app/modules/statements/add_cost_centre/bindings/add_cost_centre_binding.h"
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
@@ -427,12 +427,14 @@ SaveCase formCase(const QString& form) {
         return {[c] { return c->saveHandler(QString()); }, &c->isSaving};
     }
     if (form == "cost category") {
-        auto* c = r.put<AddCostCategoryController>();
+        AddCostCategoryBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddCostCategoryController>();
         c->nameController.setText(QStringLiteral("Marketing"));
         return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
     }
     if (form == "cost centre") {
-        auto* c = r.put<AddCostCentreController>();
+        AddCostCentreBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddCostCentreController>();
         c->nameController.setText(QStringLiteral("Kochi launch"));
         return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
     }
@@ -575,12 +577,14 @@ SaveCase formCase(const QString& form) {
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
     }
     if (form == "project stage") {
-        auto* c = r.put<AddProjectStageController>();
+        AddProjectStageBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddProjectStageController>();
         c->name.setText(QStringLiteral("Design"));
         return {[c] { return c->saveHandler(); }, &c->isSaving};
     }
     if (form == "project group") {
-        auto* c = r.put<AddNewProjectGroupController>();
+        AddNewProjectGroupBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddNewProjectGroupController>();
         c->name.setText(QStringLiteral("Retail fit-outs"));
         return {[c] { return c->saveHandler(); }, &c->isSaving};
     }

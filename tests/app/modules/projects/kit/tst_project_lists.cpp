@@ -116,8 +116,6 @@ private Q_SLOTS:
         server->on("/project/stage-group/get/all", listOf({}), "GET");
     }
     void cleanup() {
-        AddNewProjectGroupController::closeForm = nullptr;
-        AddProjectStageController::closeForm = nullptr;
         ProjectsViewController::confirm = nullptr;
         ProjectsViewController::closeConfirm = nullptr;
         Registry::instance().reset();
@@ -497,8 +495,8 @@ private Q_SLOTS:
             method.isEmpty() ? QByteArray("POST") : method);
         test::ToastRecorder toasts;
         int closed = 0;
-        AddNewProjectGroupController::closeForm = [&] { ++closed; };
         auto* c = Registry::instance().put<AddNewProjectGroupController>();
+        c->closeForm = [&] { ++closed; };
         c->setArguments(arguments);
         if (!typed.isEmpty() || arguments.isEmpty()) c->name.setText(typed);
         const qsizetype before = server->requests.size();
@@ -526,8 +524,8 @@ private Q_SLOTS:
                    "POST");
         test::ToastRecorder toasts;
         int closed = 0, reloads = 0;
-        AddNewProjectGroupController::closeForm = [&] { ++closed; };
         auto* c = Registry::instance().put<AddNewProjectGroupController>();
+        c->closeForm = [&] { ++closed; };
         c->setArguments(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
         c->name.setText("Kiosks");
         auto first = c->saveHandler();
@@ -563,10 +561,10 @@ private Q_SLOTS:
         server->on("/project/stage/create", ScriptedAnswer::json(QJsonObject{{"success", success}}), "POST");
         test::ToastRecorder toasts;
         int closed = 0, reloads = 0;
-        AddProjectStageController::closeForm = [&] { ++closed; };
         const ProjectStageModel stage =
             ProjectStageModel::fromJson(QJsonObject{{"_id", "ps-1"}, {"name", "Design"}, {"description", "Drawings"}});
         auto* c = Registry::instance().put<AddProjectStageController>();
+        c->closeForm = [&] { ++closed; };
         c->setArguments(QVariantList{route, true, QVariant::fromValue(stage),
                                      QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
         const bool own = route == "/add-project-stage";

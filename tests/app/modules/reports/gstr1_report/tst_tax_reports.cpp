@@ -448,17 +448,16 @@ private Q_SLOTS:
     void ledgerPdfLandscape() {
         QByteArray bytes;
         QString name;
-        SalesTaxReportController::sharePdf = [&](QByteArray b, QString n) {
+        SalesTaxReportController c;
+        c.sharePdf = [&](QByteArray b, QString n) {
             bytes = b;
             name = n;
         };
-        SalesTaxReportController c;
         c.getTableHead(false);
         GridSnapshot grid = GridSnapshot::fromColumns(c.grid.tableColumns);
         grid.rows << SalesTaxReportController::rowOf(SaleModel::fromJson(localSale()), 0);
         c.grid.attachGrid(&c, [grid] { return grid; });
         test::await(c.exportToPdf());
-        SalesTaxReportController::sharePdf = nullptr;
         QVERIFY(!bytes.isEmpty());
         QVERIFY2(name.startsWith(QStringLiteral("Sales Tax Reports-")) && name.endsWith(QStringLiteral(".pdf")),
                  qPrintable(name));
@@ -621,12 +620,11 @@ private Q_SLOTS:
         test::await(c.getReports());
         QCOMPARE(voucher.footerTextOf(), QStringLiteral("0 / 0 Sales"));
         QString pdfTitle;
-        TaxReportController::exportPdf = [&pdfTitle](QString title, GridSnapshot) -> QCoro::Task<> {
+        c.exportPdf = [&pdfTitle](QString title, GridSnapshot) -> QCoro::Task<> {
             pdfTitle = title;
             co_return;
         };
         test::await(c.exportToPdf());
-        TaxReportController::exportPdf = nullptr;
         QCOMPARE(pdfTitle, QStringLiteral("HSN Wise Sale"));
         QCOMPARE(c.title(), QStringLiteral("HSN Wise Sales Reports"));
     }

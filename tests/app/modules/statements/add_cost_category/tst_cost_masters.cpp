@@ -48,23 +48,16 @@ class TestCostMasters : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestServer> server;
-    std::function<void(const QJsonObject&)> m_closeCategory, m_closeCentre;
     QList<QJsonObject> closed;
 
 private Q_SLOTS:
     void init() {
-        m_closeCategory = AddCostCategoryController::close;
-        m_closeCentre = AddCostCentreController::close;
         closed.clear();
-        AddCostCategoryController::close = [this](const QJsonObject& o) { closed << o; };
-        AddCostCentreController::close = [this](const QJsonObject& o) { closed << o; };
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         test::sessionAtMainLocation();
     }
     void cleanup() {
-        AddCostCategoryController::close = m_closeCategory;
-        AddCostCentreController::close = m_closeCentre;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -138,6 +131,7 @@ private Q_SLOTS:
         server->on("/cost-centre/category/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         test::ToastRecorder toasts;
         auto* f = Registry::instance().put<AddCostCategoryController>();
+        f->close = [this](const QJsonObject& o) { closed << o; };
         f->nameController.setText(name);
         test::await(f->saveButtonHandler());
         QCOMPARE(toasts.messages(), QStringList{toast});
@@ -159,6 +153,7 @@ private Q_SLOTS:
         auto* list = Registry::instance().put<CostCategoriesController>();
         QVERIFY(test::waitUntil([&] { return list->costCategories.size() == 1 && !list->isLoading(); }));
         auto* f = Registry::instance().put<AddCostCategoryController>();
+        f->close = [this](const QJsonObject& o) { closed << o; };
         f->setArguments(QVariantList{"/add-cost-category", true, list->costCategories.at(0).toJson()});
         QVERIFY(f->isEdit());
         QCOMPARE(f->nameController.text(), QStringLiteral("Rent"));
@@ -181,6 +176,7 @@ private Q_SLOTS:
         server->on("/cost-centre/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         test::ToastRecorder toasts;
         auto* f = Registry::instance().put<AddCostCentreController>();
+        f->close = [this](const QJsonObject& o) { closed << o; };
         test::await(f->saveButtonHandler());
         QCOMPARE(toasts.messages(), QStringList{"Please Enter Name Of Cost Centre"});
         f->nameController.setText("Kochi");
@@ -208,6 +204,7 @@ private Q_SLOTS:
                                  {"name", "Kochi"},   {"description", "Store"},
                                  {"isActive", false}, {"parentCategory", QJsonObject{{"_id", "k1"}, {"name", "Rent"}}}};
         auto* f = Registry::instance().put<AddCostCentreController>();
+        f->close = [this](const QJsonObject& o) { closed << o; };
         f->setArguments(QVariantList{"/add-cost-centre", true, stored});
         QCOMPARE(f->categoryController.text(), QStringLiteral("Rent"));
         f->nameController.setText(QStringLiteral("കൊച്ചി ₹"));

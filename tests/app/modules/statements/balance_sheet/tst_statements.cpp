@@ -142,6 +142,7 @@ class TestStatements : public QObject {
     std::unique_ptr<test::TempEnv> env;
     UserstateController* session = nullptr;
     QStringList opened;
+    QString tempFolder;
 
     void setBusiness(const QString& name) {
         BusinessModel business;
@@ -169,14 +170,10 @@ private Q_SLOTS:
         });
         const QString folder = env->filePath(QStringLiteral("tmp"));
         QDir().mkpath(folder);
-        TrialBalanceController::temporaryFolder = [folder] { return folder; };
-        BalanceSheetController::temporaryFolder = [folder] { return folder; };
+        tempFolder = folder;
     }
     void cleanup() {
         setExportFileOpener(nullptr);
-        TrialBalanceController::temporaryFolder = nullptr;
-        BalanceSheetController::temporaryFolder = nullptr;
-        ProfitLoss2Controller::openPreview = nullptr;
         timing::setNowOverride({});
         Registry::instance().reset();
         installation::reset();
@@ -214,6 +211,7 @@ private Q_SLOTS:
     // The totals add the groups only (100 + 50), never their accounts; an empty list totals 0.00.
     void trialBalanceTotals() {
         TrialBalanceController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.trialBalanceGroups.assign(groupsOf(threeGroups()));
         QCOMPARE(statementAmount(c.totalDebitValue(), false), QStringLiteral("150.00"));
         QCOMPARE(statementAmount(c.totalCreditValue(), false), QStringLiteral("4979.50"));
@@ -232,6 +230,7 @@ private Q_SLOTS:
         });
         test::ToastRecorder toasts;
         TrialBalanceController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         test::await(c.getData());
         QCOMPARE(server->requestsTo("/reports/v2/trial-balance").size(), 1);
         QVERIFY(server->requestsTo("/reports/v2/trial-balance").first().rawQuery.isEmpty());
@@ -253,6 +252,7 @@ private Q_SLOTS:
             return calls == 1 ? ScriptedAnswer::heldBack(ScriptedAnswer::json(one)) : ScriptedAnswer::json(two);
         });
         TrialBalanceController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         auto first = c.getData();
         QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
         auto second = c.getData();
@@ -303,10 +303,11 @@ private Q_SLOTS:
         QFETCH(QList<QStringList>, rows);
         setBusiness(business);
         TrialBalanceController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.trialBalanceGroups.assign(groupsOf(groups));
         c.isExpandedView.set(expanded);
         const QString path = test::await(c.exportExcel());
-        QCOMPARE(path, QDir(TrialBalanceController::temporaryFolder()).filePath(file));
+        QCOMPARE(path, QDir(tempFolder).filePath(file));
         QCOMPARE(opened, QStringList{path});
         QString error;
         const QJsonObject sheet = sheetStyles(path, &error);
@@ -342,15 +343,15 @@ private Q_SLOTS:
     void trialBalancePrint() {
         timing::setNowOverride([] { return QDateTime(QDate(2024, 4, 5), QTime(15, 7)); });
         TrialBalanceController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.trialBalanceGroups.assign(groupsOf(threeGroups()));
         c.isExpandedView.set(true);
         QByteArray pdf;
-        TrialBalanceController::openPreview = [&pdf](QByteArray bytes, QString name) {
+        c.openPreview = [&pdf](QByteArray bytes, QString name) {
             QCOMPARE(name, QStringLiteral("Trial Balance"));
             pdf = bytes;
         };
         test::await(c.printPdf());
-        TrialBalanceController::openPreview = nullptr;
         QVERIFY(!pdf.isEmpty());
         Probe probe;
         const QString path = probe.write(pdf);
@@ -412,6 +413,7 @@ private Q_SLOTS:
         QCOMPARE(sideTexts(balanceSheetSide(groupsOf(list), false, expanded)), assets);
         // The screen's tables: header, the side's rows, and the totals over every group.
         BalanceSheetController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.balanceSheetGroups.assign(groupsOf(list));
         c.isExpandedView.set(expanded);
         const QList<QStringList> left = balance_sheet::balanceSheetTableTexts(&c, true);
@@ -435,6 +437,7 @@ private Q_SLOTS:
             return calls == 1 ? ScriptedAnswer::heldBack(ScriptedAnswer::json(one)) : ScriptedAnswer::json(next);
         });
         BalanceSheetController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.setDefaultLocation();
         auto first = c.getData();
         QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
@@ -462,6 +465,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 4; ++i) list.append(group(QStringLiteral("Asset %1").arg(i), 10 * i, 0));
         setBusiness(QStringLiteral("Demo Traders"));
         BalanceSheetController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.balanceSheetGroups.assign(groupsOf(list));
         const QString path = test::await(c.exportExcel());
         QVERIFY(path.endsWith(QLatin1String("/Demo Traders-Balance Sheet.xlsx")));
@@ -488,15 +492,15 @@ private Q_SLOTS:
         const QJsonArray list{group("Capital", 0, 5000, {account("Owner", 0, 5000)}),
                               group("Cash", 300, 0, {account("Till", 300, 0)})};
         BalanceSheetController c;
+        c.temporaryFolder = [this] { return tempFolder; };
         c.balanceSheetGroups.assign(groupsOf(list));
         c.isExpandedView.set(true);
         QByteArray pdf;
-        BalanceSheetController::openPreview = [&pdf](QByteArray bytes, QString name) {
+        c.openPreview = [&pdf](QByteArray bytes, QString name) {
             QCOMPARE(name, QStringLiteral("Balance Sheet"));
             pdf = bytes;
         };
         test::await(c.printPdf());
-        BalanceSheetController::openPreview = nullptr;
         QVERIFY(!pdf.isEmpty());
         Probe probe;
         const QString path = probe.write(pdf);
@@ -643,7 +647,7 @@ private Q_SLOTS:
         c.fromDateController.setText(QStringLiteral("01-04-2024"));
         c.toDateController.setText(QStringLiteral("31-03-2025"));
         QByteArray pdf;
-        ProfitLoss2Controller::openPreview = [&pdf](QByteArray bytes, QString name) {
+        c.openPreview = [&pdf](QByteArray bytes, QString name) {
             QCOMPARE(name, QStringLiteral("Profit and Loss V2"));
             pdf = bytes;
         };
@@ -667,7 +671,6 @@ private Q_SLOTS:
 
         c.profitLossData.set(statementOf(statementJson(0, 150)));
         test::await(c.printPdf());
-        ProfitLoss2Controller::openPreview = nullptr;
         path = probe.write(pdf, QStringLiteral("long.pdf"));
         const int pages = int(Probe::pageSizes(path).size());
         QVERIFY(pages >= 2);

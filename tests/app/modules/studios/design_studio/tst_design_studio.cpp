@@ -93,10 +93,6 @@ private Q_SLOTS:
     void cleanup() {
         drain();
         Registry::instance().reset();
-        DesignStudioController::confirm = nullptr;
-        DesignStudioController::contextMenu = nullptr;
-        DesignStudioController::addDialog = nullptr;
-        DesignStudioController::colorDialog = nullptr;
         installation::reset();
         server.reset();
         timing::setScale(1);
@@ -339,7 +335,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         int menuAnswer = 1;
         bool offered = true;
-        DesignStudioController::contextMenu = [&](QPoint, bool offerPaste) -> QCoro::Task<int> {
+        c->contextMenu = [&](QPoint, bool offerPaste) -> QCoro::Task<int> {
             offered = offerPaste;
             co_return menuAnswer;
         };
@@ -443,9 +439,7 @@ private Q_SLOTS:
         c->design.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("col")),
                                    node(QStringLiteral("text"), QStringLiteral("leaf"), {}, false)};
         bool pressAdd = true;
-        DesignStudioController::addDialog = [&](DesignStudioController* c, bool) -> QCoro::Task<bool> {
-            co_return pressAdd;
-        };
+        c->addDialog = [&](DesignStudioController* c, bool) -> QCoro::Task<bool> { co_return pressAdd; };
         c->addWidget(7);
         test::await(c->showAddWidgetDialog(QStringLiteral("col")));
         QCOMPARE(c->findNode(QStringLiteral("col"))->children->first().type,
@@ -474,7 +468,7 @@ private Q_SLOTS:
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
         c->design.widgetLinesV2 = {node(QStringLiteral("stack"), QStringLiteral("st"))};
         QString asked;
-        DesignStudioController::confirm = [&](QString message) -> QCoro::Task<bool> {
+        c->confirm = [&](QString message) -> QCoro::Task<bool> {
             asked = message;
             co_return yes;
         };
@@ -628,7 +622,7 @@ private Q_SLOTS:
         QFETCH(QString, stored);
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
         QRgb started = 0;
-        DesignStudioController::colorDialog = [&](QColor from) -> QCoro::Task<std::optional<QColor>> {
+        c->colorDialog = [&](QColor from) -> QCoro::Task<std::optional<QColor>> {
             started = from.rgba();
             co_return picks ? std::optional<QColor>(QColor(0, 0, 255, 128)) : std::nullopt;
         };

@@ -126,11 +126,7 @@ class TestDesignStudioPanels : public QObject {
 
 private Q_SLOTS:
     void init() { Registry::instance().putPermanent<UserstateController>(); }
-    void cleanup() {
-        DesignStudioController::confirm = nullptr;
-        DesignStudioController::headDialog = nullptr;
-        Registry::instance().reset();
-    }
+    void cleanup() { Registry::instance().reset(); }
 
     // A tick of each box stores the opposite of what it showed, under the named key of the named node.
     void checkKeys_data() {
@@ -551,7 +547,7 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(pos, {table});
         c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
         QString asked;
-        DesignStudioController::headDialog = [&asked, added](QString caption) -> QCoro::Task<std::optional<QString>> {
+        c->headDialog = [&asked, added](QString caption) -> QCoro::Task<std::optional<QString>> {
             asked = caption;
             co_return added ? std::optional<QString>(QStringLiteral("Z")) : std::nullopt;
         };
@@ -915,7 +911,7 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(templateType, {tableWithColumns({"A", "B", "C"}, templateType)});
         const QString id = c->design.widgetLinesV2[0].id.value_or(QString());
         c->selectWidget(id);
-        DesignStudioController::headDialog = [](QString caption) -> QCoro::Task<std::optional<QString>> {
+        c->headDialog = [](QString caption) -> QCoro::Task<std::optional<QString>> {
             co_return caption == QLatin1String("Add new Head") ? std::optional<QString>(QStringLiteral("D"))
                                                                : std::nullopt;
         };
@@ -941,9 +937,7 @@ private Q_SLOTS:
     // However "Add new Head" closes, a later "Add" of the library makes the chosen tile, not a column.
     void dismissedHeadDialog() {
         DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {tableWithColumns({"A"})});
-        DesignStudioController::headDialog = [](QString) -> QCoro::Task<std::optional<QString>> {
-            co_return std::nullopt;
-        };
+        c->headDialog = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
         fire(c->addTableHead(c->design.widgetLinesV2[0].id.value_or(QString())));
         QTRY_COMPARE(c->selectedWidgetIndex.value(), 0);
         QCOMPARE(c->design.widgetLinesV2[0].children->size(), 1);
@@ -967,7 +961,7 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(templateType, {root});
         Node* t = c->findNode(table.id.value_or(QString()));
         c->selectWidget(t->id.value_or(QString()));
-        DesignStudioController::confirm = [](QString message) -> QCoro::Task<bool> {
+        c->confirm = [](QString message) -> QCoro::Task<bool> {
             co_return message == QLatin1String("Do you really want to delete?");
         };
         std::unique_ptr<QWidget> panel(panelOf(c, t));
@@ -1146,16 +1140,13 @@ private Q_SLOTS:
     void colourRow() {
         DesignStudioController* c = studioWith(QStringLiteral("Invoice"),
                                                {libraryNode(QStringLiteral("Invoice"), QStringLiteral("container"))});
-        DesignStudioController::colorDialog = [](QColor) -> QCoro::Task<std::optional<QColor>> {
-            co_return QColor(0xFF336699);
-        };
+        c->colorDialog = [](QColor) -> QCoro::Task<std::optional<QColor>> { co_return QColor(0xFF336699); };
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         panel->findChild<QWidget*>(QStringLiteral("Fill Color"))
             ->findChild<QPushButton*>(QStringLiteral("swatch"))
             ->click();
         QTRY_COMPARE(n->fillColor, std::optional<QString>(QStringLiteral("0xFF336699")));
-        DesignStudioController::colorDialog = nullptr;
     }
 
     // The GST breakup as its panel sets it up, printed by the engine: the suffixes typed in the text

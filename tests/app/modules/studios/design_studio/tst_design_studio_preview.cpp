@@ -466,12 +466,11 @@ private Q_SLOTS:
         const TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A5"), {source, outer});
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
         int answer = 1;
-        DesignStudioController::contextMenu = [&answer](QPoint, bool) -> QCoro::Task<int> { co_return answer; };
+        c->contextMenu = [&answer](QPoint, bool) -> QCoro::Task<int> { co_return answer; };
         test::await(c->onPointerDown(true, {}, QStringLiteral("source-text")));  // "Copy"
         answer = 2;
         auto before = c->previewTree.value();
         test::await(c->onPointerDown(true, {}, QStringLiteral("outer-box")));  // "Paste"
-        DesignStudioController::contextMenu = nullptr;
         const QList<Node>& inside = *c->findNode(QStringLiteral("outer-box"))->children;
         QCOMPARE(inside.size(), 1);
         const QString pasted = inside.first().id.value_or(QString());
