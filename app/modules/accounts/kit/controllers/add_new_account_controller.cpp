@@ -154,11 +154,14 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
     isLoading.set(true);
     const bool edit = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the page shown
+    // The lists reload after a save even when the editor was left meanwhile: the hook is kept
+    // beyond the controller's life.
+    const std::function<void()> reloadLists = this->saved;
     std::optional<AccountModel> saved =
         edit ? co_await MasterServices::updateAccount(*body) : co_await MasterServices::createAccount(*body);
     if (self) isLoading.set(false);
     if (!saved) co_return;
-    if (this->saved) this->saved();
+    if (reloadLists) reloadLists();
     if (self && page.stillShown() && close) close(*saved);
     snackbarV2(AlertType::success,
                edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));
