@@ -8,8 +8,7 @@
 //   and the load of the page left behind has ended).
 // Each is taken over a few rounds; its row is the median longest pause, at most a frame (16 ms),
 // with the rounds' spread beside it.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/shell/dashboard/bulk_window.h"
 
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
@@ -168,21 +167,7 @@ class TestClickPauseBenchmark : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         if (test::kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
-        QVERIFY2(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}, 120000),
-                 qPrintable(m_standin.error()));
-        m_fixture = std::make_unique<AuthFixture>();
-        m_fixture->nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        m_app = std::make_unique<MyApp>();
-        QWidget* w = m_app->window();
-        w->resize(1366, 768);
-        w->show();
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        timing::setScale(1.0);
-        signInThroughWindow(w, m_app->navigator(), m_fixture->state, QStringLiteral("9000000001"),
-                            QStringLiteral("123456"), 150000);
-        timing::setScale(0.01);
+        openBulkWindow(m_standin, m_fixture, m_app, kBulk);
     }
     void cleanupTestCase() {
         m_app.reset();

@@ -8,8 +8,7 @@
 // QTableView over a table model of the same texts, reset in one go, its old rows freed on a worker,
 // in a window of the same size, stepping the same way; each step's longest window pause is at most
 // 1.5 times the anchor's, and no pause is longer than a frame (16 ms).
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
+#include "tests/app/modules/shell/dashboard/bulk_window.h"
 
 #include "app/data/api/base_api.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
@@ -463,28 +462,7 @@ private Q_SLOTS:
     void initTestCase() {
         // Under the sanitizers the figures mean nothing and the long lists outlast the test's time.
         if (test::kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
-        QVERIFY2(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}, 120000),
-                 qPrintable(m_standin.error()));
-        m_fixture = std::make_unique<AuthFixture>();
-        m_fixture->nav.reset();
-        installation::setApiBaseUrl(m_standin.base());
-        m_app = std::make_unique<MyApp>();
-        QWidget* window = m_app->window();
-        window->resize(1366, 768);
-        window->show();
-        // Under a real window system with no window manager (Xvfb), nothing else activates it.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        // The administrator signs in with the demo code. Sign-in reads the 12,000 products of the
-        // long lists: a loaded machine takes a while, and a checklist that gives up fails at once.
-        // The start-up checklist polls at the program's own pace here: at the suite's hundredth its
-        // eight polls are over in 160 ms, and a checklist still loading then gives up for good.
-        timing::setScale(1.0);
-        signInThroughWindow(window, m_app->navigator(), m_fixture->state, QStringLiteral("9000000001"),
-                            QStringLiteral("123456"), 150000);
-        // The lists' reload debounce (500 ms) is a wait, not work: at the suite's scale it does not
-        // stretch the span the pauses are measured against.
-        timing::setScale(0.01);
+        openBulkWindow(m_standin, m_fixture, m_app, kBulk);
     }
     void cleanupTestCase() {
         m_app.reset();
