@@ -4,6 +4,7 @@
 #include "app/platform/plugins/pdf_pages_plugin.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
@@ -238,6 +239,12 @@ void PdfPreviewCommon::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     // The scroll area's viewport takes its new size after this event: measure when the timer fires.
     if (m_document && m_document->pageCount() > 0) m_resize->start();
+}
+
+void openPdfPreview(QByteArray pdf, QString name) {
+    if (Navigator* nav = Navigator::instance())
+        fire(nav->push(
+            [pdf = std::move(pdf), name = std::move(name)] { return new PdfPreviewCommon(pdf, name, true); }));
 }
 
 }  // namespace kemora

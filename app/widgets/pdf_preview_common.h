@@ -69,4 +69,8 @@ private:
     int m_renderWidth = 0;
 };
 
+// The document's preview as a page of its own on the window's navigator (the statements' and
+// ledgers' "Print PDF").
+void openPdfPreview(QByteArray pdf, QString name);
+
 }  // namespace kemora

@@ -16,10 +16,7 @@ struct LedgerBinding {
             c->exportPdf = [](QString title, GridSnapshot grid) {
                 return plutoToPdf(std::move(title), std::move(grid));
             };
-            c->openPreview = [](QByteArray pdf, QString name) {
-                if (Navigator* nav = Navigator::instance())
-                    fire(nav->push([pdf, name] { return new PdfPreviewCommon(pdf, name, true); }));
-            };
+            c->openPreview = &openPdfPreview;
             return c;
         });
     }

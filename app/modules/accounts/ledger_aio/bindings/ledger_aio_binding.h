@@ -12,10 +12,7 @@ struct LedgerAioBinding {
     static void dependencies() {
         Registry::instance().lazyPut<LedgerAioController>([] {
             auto* c = new LedgerAioController;
-            c->openPreview = [](QByteArray pdf, QString name) {
-                if (Navigator* nav = Navigator::instance())
-                    fire(nav->push([pdf, name] { return new PdfPreviewCommon(pdf, name, true); }));
-            };
+            c->openPreview = &openPdfPreview;
             return c;
         });
     }

@@ -28,13 +28,7 @@ struct BalanceSheetBinding {
                     });
             };
             c->temporaryFolder = [] { return privateTempFolder(); };
-            c->openPreview = [](QByteArray pdf, QString name) {
-                if (Navigator* nav = Navigator::instance())
-                    fire(nav->push([pdf, name] {
-                        auto* preview = new PdfPreviewCommon(pdf, name, true);
-                        return preview;
-                    }));
-            };
+            c->openPreview = &openPdfPreview;
             return c;
         });
     }

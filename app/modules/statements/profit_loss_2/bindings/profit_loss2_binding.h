@@ -14,13 +14,7 @@ struct ProfitLoss2Binding {
         r.lazyPut<ProfitLoss2Controller>([] {
             auto* c = new ProfitLoss2Controller;
             c->openFilterPanel = [](ProfitLoss2Controller* c) { profit_loss_2::openProfitLossFilter(c); };
-            c->openPreview = [](QByteArray pdf, QString name) {
-                if (Navigator* nav = Navigator::instance())
-                    fire(nav->push([pdf, name] {
-                        auto* preview = new PdfPreviewCommon(pdf, name, true);
-                        return preview;
-                    }));
-            };
+            c->openPreview = &openPdfPreview;
             return c;
         });
     }

@@ -16,13 +16,7 @@ struct TrialBalanceBinding {
             auto* c = new TrialBalanceController;
             c->openFilterPanel = [](TrialBalanceController* c) { trial_balance::openTrialBalanceFilter(c); };
             c->temporaryFolder = [] { return privateTempFolder(); };
-            c->openPreview = [](QByteArray pdf, QString name) {
-                if (Navigator* nav = Navigator::instance())
-                    fire(nav->push([pdf, name] {
-                        auto* preview = new PdfPreviewCommon(pdf, name, true);
-                        return preview;
-                    }));
-            };
+            c->openPreview = &openPdfPreview;
             return c;
         });
     }
