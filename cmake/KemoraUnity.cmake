@@ -31,7 +31,9 @@ option(KEMORA_UNITY "Compile the sources of a target in batches" ON)
 # kemora_core is then one batch, which the other core works beside (kemora_ui's batches no longer
 # wait for its link). An edit recompiles its whole batch, one to three minutes of a core at -O0:
 # for a quick edit loop, configure a build folder of your own with -DKEMORA_UNITY_BATCH=16 (or
-# KEMORA_UNITY=OFF).
+# KEMORA_UNITY=OFF). The release preset takes sixty-four: at -O2 code generation is most of a batch,
+# so the halves cost about 2 % more CPU, and kemora_core's longest batch takes about 190 s of a core
+# where its one batch ran 600 s beside the others and ended a two-core build alone (docs/build-time.md).
 set(KEMORA_UNITY_BATCH 128 CACHE STRING "Source files per batch (on average)")
 
 if(NOT TARGET kemora_batch_check)

@@ -1,8 +1,6 @@
-// The libFuzzer entry of every target: KEMORA_FUZZ_BODY names the header of the target's body and
-// KEMORA_FUZZ_FEED the function that takes the input (see CMakeLists.txt). The replay tests call the
-// same bodies.
-#include KEMORA_FUZZ_BODY
-
+// The libFuzzer entry of every target, compiled once: each target's own generated unit defines
+// kemoraFuzzFeed, which hands the input to its body's feed, and kemoraFuzzMaxLen (see CMakeLists.txt).
+// The replay tests call the same bodies.
 #include <QByteArray>
 #include <QFileInfo>
 #include <QString>
@@ -10,6 +8,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <vector>
+
+void kemoraFuzzFeed(const QByteArray& data);
+extern const std::size_t kemoraFuzzMaxLen;
 
 // The record writers allocate thousands of times a run. With ASan's default 256 MB quarantine every
 // allocation lands on fresh memory (page faults, shadow poisoning): a small quarantine more than
@@ -26,8 +27,7 @@ extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\nleak:libfreexl.so\n";
 }
 
-#ifdef KEMORA_FUZZ_MAX_LEN
-// The longest input a fuzzing run makes (see KEMORA_FUZZ_MAX_LEN in CMakeLists.txt), unless the
+// The longest input a fuzzing run makes (a target's MAX_LEN in CMakeLists.txt), unless the
 // command line names one. Without it libFuzzer takes the largest seed's size, and a target with one
 // large seed drifts to inputs of that size on every path. Only when fuzzing a corpus folder: inputs
 // named one by one (a seed replay) are read whole.
@@ -41,22 +41,16 @@ static void defaultMaxLen(int* argc, char*** argv) {
     if (!folder) return;
     // Kept for the life of the process, as libFuzzer keeps argv.
     static std::vector<char*> args;
-    static QByteArray maxLen = "-max_len=" + QByteArray::number(KEMORA_FUZZ_MAX_LEN);
+    static QByteArray maxLen = "-max_len=" + QByteArray::number(qulonglong(kemoraFuzzMaxLen));
     args.assign(*argv, *argv + *argc);
     args.insert(args.begin() + 1, maxLen.data());
     args.push_back(nullptr);
     *argc += 1;
     *argv = args.data();
 }
-#endif
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-#ifdef KEMORA_FUZZ_MAX_LEN
-    defaultMaxLen(argc, argv);
-#else
-    (void)argc;
-    (void)argv;
-#endif
+    if (kemoraFuzzMaxLen > 0) defaultMaxLen(argc, argv);
     // Warnings about rejected input would flood the output at thousands of runs a second and cost
     // more than the reading itself; fatal messages still show.
     qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -67,6 +61,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Raw data: no copy and no terminating zero, so that reading past the end is caught.
-    KEMORA_FUZZ_FEED(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
+    kemoraFuzzFeed(QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size)));
     return 0;
 }
