@@ -31,9 +31,8 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
-#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
@@ -162,7 +161,7 @@ void installSessionControllers() {
     InvoiceGalleryController::kotSamples = galleryKotSamples;
     InvoiceGalleryController::purchaseSamples = []() -> InvoiceGalleryController::SampleList {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<PurchasesController>();
+        r.lazyPutIfMissing<PurchasesController>(&purchases_kit::newPurchaseList<PurchasesController>);
         PurchasesController* c = r.find<PurchasesController>();
         if (!c) return {};
         return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }};
@@ -207,17 +206,6 @@ void installSessionControllers() {
                 if (SettingsHelper::isCloudWhatsappBotEnabled())
                     registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
-    };
-    // A purchase-side save changes the stock: the session's product list loads it again.
-    PurchaseLineForm::inventoryReload = [] {
-        Registry& r = Registry::instance();
-        if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
-    };
-    // The purchase-side search pages offer the session's product categories.
-    PurchaseProductSearch::categories = [] {
-        Registry& r = Registry::instance();
-        return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value()
-                                                    : QList<CategoryModel>{};
     };
     // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
     MoreController::customersSuppliersPage = [] {

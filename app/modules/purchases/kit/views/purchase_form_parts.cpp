@@ -2,8 +2,9 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
-#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
+#include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -464,8 +465,10 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
 
 QList<DropDownItem> searchCategoryItems() {
     QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-    if (PurchaseProductSearch::categories)
-        for (const CategoryModel& cat : PurchaseProductSearch::categories())
+    // The session's product categories follow "All" (none while its product list is not registered).
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>())
+        for (const CategoryModel& cat : r.find<InventryController>()->categories.value())
             items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
     return items;
 }
