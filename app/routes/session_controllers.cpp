@@ -10,7 +10,6 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
@@ -31,7 +30,6 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
@@ -215,8 +213,6 @@ void installSessionControllers() {
         return static_cast<QWidget*>(new PermissionCheckerView(
             {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list.page, true));
     };
-    // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
-    purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
     StartupHelper::setReloader(QStringLiteral("Categories"),
                                reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"),

@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/platform/registry.h"
@@ -110,8 +111,8 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     button->setObjectName("newSupplierButton");
     QPointer<PurchaseLineForm> g(form);
     QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
-        if (!newAccountDialog) return;
-        newAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
+        // The accounts' own new-account dialog, for a creditor.
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
             if (!g) return;
             supplierText->setText(a.name.value_or(QString()));
             g->selectedSupplier.set(a);
