@@ -5,6 +5,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
@@ -14,6 +15,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
@@ -1393,6 +1395,29 @@ private Q_SLOTS:
         QCOMPARE(e.variationStaticLine->quantityController.text.value(), QStringLiteral("4"));
         QCOMPARE(e.variationStaticLine->salePriceController.text.value(), QStringLiteral("45"));
         QCOMPARE(e.variationStaticLine->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
+    }
+
+    // The search pages' category choices: "All" alone while the session has no product list, then
+    // "All" and the list's categories as they stand when the page is drawn.
+    void searchCategoriesAreTheSessions() {
+        const auto shown = [] {
+            QStringList out;
+            for (const DropDownItem& item : purchases_kit::searchCategoryItems()) out << item.value + '=' + item.text;
+            return out;
+        };
+        QCOMPARE(shown(), QStringList{"all=All"});
+        auto* inventory = Registry::instance().put<InventryController>();
+        QTRY_VERIFY(!inventory->isWaiting() && !inventory->isLoading.value());
+        CategoryModel tea;
+        tea.id = QStringLiteral("cat-tea");
+        tea.name = QStringLiteral("Tea");
+        CategoryModel spices;
+        spices.id = QStringLiteral("cat-spices");
+        spices.name = QStringLiteral("Spices");
+        inventory->categories.assign({tea, spices});
+        QCOMPARE(shown(), (QStringList{"all=All", "cat-tea=Tea", "cat-spices=Spices"}));
+        inventory->categories.assign({spices});
+        QCOMPARE(shown(), (QStringList{"all=All", "cat-spices=Spices"}));
     }
 
     // A scanned code replaces the typed value; a closed scanner keeps it.

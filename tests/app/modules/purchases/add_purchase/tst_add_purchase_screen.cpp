@@ -130,6 +130,13 @@ private Q_SLOTS:
                 QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
             }
         }
+        // "+ Supplier" opens the accounts' own new-account form over the purchase, a creditor's.
+        QTest::mouseClick(shownChild<QPushButton>(window, "newSupplierButton"), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(shownChild<QWidget>(window, "typeField"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(!shownChild<QWidget>(window, "typeField"));
 
         pick(shownChild<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
