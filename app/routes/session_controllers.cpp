@@ -10,7 +10,6 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
@@ -31,9 +30,7 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/purchases/kit/controllers/purchase_line_form.h"
-#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
-#include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
@@ -162,7 +159,7 @@ void installSessionControllers() {
     InvoiceGalleryController::kotSamples = galleryKotSamples;
     InvoiceGalleryController::purchaseSamples = []() -> InvoiceGalleryController::SampleList {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<PurchasesController>();
+        r.lazyPutIfMissing<PurchasesController>(&purchases_kit::newPurchaseList<PurchasesController>);
         PurchasesController* c = r.find<PurchasesController>();
         if (!c) return {};
         return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }};
@@ -208,17 +205,6 @@ void installSessionControllers() {
                     registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
     };
-    // A purchase-side save changes the stock: the session's product list loads it again.
-    PurchaseLineForm::inventoryReload = [] {
-        Registry& r = Registry::instance();
-        if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
-    };
-    // The purchase-side search pages offer the session's product categories.
-    PurchaseProductSearch::categories = [] {
-        Registry& r = Registry::instance();
-        return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value()
-                                                    : QList<CategoryModel>{};
-    };
     // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
     MoreController::customersSuppliersPage = [] {
         PageScaffold list = makePageScaffold(QStringLiteral("Customers & Suppliers"));
@@ -227,8 +213,6 @@ void installSessionControllers() {
         return static_cast<QWidget*>(new PermissionCheckerView(
             {QStringLiteral("View Dr & Cr Accounts"), QStringLiteral("View All Accounts")}, list.page, true));
     };
-    // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
-    purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
     StartupHelper::setReloader(QStringLiteral("Categories"),
                                reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
     StartupHelper::setReloader(QStringLiteral("Account Groups"),

@@ -55,10 +55,11 @@ private:
 
 // -- what opening an in-shell page may start -------------------------------------------------
 
-// Registers T lazily unless a registration exists (which stays untouched).
+// Registers T lazily, built by `build` (none: a bare T), unless a registration exists (which stays
+// untouched).
 template <class T>
-void registerIfMissing() {
-    Registry::instance().lazyPutIfMissing<T>();
+void registerIfMissing(Registry::Builder build = {}) {
+    Registry::instance().lazyPutIfMissing<T>(std::move(build));
 }
 
 // Calls `start` on the registered T (building it if it was registered lazily); nothing when T is

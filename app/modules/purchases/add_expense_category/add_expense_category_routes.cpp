@@ -15,9 +15,6 @@
 namespace kemora::add_expense_category {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddExpenseCategoryController::close = [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    };
     purchases_kit::expenseCategorySideForm = [](bool narrow) -> QWidget* {
         if (narrow) return new AddExpenseCategorySmallScreenView(true);
         return new AddExpenseCategoryLargeScreenView;

@@ -2,6 +2,7 @@
 
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 
 namespace kemora {
 
@@ -9,7 +10,14 @@ namespace kemora {
 struct AddExpenseCategoryBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<AddExpenseCategoryController>();
+        r.lazyPutIfMissing<AddExpenseCategoryController>([] {
+            auto* c = new AddExpenseCategoryController;
+            // Its page or the side dialog it stands in.
+            c->close = [] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            };
+            return c;
+        });
     }
 };
 

@@ -18,8 +18,8 @@ class AddExpenseCategoryController : public Controller {
     Q_OBJECT
 public:
     using Controller::Controller;
-    // Closes the form after a taken save; the module's routes file fills it.
-    static inline std::function<void()> close;
+    // Closes the form after a taken save; set by the binding, by a test on its instance.
+    std::function<void()> close;
 
     Rx<bool> isEdit{false};                   // only the title follows it: an edit sends nothing
     Rx<bool> isParent{false};                 // the "Parent" switch

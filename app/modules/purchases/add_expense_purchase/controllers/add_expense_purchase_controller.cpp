@@ -253,6 +253,7 @@ QCoro::Task<bool> AddExpensePurchaseController::searchProductWithSku(QString cod
 
 QCoro::Task<> AddExpensePurchaseController::scanBarcodeSku() {
     QPointer<AddExpensePurchaseController> self(this);
+    Q_ASSERT(scanCode);
     if (!scanCode) co_return;
     const std::optional<QString> code = scannedCode(co_await scanCode());
     if (!self || !code) co_return;
@@ -269,6 +270,7 @@ void AddExpensePurchaseController::leaveSearchPanel() {
 void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& product) {
     // The sheet opens only over a product that loaded: a refused one has nothing to confirm.
     if (!selectProductHandler(product)) return;
+    Q_ASSERT(openConfirmSheet);
     if (openConfirmSheet) openConfirmSheet(this);
 }
 
@@ -382,6 +384,7 @@ QCoro::Task<> AddExpensePurchaseController::saveButtonHandler() {
     QPointer<AddExpensePurchaseController> self(this);
     const bool small = isSmallWindow && isSmallWindow();
     if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) co_return;
+    Q_ASSERT(openProjectSplit);
     if (!openProjectSplit) co_return;
     const auto saved = co_await openProjectSplit(this, small);
     if (!self) co_return;
@@ -397,6 +400,7 @@ QCoro::Task<> AddExpensePurchaseController::saveButtonHandler() {
 
 void AddExpensePurchaseController::addPaymentHandler() {
     const bool small = isSmallWindow && isSmallWindow();
+    Q_ASSERT(small ? bool(openPaymentPage) : bool(openPaymentDialog));
     if (small) {
         if (openPaymentPage) openPaymentPage(this);
     } else if (openPaymentDialog) {

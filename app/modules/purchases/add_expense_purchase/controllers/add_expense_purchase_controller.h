@@ -113,21 +113,22 @@ public:
     // The record a save would send; nothing when a check refuses it (`error` says why).
     std::optional<PurchaseModel> buildPurchase(QString* error) const;
 
-    // Filled by the module's routes; tests set recorders. Whether the window is small; open the
-    // project split (true: the sheet of small windows) and finish when it closes, handing the
-    // saved lines or nothing on cancel; open the payment dialog or page; close the top dialog or
-    // page; close the form; open the confirm sheet of the search panel.
-    static inline std::function<bool()> isSmallWindow;
-    static inline std::function<QCoro::Task<std::optional<QList<transaction_model::ProjectLine>>>(
-        AddExpensePurchaseController*, bool small)>
+    // Set by whoever builds the form (add_expense_purchase::newAddExpensePurchaseController); tests
+    // set recorders on their instance. Whether the window is small; open the project split (true:
+    // the sheet of small windows) and finish when it closes, handing the saved lines or nothing on
+    // cancel; open the payment dialog or page; close the top dialog or page; close the form; open
+    // the confirm sheet of the search panel.
+    std::function<bool()> isSmallWindow;
+    std::function<QCoro::Task<std::optional<QList<transaction_model::ProjectLine>>>(AddExpensePurchaseController*,
+                                                                                    bool small)>
         openProjectSplit;
-    static inline std::function<void(AddExpensePurchaseController*)> openPaymentDialog;
-    static inline std::function<void(AddExpensePurchaseController*)> openPaymentPage;
-    static inline std::function<void()> closeTop;
-    static inline std::function<void()> closeForm;
-    static inline std::function<void(AddExpensePurchaseController*)> openConfirmSheet;
+    std::function<void(AddExpensePurchaseController*)> openPaymentDialog;
+    std::function<void(AddExpensePurchaseController*)> openPaymentPage;
+    std::function<void()> closeTop;
+    std::function<void()> closeForm;
+    std::function<void(AddExpensePurchaseController*)> openConfirmSheet;
     // The camera scan; an empty text when nothing was read.
-    static inline std::function<QCoro::Task<QString>()> scanCode;
+    std::function<QCoro::Task<QString>()> scanCode;
 
 private:
     RxList<ExpenseItemLine>& lines() override { return cartItems; }

@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
+#include "app/modules/purchases/add_expense_purchase/views/expense_purchase_payment_views.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -14,6 +15,8 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker_helpers.h"
+#include "app/widgets/project_wise_entry.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -408,6 +411,54 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
             false);
         return out;
     });
+}
+
+AddExpensePurchaseController* newAddExpensePurchaseController() {
+    auto* c = new AddExpensePurchaseController;
+    c->isSmallWindow = [] {
+        Navigator* nav = Navigator::instance();
+        return nav && nav->host() && ResponsiveWidget::isSmallScreen(nav->host());
+    };
+    c->openProjectSplit = [](AddExpensePurchaseController* form, bool small) {
+        return askProjectSplit(form->projectLines.value(), form->grandTotal(), small);
+    };
+    c->openPaymentDialog = [](AddExpensePurchaseController*) {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        DialogOptions o;
+        o.dismissible = false;
+        QPointer<QWidget> host(nav->host());
+        auto task = nav->showDialog(
+            [host] {
+                auto* view = new ExpensePurchasePaymentLinesView;
+                if (host) view->setMinimumWidth(host->width() * 3 / 4);
+                return view;
+            },
+            o);
+        Q_UNUSED(task);
+    };
+    c->openPaymentPage = [](AddExpensePurchaseController*) {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->push([] { return new ExpPurchasePaymentView; });
+            Q_UNUSED(task);
+        }
+    };
+    // The save starts from the payment dialog or page; nothing else is closed.
+    c->closeTop = [] {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !nav->currentWidget()) return;
+        QWidget* top = nav->currentWidget();
+        if (qobject_cast<ExpPurchasePaymentView*>(top) || top->findChild<ExpensePurchasePaymentLinesView*>() ||
+            top->findChild<ExpPurchasePaymentView*>())
+            nav->back();
+    };
+    c->closeForm = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentName() == QLatin1String("/add-expense-purchase")) nav->back(true);
+    };
+    c->scanCode = [] { return scanBarcodeHelper(); };
+    c->openConfirmSheet = &AddExpensePurchaseProductSearchView::openConfirmSheet;
+    return c;
 }
 
 }  // namespace kemora::add_expense_purchase

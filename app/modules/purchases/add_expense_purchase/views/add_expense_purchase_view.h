@@ -16,6 +16,10 @@ class AddExpensePurchaseController;
 
 namespace kemora::add_expense_purchase {
 
+// The form's controller with its project split, payment dialog and page, their closing, the confirm
+// sheet and the scanner: what the binding builds, and what a test opens.
+AddExpensePurchaseController* newAddExpensePurchaseController();
+
 class AddExpensePurchaseView : public QWidget {
     Q_OBJECT
 public:

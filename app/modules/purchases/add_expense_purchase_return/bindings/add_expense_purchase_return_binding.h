@@ -1,7 +1,8 @@
-// The expense purchase return form's page: its controller, built at the page's first lookup.
+// The expense purchase return form's page: its controller, built with its hooks at the page's first lookup.
 #pragma once
 
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -11,7 +12,8 @@ struct AddExpensePurchaseReturnBinding {
         Registry& r = Registry::instance();
         // A form left open elsewhere never lends its lines to a new one.
         if (r.isRegistered<AddExpensePurchaseReturnController>()) r.remove<AddExpensePurchaseReturnController>(true);
-        r.lazyPut<AddExpensePurchaseReturnController>();
+        r.lazyPut<AddExpensePurchaseReturnController>(
+            &add_expense_purchase_return::newAddExpensePurchaseReturnController);
     }
 };
 

@@ -130,6 +130,7 @@ QCoro::Task<std::optional<ProductVariationModel>> AddExpensePurchaseReturnContro
         co_return std::nullopt;
     }
     if (!product.isVariable.value_or(false) && all.size() == 1) co_return all.first();
+    Q_ASSERT(chooseBatch);
     if (!chooseBatch) co_return std::nullopt;
     co_return co_await chooseBatch(product, batchesOffered(product));
 }
@@ -216,6 +217,7 @@ int AddExpensePurchaseReturnController::lineOfProduct(const QString& productId) 
 
 QCoro::Task<> AddExpensePurchaseReturnController::scanBarcodeSku() {
     QPointer<AddExpensePurchaseReturnController> self(this);
+    Q_ASSERT(scanCode);
     if (!scanCode) co_return;
     const std::optional<QString> code = scannedCode(co_await scanCode());
     if (!self || !code) co_return;

@@ -80,17 +80,17 @@ public:
     // The return a save would send; nothing when a check refuses it (`error` says which).
     std::optional<PurchaseModel> buildReturn(QString* error) const;
 
-    // Filled by the module's routes; tests set recorders. The batch choice (nothing when abandoned);
-    // the project split over `amount` (the lines saved, or nothing on cancel); the scanner (an empty
-    // text when nothing was read); closing the form after a save.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    // Set by whoever builds the form (add_expense_purchase_return::newAddExpensePurchaseReturnController);
+    // tests set recorders on their instance. The batch choice (nothing when abandoned); the project
+    // split over `amount` (the lines saved, or nothing on cancel; unset: the save goes on without
+    // one); the scanner (an empty text when nothing was read); closing the form after a save.
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
-    static inline std::function<QCoro::Task<std::optional<QList<transaction_model::ProjectLine>>>(
+    std::function<QCoro::Task<std::optional<QList<transaction_model::ProjectLine>>>(
         QList<transaction_model::ProjectLine>, double amount)>
         openProjectSplit;
-    static inline std::function<QCoro::Task<QString>()> scanCode;
-    static inline std::function<void()> closeForm;
+    std::function<QCoro::Task<QString>()> scanCode;
+    std::function<void()> closeForm;
 
 private:
     RxList<purchase_model::ItemLine>& lines() override { return cartItems; }

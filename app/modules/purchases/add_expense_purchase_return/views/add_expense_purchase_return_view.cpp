@@ -10,12 +10,15 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker_helpers.h"
+#include "app/widgets/project_wise_entry.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -404,6 +407,24 @@ purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::sear
         Haptics::vibrate();
     };
     return o;
+}
+
+AddExpensePurchaseReturnController* newAddExpensePurchaseReturnController() {
+    auto* c = new AddExpensePurchaseReturnController;
+    c->chooseBatch = [](ProductModel product, QList<ProductVariationModel> batches) {
+        return selectVariationHandlerView(std::move(product), std::move(batches));
+    };
+    c->openProjectSplit = [](ProjectLines lines, double amount) {
+        Navigator* nav = Navigator::instance();
+        const bool small = nav && nav->host() && ResponsiveWidget::isSmallScreen(nav->host());
+        return askProjectSplit(std::move(lines), amount, small);
+    };
+    c->scanCode = [] { return scanBarcodeHelper(); };
+    c->closeForm = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentName() == QLatin1String("/add-expense-purchase-return")) nav->back(true);
+    };
+    return c;
 }
 
 }  // namespace kemora::add_expense_purchase_return

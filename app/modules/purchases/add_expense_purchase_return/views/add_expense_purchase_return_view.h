@@ -17,6 +17,10 @@ class AddExpensePurchaseReturnController;
 
 namespace kemora::add_expense_purchase_return {
 
+// The form's controller with its batch choice, project split, scanner and closing: what the binding
+// builds, and what a test opens.
+AddExpensePurchaseReturnController* newAddExpensePurchaseReturnController();
+
 class AddExpensePurchaseReturnView : public QWidget {
     Q_OBJECT
 public:

@@ -77,8 +77,8 @@ public:
     // The voucher a save would send; nothing when a check refuses it (`error` says which).
     std::optional<LandedCostVoucherModel> buildVoucher(QString* error) const;
 
-    // Filled by the module's routes; tests set a recorder. Closes the form after a save.
-    static inline std::function<void()> closeForm;
+    // Set by the binding; tests set a recorder on their instance. Closes the form after a save.
+    std::function<void()> closeForm;
 
 private:
     void changeVoucher(const std::function<void(LandedCostVoucherModel&)>& change);

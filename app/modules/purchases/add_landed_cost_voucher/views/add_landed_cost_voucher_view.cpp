@@ -434,4 +434,13 @@ void AddLandedCostVoucherLargeView::redraw() {
     m_chargeTotal->setText(QStringLiteral("Total Expense Amount: ") + shortDecimals(m_c->totalExpenseAmount()));
 }
 
+AddLandedCostVoucherController* newAddLandedCostVoucherController() {
+    auto* c = new AddLandedCostVoucherController;
+    c->closeForm = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentName() == QLatin1String("/add-landed-cost-voucher")) nav->back(true);
+    };
+    return c;
+}
+
 }  // namespace kemora::add_landed_cost_voucher

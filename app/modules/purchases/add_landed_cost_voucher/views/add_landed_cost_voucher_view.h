@@ -14,6 +14,9 @@ class AddLandedCostVoucherController;
 
 namespace kemora::add_landed_cost_voucher {
 
+// The form's controller with its closing after a save: what the binding builds, and what a test opens.
+AddLandedCostVoucherController* newAddLandedCostVoucherController();
+
 class AddLandedCostVoucherView : public QWidget {
     Q_OBJECT
 public:

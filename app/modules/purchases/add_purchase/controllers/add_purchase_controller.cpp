@@ -116,8 +116,9 @@ int AddPurchaseController::lineOfProduct(const QString& productId) const {
 
 QCoro::Task<> AddPurchaseController::scanBarcodeSku() {
     QPointer<AddPurchaseController> self(this);
-    if (!PurchaseBatchEntry::scanCode) co_return;
-    const QString code = co_await PurchaseBatchEntry::scanCode();
+    Q_ASSERT(batchEntry.scanCode);
+    if (!batchEntry.scanCode) co_return;
+    const QString code = co_await batchEntry.scanCode();
     if (!self || code.isEmpty()) co_return;
     co_await searchProductWithSku(code);
 }
@@ -285,6 +286,7 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
     QPointer<AddPurchaseController> self(this);
     isLoading.set(true);
     std::optional<ExcelJson> json;
+    Q_ASSERT(pickSpreadsheet);
     if (pickSpreadsheet) json = co_await pickSpreadsheet();
     if (!self) co_return;
     // A file the reader refuses is refused whole, with the reader's reason.
@@ -603,6 +605,7 @@ void AddPurchaseController::fillBalance() {
 void AddPurchaseController::saveButtonHandler() {
     const bool small = isSmallWindow && isSmallWindow();
     if (!small && !purchase_payments::supplierChosen(selectedSupplier.value())) return;
+    Q_ASSERT(small ? bool(openPaymentPage) : bool(openPaymentSheet));
     if (small) {
         if (openPaymentPage) openPaymentPage(this);
     } else if (openPaymentSheet) {

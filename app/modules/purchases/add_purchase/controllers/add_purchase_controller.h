@@ -123,15 +123,16 @@ public:
     // The document a save would send; nothing when a check refuses it (`error` says which).
     std::optional<PurchaseModel> buildPurchase(QString* error) const;
 
-    // Filled by the module's routes; tests set recorders. Whether the window is of the small class,
-    // open the payment sheet or page, close the top sheet or page, close the form.
-    static inline std::function<bool()> isSmallWindow;
-    static inline std::function<void(AddPurchaseController*)> openPaymentSheet;
-    static inline std::function<void(AddPurchaseController*)> openPaymentPage;
-    static inline std::function<void()> closeTop;
-    static inline std::function<void()> closeForm;
+    // Set by whoever builds the form (add_purchase::newAddPurchaseController); tests set recorders on
+    // their instance. Whether the window is of the small class, open the payment sheet or page, close
+    // the top sheet or page, close the form.
+    std::function<bool()> isSmallWindow;
+    std::function<void(AddPurchaseController*)> openPaymentSheet;
+    std::function<void(AddPurchaseController*)> openPaymentPage;
+    std::function<void()> closeTop;
+    std::function<void()> closeForm;
     // Picks a spreadsheet and reads it (nothing when no file was picked).
-    static inline std::function<QCoro::Task<std::optional<ExcelJson>>()> pickSpreadsheet;
+    std::function<QCoro::Task<std::optional<ExcelJson>>()> pickSpreadsheet;
 
 private:
     RxList<PurchaseLine>& lines() override { return productLines; }

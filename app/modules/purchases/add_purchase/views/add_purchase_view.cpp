@@ -7,9 +7,11 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/purchases/add_purchase/views/purchase_search_sheet.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -17,9 +19,11 @@
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/excel_import.h"
 #include "app/widgets/line_column.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -404,6 +408,75 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
             true);
         return out;
     });
+}
+
+namespace {
+
+// The batch-wise entry over the form's `batchEntry`, loaded with the entry row's figures.
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
+    QPointer<AddPurchaseController> c, ProductModel product, QList<ProductVariationModel> have, bool entry,
+    QList<product_variation_model::PriceGroupLines> groups) {
+    if (!c) co_return have;
+    c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
+                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
+    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
+                                                             std::move(have));
+}
+
+}  // namespace
+
+AddPurchaseController* newAddPurchaseController() {
+    auto* c = new AddPurchaseController;
+    c->isSmallWindow = [] {
+        Navigator* nav = Navigator::instance();
+        return nav && nav->host() && ResponsiveWidget::isSmallScreen(nav->host());
+    };
+    c->openPaymentSheet = [](AddPurchaseController*) {
+        Navigator* nav = Navigator::instance();
+        if (!nav) return;
+        DialogOptions o;
+        o.dismissible = false;
+        o.bottomSheet = true;
+        o.margins = QMargins();
+        // As large as the window.
+        QPointer<QWidget> host(nav->host());
+        auto task = nav->showDialog(
+            [host] {
+                auto* sheet = new PurchasePaymentLinesView;
+                if (host) sheet->setMinimumSize(host->size());
+                return sheet;
+            },
+            o);
+        Q_UNUSED(task);
+    };
+    c->openPaymentPage = [](AddPurchaseController*) {
+        if (Navigator* nav = Navigator::instance()) {
+            auto task = nav->push([] { return new AddPurchasePaymentView; });
+            Q_UNUSED(task);
+        }
+    };
+    // The save starts from the payment sheet or page, or from the form itself (nothing to close).
+    c->closeTop = [] {
+        Navigator* nav = Navigator::instance();
+        if (!nav || !nav->currentWidget()) return;
+        QWidget* top = nav->currentWidget();
+        if (top->findChild<PurchasePaymentLinesView*>() || qobject_cast<AddPurchasePaymentView*>(top) ||
+            top->findChild<AddPurchasePaymentView*>())
+            nav->back();
+    };
+    c->closeForm = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentName() == QLatin1String("/add-purchase")) nav->back(true);
+    };
+    c->pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
+    // The camera: a batch's value in the batch views, a product's SKU on the search page.
+    c->batchEntry.scanCode = [] { return scanBarcodeHelper(); };
+    QPointer<AddPurchaseController> self(c);
+    c->selectVariationHandler = [self](ProductModel p, QList<ProductVariationModel> have, bool entry,
+                                       QList<product_variation_model::PriceGroupLines> groups) {
+        return openFormBatchEntry(self, std::move(p), std::move(have), entry, std::move(groups));
+    };
+    return c;
 }
 
 }  // namespace kemora::add_purchase

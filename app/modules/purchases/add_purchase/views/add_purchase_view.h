@@ -19,6 +19,10 @@ class TextController;
 
 namespace kemora::add_purchase {
 
+// The form's controller with its payment sheet and page, their closing, the batch-wise entry, the
+// spreadsheet picker and the scanner: what the binding builds, and what a test opens.
+AddPurchaseController* newAddPurchaseController();
+
 // The purchase form's figures for its bottom bar, read from its controller.
 purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c);
 

@@ -1,7 +1,8 @@
-// The purchase-return form's page: its controller, built at the page's first lookup.
+// The purchase-return form's page: its controller, built with its hooks at the page's first lookup.
 #pragma once
 
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -11,7 +12,7 @@ struct AddPurchaseReturnBinding {
         Registry& r = Registry::instance();
         // A form left open elsewhere never lends its lines to a new one.
         if (r.isRegistered<AddPurchaseReturnController>()) r.remove<AddPurchaseReturnController>(true);
-        r.lazyPut<AddPurchaseReturnController>();
+        r.lazyPut<AddPurchaseReturnController>(&add_purchase_return::newAddPurchaseReturnController);
     }
 };
 

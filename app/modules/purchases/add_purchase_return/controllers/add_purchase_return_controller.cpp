@@ -228,8 +228,9 @@ QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, 
 
 QCoro::Task<> AddPurchaseReturnController::scanBarcodeSku() {
     QPointer<AddPurchaseReturnController> self(this);
-    if (!PurchaseBatchEntry::scanCode) co_return;
-    const QString code = co_await PurchaseBatchEntry::scanCode();
+    Q_ASSERT(batchEntry.scanCode);
+    if (!batchEntry.scanCode) co_return;
+    const QString code = co_await batchEntry.scanCode();
     if (!self || code.isEmpty() || code == "-1") co_return;
     co_await searchProductWithSku(code);
 }

@@ -76,9 +76,10 @@ public:
     // The return a save would send; nothing when a check refuses it (`error` says which).
     std::optional<PurchaseModel> buildReturn(QString* error) const;
 
-    // Filled by the module's routes; tests set recorders. Close the top sheet or page, close the form.
-    static inline std::function<void()> closeTop;
-    static inline std::function<void()> closeForm;
+    // Set by whoever builds the form (add_purchase_return::newAddPurchaseReturnController); tests set
+    // recorders on their instance. Close the top sheet or page, close the form.
+    std::function<void()> closeTop;
+    std::function<void()> closeForm;
 
 private:
     RxList<purchase_model::ItemLine>& lines() override { return cartItems; }

@@ -7,6 +7,7 @@
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
+#include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -426,6 +428,43 @@ purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(
         runReturnTask(g->confirmAddProductHandler(false, line));
     };
     return o;
+}
+
+namespace {
+
+const QString kReturnPage = QStringLiteral("/add-purchase-return");
+
+// The batch-wise entry over the return's `batchEntry`, starting from the entry row's figures.
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openReturnBatchEntry(QPointer<AddPurchaseReturnController> c,
+                                                                              ProductModel product,
+                                                                              QList<ProductVariationModel> have,
+                                                                              bool entry) {
+    if (!c) co_return have;
+    c->batchEntry.load(product, have, entry, {}, c->staticProductLine.value("quantity"),
+                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
+    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
+                                                             std::move(have));
+}
+
+}  // namespace
+
+AddPurchaseReturnController* newAddPurchaseReturnController() {
+    auto* c = new AddPurchaseReturnController;
+    // A save starts from the form or from the small layout's confirm sheet: the sheet goes first.
+    c->closeTop = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->isDialogOnTop()) nav->back();
+    };
+    c->closeForm = [] {
+        Navigator* nav = Navigator::instance();
+        if (nav && nav->currentName() == kReturnPage) nav->back(true);
+    };
+    c->batchEntry.scanCode = [] { return scanBarcodeHelper(); };
+    QPointer<AddPurchaseReturnController> self(c);
+    c->selectVariationHandler = [self](ProductModel p, QList<ProductVariationModel> have, bool entry) {
+        return openReturnBatchEntry(self, std::move(p), std::move(have), entry);
+    };
+    return c;
 }
 
 }  // namespace kemora::add_purchase_return

@@ -17,6 +17,10 @@ class AddPurchaseReturnController;
 
 namespace kemora::add_purchase_return {
 
+// The form's controller with its closing, the batch-wise entry and the scanner: what the binding
+// builds, and what a test opens.
+AddPurchaseReturnController* newAddPurchaseReturnController();
+
 class AddPurchaseReturnView : public QWidget {
     Q_OBJECT
 public:

@@ -14,7 +14,8 @@ namespace {
 
 ExpensePurchaseReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<ExpensePurchaseReturnsController>();
+    r.lazyPutIfMissing<ExpensePurchaseReturnsController>(
+        &purchases_kit::newPurchaseList<ExpensePurchaseReturnsController>);
     return r.find<ExpensePurchaseReturnsController>();
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 ExpensePurchasesController* expensePurchasesList() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<ExpensePurchasesController>();
+    r.lazyPutIfMissing<ExpensePurchasesController>(&purchases_kit::newPurchaseList<ExpensePurchasesController>);
     return r.find<ExpensePurchasesController>();
 }
 

@@ -227,6 +227,7 @@ void PurchaseBatchEntry::cancelVariationsHandler() {
 }
 
 QCoro::Task<> PurchaseBatchEntry::scanVariationItemValueHandler(int slot) {
+    Q_ASSERT(scanCode);
     if (slot < 0 || slot > 2 || !scanCode) co_return;
     // The typed batch is held while the camera is open: an added line may replace it meanwhile.
     const std::shared_ptr<BatchFields> fields = variationStaticLine;

@@ -75,8 +75,8 @@ public:
 
     // How many variation values the product's batches carry (its variation types, at most three).
     static int valueCount(const ProductModel& product);
-    // The camera scanner; filled by the module's routes, replaced in tests.
-    static inline std::function<QCoro::Task<QString>()> scanCode;
+    // The camera scanner; set by the factory of the form that holds the entry, replaced in tests.
+    std::function<QCoro::Task<QString>()> scanCode;
 
 private:
     QList<std::shared_ptr<BatchFields::GroupPrice>> groupFields(

@@ -4,6 +4,7 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/toasts.h"
@@ -405,7 +406,8 @@ void PurchaseLineForm::fillSentReturnHeader(PurchaseModel& doc, const QString& l
 }
 
 void PurchaseLineForm::reloadInventory() {
-    if (inventoryReload) inventoryReload();
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>()) r.find<InventryController>()->getProducts();
 }
 
 std::optional<PurchaseModel> PurchaseLineForm::checkedSaveBody(

@@ -29,10 +29,6 @@ namespace kemora {
 
 class PurchaseLineForm : public Controller {
 public:
-    // How the session's product list loads the stock figures again after a save (filled with the
-    // session's controllers; the kit knows no inventory).
-    static inline std::function<void()> inventoryReload;
-
     Rx<bool> isLoading{false};
     Rx<QString> gstType;
     Rx<AccountModel> selectedSupplier;
@@ -168,7 +164,8 @@ protected:
     // (a return, "final", "Return", "paid" and paid).
     void fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day,
                               const QDateTime& openedAt) const;
-    // After a save the stock figures are stale: the inventory, when open, loads them again.
+    // After a save the stock figures are stale: the session's product list, when registered, loads
+    // them again.
     static void reloadInventory();
 
     // What a save checks first: lines to send ("Can't continue with empty cart"), no work running

@@ -230,6 +230,7 @@ void PurchaseListController::gridStateChanged(const QList<GridFilter>& filters, 
 }
 
 void PurchaseListController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 
@@ -293,6 +294,7 @@ QCoro::Task<> PurchaseListController::exportToCsv() {
 }
 
 QCoro::Task<> PurchaseListController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
 }
 

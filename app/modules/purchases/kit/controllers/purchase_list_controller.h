@@ -66,9 +66,10 @@ public:
     std::optional<GridSort> gridSort;  // the grid's sorted column
     ListReload* list;                  // the waiting and the latest page
 
-    // Filled by the purchases' routes file: the filter panel and the grid's PDF export.
-    static inline std::function<void(PurchaseListController*)> openFilterMenu;
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by whoever builds the list (purchases_kit::newPurchaseList): the filter panel and the grid's
+    // PDF export.
+    std::function<void(PurchaseListController*)> openFilterMenu;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     // The first load, then the columns (so they exist before the first page arrives).
     void onInit() override;

@@ -9,7 +9,6 @@
 #include "app/platform/text_controller.h"
 
 #include <QCoro/QCoroTask>
-#include <functional>
 #include <memory>
 
 namespace kemora {
@@ -20,10 +19,6 @@ public:
     // for a search. A search has its own flag, so the search the form starts with does not refuse
     // the form's save.
     explicit PurchaseProductSearch(Rx<bool>* formBusy);
-
-    // Filled by the session's controllers: the catalogue's categories the search pages offer after
-    // "All" (unset: "All" alone).
-    static inline std::function<QList<category_model::CategoryModel>()> categories;
 
     Rx<bool> isSearching{false};
 

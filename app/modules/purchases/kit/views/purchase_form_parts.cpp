@@ -2,8 +2,10 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
-#include "app/modules/purchases/kit/controllers/purchase_product_search.h"
+#include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -109,8 +111,8 @@ QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierT
     button->setObjectName("newSupplierButton");
     QPointer<PurchaseLineForm> g(form);
     QObject::connect(button, &QPushButton::clicked, button, [g, supplierText] {
-        if (!newAccountDialog) return;
-        newAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
+        // The accounts' own new-account dialog, for a creditor.
+        accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [g, supplierText](const AccountModel& a) {
             if (!g) return;
             supplierText->setText(a.name.value_or(QString()));
             g->selectedSupplier.set(a);
@@ -464,8 +466,10 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
 
 QList<DropDownItem> searchCategoryItems() {
     QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
-    if (PurchaseProductSearch::categories)
-        for (const CategoryModel& cat : PurchaseProductSearch::categories())
+    // The session's product categories follow "All" (none while its product list is not registered).
+    Registry& r = Registry::instance();
+    if (r.isRegistered<InventryController>())
+        for (const CategoryModel& cat : r.find<InventryController>()->categories.value())
             items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
     return items;
 }

@@ -71,9 +71,6 @@ QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* f
 // The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
 QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next,
                         const QString& name);
-// The new-account dialog for an account of `type`, `onSaved` with the account kept (filled above the
-// areas: the kit knows no accounts screen).
-inline std::function<void(const QString& type, std::function<void(const AccountModel&)> onSaved)> newAccountDialog;
 // The new-supplier icon button ("newSupplierButton"): a new creditor, whose name goes into `supplierText` and who
 // becomes the form's supplier.
 QPushButton* newSupplierButton(PurchaseLineForm* form, TextController* supplierText);

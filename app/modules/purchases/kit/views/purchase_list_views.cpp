@@ -21,6 +21,7 @@
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/lazy_card_grid.h"
@@ -624,6 +625,11 @@ void PurchaseCardMobile::bind(const PurchaseModel& p) {
     }
     m_balance->setText(purchaseBalanceText(p, purchaseSymbol()));
     m_word->setText(paid ? QStringLiteral("Paid") : QStringLiteral("Due"));
+}
+
+void wirePurchaseList(PurchaseListController* list) {
+    list->openFilterMenu = openPurchaseListFilter;
+    list->exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
 }
 
 }  // namespace kemora::purchases_kit

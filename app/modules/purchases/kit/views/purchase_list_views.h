@@ -32,6 +32,16 @@ QStringList purchaseSheetLabels(const PurchaseModel& p);
 // list's own action first, when it has one.
 void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard = false);
 void openPurchaseListFilter(PurchaseListController* c);
+// The list's filter panel and PDF export, set on a list as it is built.
+void wirePurchaseList(PurchaseListController* list);
+// A list of the purchases, their returns or the expense purchases and returns, wired: what every
+// place that registers one builds.
+template <class List>
+List* newPurchaseList() {
+    auto* list = new List;
+    wirePurchaseList(list);
+    return list;
+}
 
 // The grid and its pager.
 class PurchaseListTable : public QWidget {

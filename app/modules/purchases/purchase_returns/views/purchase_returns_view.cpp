@@ -14,7 +14,7 @@ namespace {
 
 PurchaseReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PurchaseReturnsController>();
+    r.lazyPutIfMissing<PurchaseReturnsController>(&purchases_kit::newPurchaseList<PurchaseReturnsController>);
     return r.find<PurchaseReturnsController>();
 }
 

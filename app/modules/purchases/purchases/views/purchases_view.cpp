@@ -14,7 +14,7 @@ namespace {
 
 PurchasesController* purchasesList() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PurchasesController>();
+    r.lazyPutIfMissing<PurchasesController>(&purchases_kit::newPurchaseList<PurchasesController>);
     return r.find<PurchasesController>();
 }
 

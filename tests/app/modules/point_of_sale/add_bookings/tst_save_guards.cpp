@@ -699,21 +699,12 @@ private Q_SLOTS:
         session->dayRegister.set(day);
     }
     void cleanup() {
-        AddPurchaseReturnController::closeTop = {};
-        AddPurchaseReturnController::closeForm = {};
-        AddExpensePurchaseController::closeTop = {};
-        AddExpensePurchaseController::closeForm = {};
         CartController::askYesNo = {};
         AddJobSheetController::openPrintDialog = {};
-        AddPurchaseController::closeTop = {};
-        AddPurchaseController::closeForm = {};
         PosController::goBack = {};
         PosController::openPrintDialog = {};
         PosController::closeTopDialog = {};
-        AddLandedCostVoucherController::closeForm = {};
         VoucherForm::closeForm = {};
-        AddExpenseCategoryController::close = {};
-        AddExpensePurchaseReturnController::closeForm = {};
         AddProjectStageGroupController::closeForm = {};
         AddProjectController::closeForm = {};
         PartyVoucherController::openProjectSplit = {};
@@ -792,7 +783,6 @@ private Q_SLOTS:
         auto pushed = host.nav()->push([route] { return new QLabel(route); });
         QTRY_COMPARE(host.nav()->depth(), 2);
         // A save may close a sheet over its form before it sends.
-        AddPurchaseController::closeTop = [] {};
         PosController::closeTopDialog = [] {};
         // The form's controllers belong to its page, as its route's binding makes them.
         const SaveCase f = [&] {
@@ -810,17 +800,23 @@ private Q_SLOTS:
             till->printSale = [&acted](const SaleModel&) { acted << "print"; };
             till->closeTopRoute = [&acted] { acted << "close top"; };
         }
-        for (auto* hook : {&AddPurchaseController::closeTop, &AddPurchaseReturnController::closeTop,
-                           &AddExpensePurchaseController::closeTop})
-            *hook = [&acted] { acted << "close top"; };
-        for (auto* hook : {&AddPurchaseController::closeForm, &AddPurchaseReturnController::closeForm,
-                           &AddExpensePurchaseController::closeForm})
-            *hook = [&acted] { acted << "close form"; };
+        const auto recordClosing = [&acted](auto* form) {
+            if (!form) return;
+            form->closeTop = [&acted] { acted << "close top"; };
+            form->closeForm = [&acted] { acted << "close form"; };
+        };
+        recordClosing(Registry::instance().findIfRegistered<AddPurchaseController>());
+        recordClosing(Registry::instance().findIfRegistered<AddPurchaseReturnController>());
+        recordClosing(Registry::instance().findIfRegistered<AddExpensePurchaseController>());
         PosController::goBack = [&acted] { acted << "back"; };
-        AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddLandedCostVoucherController>())
+            c->closeForm = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddExpensePurchaseReturnController>())
+            c->closeForm = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddExpenseCategoryController>())
+            c->close = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
-        for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close,
-                           &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
+        for (auto* hook : {&AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
             *hook = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddVoucherSeriesController>())
             c->closeEditor = [&acted] { acted << "close form"; };

@@ -55,14 +55,12 @@ private Q_SLOTS:
         installation::setApiBaseUrl(server->baseUrl().toString());
         server->on("/expenseCategory", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         closed = 0;
-        AddExpenseCategoryController::close = [this] { ++closed; };
     }
     void cleanup() {
         server.reset();
         test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
-        AddExpenseCategoryController::close = nullptr;
     }
 
     // Each stop in its order, and what goes out when every check passes.
@@ -100,6 +98,7 @@ private Q_SLOTS:
         QFETCH(int, parentSteps);
         QFETCH(QJsonObject, body);
         AddExpenseCategoryController c;
+        c.close = [this] { ++closed; };
         c.nameController.setText(name);
         c.descriptionController.setText(QStringLiteral("Trips"));
         if (account) c.parentAccount.set(expenseAccount());
@@ -125,6 +124,7 @@ private Q_SLOTS:
         server->on("/expenseCategory", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})),
                    "POST");
         AddExpenseCategoryController c;
+        c.close = [this] { ++closed; };
         c.nameController.setText(QStringLiteral("Fuel"));
         c.descriptionController.setText(QStringLiteral("Generator"));
         c.parentAccount.set(expenseAccount());

@@ -4,6 +4,7 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -51,12 +52,11 @@ class TestAddExpensePurchase : public QObject, test::purchase_forms::FormFixture
     Q_OBJECT
 
 public:
-    TestAddExpensePurchase() : FormFixture("/expense-purchase") {}
+    TestAddExpensePurchase()
+        : FormFixture("/expense-purchase", &add_expense_purchase::newAddExpensePurchaseController) {}
 
 private:
-    static AddExpensePurchaseController* open(const QVariant& arguments = {}) {
-        return test::purchase_forms::openForm<AddExpensePurchaseController>(arguments);
-    }
+    AddExpensePurchaseController* open(const QVariant& arguments = {}) { return opened(arguments); }
     // A line as an edit loads it: cost c before tax, quantity q, tax of one unit t.
     void line(AddExpensePurchaseController* c, const QJsonObject& json, double cost, double q, double unitTax = 0,
               QList<ProductVariationModel> batches = {}) {
@@ -71,16 +71,7 @@ private Q_SLOTS:
         session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
-    void cleanup() {
-        AddExpensePurchaseController::isSmallWindow = {};
-        AddExpensePurchaseController::openProjectSplit = {};
-        AddExpensePurchaseController::openPaymentDialog = {};
-        AddExpensePurchaseController::openPaymentPage = {};
-        AddExpensePurchaseController::closeTop = {};
-        AddExpensePurchaseController::closeForm = {};
-        AddExpensePurchaseController::openConfirmSheet = {};
-        end();
-    }
+    void cleanup() { end(); }
 
     // The payment step offers the accounts' balances as they stand at opening, not at sign-in.
     void paymentBalancesAreThoseAtOpening() {
@@ -355,7 +346,7 @@ private Q_SLOTS:
         test::await(c->searchProductsHandler());
         QCOMPARE(c->products.size(), 30);
         int sheets = 0;
-        AddExpensePurchaseController::openConfirmSheet = [&sheets](AddExpensePurchaseController*) { ++sheets; };
+        c->openConfirmSheet = [&sheets](AddExpensePurchaseController*) { ++sheets; };
         c->getConfirmBottomSheet(c->products.at(3));
         QCOMPARE(sheets, 1);
         QCOMPARE(c->staticProductLine.value("quantity"), QStringLiteral("1"));
@@ -518,7 +509,6 @@ private Q_SLOTS:
 
     void anEditKeepsItsLocationAndSendsAPatch() {
         int closed = 0;
-        AddExpensePurchaseController::closeForm = [&closed] { ++closed; };
         const QJsonObject l{{"product", expenseProduct("A", 0)},
                             {"qty", 1},
                             {"unit_price_exc_tax", 10},
@@ -530,6 +520,7 @@ private Q_SLOTS:
                                                 {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Kerala Fuels"}}},
                                                 {"purchaseDate", "2024-03-05T09:07:00.000"},
                                                 {"itemLines", QJsonArray{l}}}});
+        c->closeForm = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         const QJsonObject body = save(c);
         QCOMPARE(server->requestsTo("/expense-purchase").last().method, QByteArray("PATCH"));
@@ -589,8 +580,8 @@ private Q_SLOTS:
 
     void oneSaveAtATime() {
         int closed = 0;
-        AddExpensePurchaseController::closeTop = [&closed] { ++closed; };
         auto* c = open();
+        c->closeTop = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         test::await(c->saveSaleHandler());
         QCOMPARE(toasts.messages(), QStringList{"Can't continue with empty cart"});
@@ -612,9 +603,9 @@ private Q_SLOTS:
 
     void aRefusedSaveKeepsTheForm() {
         int closed = 0;
-        AddExpensePurchaseController::closeForm = [&closed] { ++closed; };
         server->on("/expense-purchase", ScriptedAnswer::json(QJsonObject{{"response", "Locked"}}, 500));
         auto* c = open();
+        c->closeForm = [&closed] { ++closed; };
         line(c, expenseProduct("A", 0), 10, 1);
         test::ToastRecorder toasts;
         QVERIFY(!save(c).isEmpty());
@@ -648,20 +639,20 @@ private Q_SLOTS:
         int splits = 0, dialogs = 0, pages = 0;
         bool smallSheet = false;
         double amount = -1;
-        AddExpensePurchaseController::isSmallWindow = [small] { return small; };
-        AddExpensePurchaseController::openProjectSplit =
-            [&, splitSaved](AddExpensePurchaseController* c, bool isSmall) -> QCoro::Task<std::optional<ProjectLines>> {
+        auto* c = open();
+        c->isSmallWindow = [small] { return small; };
+        c->openProjectSplit = [&, splitSaved](AddExpensePurchaseController* form,
+                                              bool isSmall) -> QCoro::Task<std::optional<ProjectLines>> {
             ++splits;
             smallSheet = isSmall;
-            amount = c->grandTotal();
+            amount = form->grandTotal();
             if (!splitSaved) co_return std::nullopt;
             transaction_model::ProjectLine l;
             l.amount = amount;
             co_return ProjectLines{l};
         };
-        AddExpensePurchaseController::openPaymentDialog = [&dialogs](AddExpensePurchaseController*) { ++dialogs; };
-        AddExpensePurchaseController::openPaymentPage = [&pages](AddExpensePurchaseController*) { ++pages; };
-        auto* c = open();
+        c->openPaymentDialog = [&dialogs](AddExpensePurchaseController*) { ++dialogs; };
+        c->openPaymentPage = [&pages](AddExpensePurchaseController*) { ++pages; };
         line(c, expenseProduct("A", 0), 10, 2);
         if (supplier) c->selectedSupplier.set(account("ac-1", "Kerala Fuels"));
         test::ToastRecorder toasts;

@@ -187,11 +187,7 @@ class TestAddExpensePurchaseScreen : public QObject {
         // A scanned code becomes a line as "Add" and "Confirm" make one; minus at 1 takes it out,
         // and its tile offers "Add" again.
         {
-            const auto keepScan = AddExpensePurchaseController::scanCode;
-            const auto restore = qScopeGuard([keepScan] { AddExpensePurchaseController::scanCode = keepScan; });
-            AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> {
-                co_return QStringLiteral("EXP-102");
-            };
+            c->scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("EXP-102"); };
             toasts.clear();
             QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
             QTRY_COMPARE(c->cartItems.size(), 2);

@@ -9,9 +9,11 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
@@ -132,11 +134,11 @@ class TestPurchaseLineForm : public QObject {
         }
         c->subTotalAmountHandler(true, -1);
     }
-    // The form's controller made and opened as a new document; the purchase and its return wait for
-    // their first catalogue search.
+    // The form's controller made by its factory (as its binding does) and opened as a new document;
+    // the purchase and its return wait for their first catalogue search.
     template <typename Form>
-    static Form* openedForm(bool waitForSearch) {
-        auto* c = Registry::instance().put<Form>();
+    static Form* openedForm(bool waitForSearch, Form* (*make)()) {
+        auto* c = Registry::instance().put<Form>(make);
         c->openingArguments = QVariant();
         c->onInit();
         if constexpr (requires { c->productSearch; })
@@ -174,7 +176,7 @@ class TestPurchaseLineForm : public QObject {
     // Each form: tax type before the line, the line (cost keyed as `mode`), tax type and switches after.
     Seen purchase(const QString& before, const QString& after, const QString& mode,
                   const std::function<void()>& later) {
-        auto* c = openedForm<AddPurchaseController>(true);
+        auto* c = openedForm(true, &add_purchase::newAddPurchaseController);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
         keyCost(c, mode);
@@ -183,7 +185,7 @@ class TestPurchaseLineForm : public QObject {
     }
     Seen purchaseReturn(const QString& before, const QString& after, const QString& mode,
                         const std::function<void()>& later) {
-        auto* c = openedForm<AddPurchaseReturnController>(true);
+        auto* c = openedForm(true, &add_purchase_return::newAddPurchaseReturnController);
         setTax(c->gstType, before);
         c->selectProductHandler(product18());
         keyCost(c, mode);
@@ -192,7 +194,7 @@ class TestPurchaseLineForm : public QObject {
     }
     Seen expensePurchase(const QString& before, const QString& after, const QString& mode,
                          const std::function<void()>& later) {
-        auto* c = openedForm<AddExpensePurchaseController>(false);
+        auto* c = openedForm(false, &add_expense_purchase::newAddExpensePurchaseController);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
         keyCost(c, mode);
@@ -213,15 +215,7 @@ private Q_SLOTS:
         server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         session = test::purchase_forms::signInAdmin(2);
     }
-    void cleanup() {
-        AddPurchaseController::closeTop = {};
-        AddPurchaseController::closeForm = {};
-        AddPurchaseReturnController::closeTop = {};
-        AddPurchaseReturnController::closeForm = {};
-        AddExpensePurchaseController::closeTop = {};
-        AddExpensePurchaseController::closeForm = {};
-        test::purchase_forms::endSession(server, env);
-    }
+    void cleanup() { test::purchase_forms::endSession(server, env); }
 
     // One line of an 18 % product at 100 before tax (or 118 with tax): whatever the order of tax
     // type, switches and line, the body sent carries the line, the tax and the total the screen shows.
@@ -328,7 +322,7 @@ private Q_SLOTS:
         QString lineCell;
         QJsonObject body;
         if (form == "purchase") {
-            auto* c = openedForm<AddPurchaseController>(true);
+            auto* c = openedForm(true, &add_purchase::newAddPurchaseController);
             QVERIFY(c->selectProductHandler(product));
             key(c);
             test::await(c->confirmAddProductHandler(true, -1));
@@ -338,7 +332,7 @@ private Q_SLOTS:
             lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/purchase");
         } else if (form == "purchase return") {
-            auto* c = openedForm<AddPurchaseReturnController>(true);
+            auto* c = openedForm(true, &add_purchase_return::newAddPurchaseReturnController);
             c->selectProductHandler(product);
             key(c);
             test::await(c->confirmAddProductHandler(true, -1));
@@ -348,7 +342,7 @@ private Q_SLOTS:
             lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/purchase/return");
         } else if (form == "expense purchase") {
-            auto* c = openedForm<AddExpensePurchaseController>(false);
+            auto* c = openedForm(false, &add_expense_purchase::newAddExpensePurchaseController);
             QVERIFY(c->selectProductHandler(product));
             key(c);
             QVERIFY(c->confirmAddProductHandler(true, -1));
@@ -358,7 +352,7 @@ private Q_SLOTS:
             lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/expense-purchase");
         } else {
-            auto* c = openedForm<AddExpensePurchaseReturnController>(false);
+            auto* c = openedForm(false, &add_expense_purchase_return::newAddExpensePurchaseReturnController);
             test::await(c->selectProductHandler(product));
             key(c);
             QVERIFY(c->confirmAddProductHandler());
@@ -461,7 +455,7 @@ private Q_SLOTS:
         QFETCH(QString, roundOff);
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = openedForm<AddPurchaseController>(true);
+        auto* c = openedForm(true, &add_purchase::newAddPurchaseController);
         c->gstType.set(treatment);
         int n = 0;
         for (const QString& item : lines.split(' ', Qt::SkipEmptyParts)) {
@@ -573,7 +567,7 @@ private Q_SLOTS:
     void purchaseReturnRoundTrip() {
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = openedForm<AddPurchaseReturnController>(true);
+        auto* c = openedForm(true, &add_purchase_return::newAddPurchaseReturnController);
         c->gstType.set("LGST");
         const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
         int n = 0;
@@ -603,7 +597,7 @@ private Q_SLOTS:
     void purchaseRoundTrip() {
         switches(true, false);
         test::ToastRecorder toasts;
-        auto* c = openedForm<AddPurchaseController>(true);
+        auto* c = openedForm(true, &add_purchase::newAddPurchaseController);
         c->gstType.set("LGST");
         const QList<std::tuple<double, QString, QString>> typed{{18, "3", "33.333"}, {5, "2", "12.5"}};
         int n = 0;
@@ -664,7 +658,7 @@ private Q_SLOTS:
             c->selectedSupplier.set(supplier());
         };
         if (!isReturn) {
-            auto* c = openedForm<AddExpensePurchaseController>(false);
+            auto* c = openedForm(false, &add_expense_purchase::newAddExpensePurchaseController);
             fill(c, [c] { c->confirmAddProductHandler(true, -1); });
             add_expense_purchase::ExpensePurchaseTotalBar bar(c);
             const auto bold = [&bar](const char* name) {
@@ -674,7 +668,7 @@ private Q_SLOTS:
             total = bar.grandTotalText().section(' ', -1).remove("/-");
             body = savedBody(c, "/expense-purchase");
         } else {
-            auto* c = openedForm<AddExpensePurchaseReturnController>(false);
+            auto* c = openedForm(false, &add_expense_purchase_return::newAddExpensePurchaseReturnController);
             fill(c, [c] { c->confirmAddProductHandler(); });
             taxable = QString::number(c->taxableValue(), 'f', 2), tax = QString::number(c->totalTax(), 'f', 2);
             total = QString::number(c->grandTotal(), 'f', 2);

@@ -3,6 +3,7 @@
 // bodies a real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -93,14 +94,23 @@ class TestAddExpensePurchaseReturn : public QObject, test::purchase_forms::FormF
     Q_OBJECT
 
 public:
-    TestAddExpensePurchaseReturn() : FormFixture("/expense-purchase/return") {}
+    TestAddExpensePurchaseReturn()
+        : FormFixture("/expense-purchase/return", &add_expense_purchase_return::newAddExpensePurchaseReturnController) {
+    }
 
 private:
     QList<QList<ProductVariationModel>> offered;  // what each batch choice offered
     std::optional<ProductVariationModel> chosen;  // what the batch choice answers
 
+    // The form as its binding builds it, its batch choice recording what it offers.
     Controller* open(const QVariant& arguments = {}, const QDateTime& openedAt = {}) {
-        auto* c = Registry::instance().put<Controller>();
+        auto* c = Registry::instance().put<Controller>(make);
+        c->chooseBatch =
+            [this](ProductModel,
+                   QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
+            offered << batches;
+            co_return chosen;
+        };
         if (openedAt.isValid()) c->openedAt = openedAt;
         c->openingArguments = arguments;
         c->onInit();
@@ -136,20 +146,8 @@ private Q_SLOTS:
         session->settingsModel.set(s);
         offered.clear();
         chosen.reset();
-        Controller::chooseBatch =
-            [this](ProductModel,
-                   QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
-            offered << batches;
-            co_return chosen;
-        };
     }
-    void cleanup() {
-        Controller::chooseBatch = {};
-        Controller::openProjectSplit = {};
-        Controller::scanCode = {};
-        Controller::closeForm = {};
-        end();
-    }
+    void cleanup() { end(); }
 
     // ---- opening ----
 
@@ -323,7 +321,7 @@ private Q_SLOTS:
         QFETCH(int, lines);
         auto* c = open();
         chosen = ProductVariationModel::fromJson(batchJson("b-v2", "p-VAR"));
-        Controller::scanCode = [code]() -> QCoro::Task<QString> { co_return code; };
+        c->scanCode = [code]() -> QCoro::Task<QString> { co_return code; };
         LineCountingToasts toasts(c);
         test::await(c->scanBarcodeSku());
         QTEST(toasts.seen, "toasts");
@@ -463,7 +461,7 @@ private Q_SLOTS:
         QFETCH(QVariant, arguments);
         auto* c = open(arguments);
         int closed = 0;
-        Controller::closeForm = [&closed] { ++closed; };
+        c->closeForm = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         const QJsonObject doc = save(c);
         QVERIFY(!doc.isEmpty());
@@ -548,8 +546,7 @@ private Q_SLOTS:
         QVERIFY(!c->isSaving.value());
         // The large layout's Save asks alike before the split.
         int splits = 0;
-        Controller::openProjectSplit = [&splits](ProjectLines lines,
-                                                 double) -> QCoro::Task<std::optional<ProjectLines>> {
+        c->openProjectSplit = [&splits](ProjectLines lines, double) -> QCoro::Task<std::optional<ProjectLines>> {
             ++splits;
             co_return lines;
         };
@@ -605,7 +602,7 @@ private Q_SLOTS:
                    ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400));
         auto* c = open(QVariantList{false, purchaseJson()});
         int closed = 0;
-        Controller::closeForm = [&closed] { ++closed; };
+        c->closeForm = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         QVERIFY(!save(c).isEmpty());
         QVERIFY(toasts.messages().contains("New Purchase Return Failed"));
@@ -617,8 +614,7 @@ private Q_SLOTS:
     void splitCancelled() {
         auto* c = open(QVariantList{false, purchaseJson()});
         double asked = -1;
-        Controller::openProjectSplit = [&asked](ProjectLines,
-                                                double amount) -> QCoro::Task<std::optional<ProjectLines>> {
+        c->openProjectSplit = [&asked](ProjectLines, double amount) -> QCoro::Task<std::optional<ProjectLines>> {
             asked = amount;
             co_return std::nullopt;
         };

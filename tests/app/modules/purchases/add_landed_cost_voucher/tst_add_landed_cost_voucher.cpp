@@ -4,6 +4,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
@@ -73,13 +74,17 @@ class TestAddLandedCostVoucher : public QObject, test::purchase_forms::FormFixtu
     Q_OBJECT
 
 public:
-    TestAddLandedCostVoucher() : FormFixture("/landed-cost/create") {}
+    TestAddLandedCostVoucher()
+        : FormFixture("/landed-cost/create", &add_landed_cost_voucher::newAddLandedCostVoucherController) {}
 
 private:
     int closed = 0;
 
-    static Controller* open(const QVariant& arguments = QVariantList{kRoute, false, QVariant()}) {
-        return test::purchase_forms::openForm<Controller>(arguments);
+    // The form as its binding builds it, its closing counted.
+    Controller* open(const QVariant& arguments = QVariantList{kRoute, false, QVariant()}) {
+        Controller* c = opened(arguments);
+        c->closeForm = [this] { ++closed; };
+        return c;
     }
     // A form with the purchase, its items and one charge of `charges` from Cr to Dr.
     static void fill(Controller* c, double charges) {
@@ -114,12 +119,8 @@ private Q_SLOTS:
         user.admin = true;
         session->user.set(user);
         closed = 0;
-        Controller::closeForm = [this] { ++closed; };
     }
-    void cleanup() {
-        Controller::closeForm = {};
-        end();
-    }
+    void cleanup() { end(); }
 
     // ---- opening ----
 

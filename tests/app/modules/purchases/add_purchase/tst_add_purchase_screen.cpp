@@ -130,6 +130,13 @@ private Q_SLOTS:
                 QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
             }
         }
+        // "+ Supplier" opens the accounts' own new-account form over the purchase, a creditor's.
+        QTest::mouseClick(shownChild<QPushButton>(window, "newSupplierButton"), Qt::LeftButton);
+        QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(shownChild<QWidget>(window, "typeField"));
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(!shownChild<QWidget>(window, "typeField"));
 
         pick(shownChild<PickerCore>(window, "purchaseSupplier"), QStringLiteral("Cochin"));
         QTRY_COMPARE(c->selectedSupplier.value().id, std::optional<QString>("ac-cochin"));
@@ -361,10 +368,7 @@ private Q_SLOTS:
     // search page also at 1366 x 768.
     void theSearchPageAndTheBatchCards() {
         installation::setApiBaseUrl(m_standin.base());
-        const auto done = qScopeGuard([] {
-            PurchaseBatchEntry::scanCode = {};
-            Registry::instance().reset();
-        });
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
         auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
@@ -427,7 +431,7 @@ private Q_SLOTS:
         QTRY_VERIFY((cards = shownChild<purchases_kit::AddVariationLinesView>(window)) != nullptr);
         QVERIFY(c->isLoading.value());  // the confirmation waits for the batches
         save(window, QStringLiteral("batch_lines_empty"));
-        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
+        c->batchEntry.scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
         auto addBatch = [&](const QString& size, bool scanSize, const QString& colour, const QString& qty) {
             QTest::mouseClick(shownChild<QAbstractButton>(cards, "addBatchFab"), Qt::LeftButton);
             QTRY_VERIFY(shownChild<QLineEdit>(window, "sheetValue1"));
@@ -716,7 +720,7 @@ private Q_SLOTS:
             tick.stop();
             QCOMPARE(c->productDependencies.value("unitCostBeforeTax", 999), QStringLiteral("80"));
             longest = std::min(longest, worst);
-            AddPurchaseController::closeForm();
+            c->closeForm();
             QTRY_VERIFY(!shownChild<add_purchase::AddPurchaseLargescreenView>(window));
         }
         KEMORA_BENCH_ROW("purchase form: longest pause of a 1,000-row import", double(longest) / 1e6, 50.0, "ms");
@@ -794,7 +798,7 @@ private Q_SLOTS:
         QCOMPARE(watch.resized, 0);
         QCOMPARE(watch.painted, 0);
         QVERIFY(bar->grandTotalText().contains(c->amountText(c->grandTotal())));
-        AddPurchaseController::closeForm();
+        c->closeForm();
         QTRY_VERIFY(!shownChild<add_purchase::AddPurchaseLargescreenView>(window));
     }
 

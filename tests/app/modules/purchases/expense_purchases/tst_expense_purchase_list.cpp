@@ -348,9 +348,7 @@ private Q_SLOTS:
 
         QString pdfTitle;
         GridSnapshot pdfGrid;
-        const auto previous = PurchaseListController::exportPdf;
-        const auto restorePdf = qScopeGuard([previous] { PurchaseListController::exportPdf = previous; });
-        PurchaseListController::exportPdf = [&](QString title, GridSnapshot grid) -> QCoro::Task<> {
+        c->exportPdf = [&](QString title, GridSnapshot grid) -> QCoro::Task<> {
             pdfTitle = title;
             pdfGrid = grid;
             co_return;

@@ -69,10 +69,11 @@ inline void endSession(std::unique_ptr<TestServer>& server, std::unique_ptr<Temp
     env.reset();
 }
 
-// The form registered anew and opened with `arguments` (none: no argument at all).
+// The form registered anew, built by `make` (its family's factory, which gives it its hooks; none:
+// a bare form), and opened with `arguments` (none: no argument at all).
 template <class Form>
-Form* openForm(const QVariant& arguments = {}) {
-    auto* c = Registry::instance().put<Form>();
+Form* openForm(const QVariant& arguments = {}, Registry::Builder make = {}) {
+    auto* c = Registry::instance().put<Form>(std::move(make));
     c->openingArguments = arguments;
     c->onInit();
     return c;
@@ -185,13 +186,14 @@ inline DetailLines purchaseDetailLines(TestServer* server, QJsonObject& stored, 
 }
 
 // What every form test holds: the prefs in a folder of their own, the server answering the save at
-// `savePath` with a success, and the session a test signs in. A test class derives from it after
-// QObject, checks begin() in init and calls end() in cleanup.
+// `savePath` with a success, the form's factory, and the session a test signs in. A test class
+// derives from it after QObject, checks begin() in init and calls end() in cleanup.
 template <class Form>
 struct FormFixture {
-    explicit FormFixture(const char* path) : savePath(QString::fromLatin1(path)) {}
+    FormFixture(const char* path, Form* (*factory)()) : savePath(QString::fromLatin1(path)), make(factory) {}
 
     const QString savePath;
+    Form* (*const make)();  // the form as its binding builds it, its hooks the program's
     std::unique_ptr<TempEnv> env;
     std::unique_ptr<TestServer> server;
     UserstateController* session = nullptr;
@@ -208,9 +210,11 @@ struct FormFixture {
 
     void taxSwitches(bool gst, bool vat, bool taxFirst = false) { setTaxSwitches(session, gst, vat, taxFirst); }
 
+    // The form opened with `arguments` (built by `make`), as it opens.
+    Form* opened(const QVariant& arguments = {}) const { return openForm<Form>(arguments, make); }
     // The form opened with `arguments`, once the catalogue search it starts with has answered.
-    static Form* openSearched(const QVariant& arguments = {}) {
-        Form* c = openForm<Form>(arguments);
+    Form* openSearched(const QVariant& arguments = {}) const {
+        Form* c = opened(arguments);
         test::waitUntil([c] { return !c->productSearch.isSearching.value(); });
         return c;
     }
@@ -231,7 +235,7 @@ struct FormFixture {
         if (!test::waitUntil([&] { return shown() == 18558.25; }))
             return (*why = QStringLiteral("no balance at sign-in"), false);
         *cash = 17763.25;
-        Form* c = openForm<Form>(QVariant());
+        Form* c = opened(QVariant());
         if (!test::waitUntil([&] { return shown() == 17763.25; }))
             return (*why = QStringLiteral("sign-in balance kept"), false);
         const QList<AccountModel> offered = c->paymentAccounts().value();

@@ -9,6 +9,7 @@
 #include "app/data/models/purchase_model.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace kemora::test::purchase_lists {
 
@@ -63,11 +65,16 @@ inline void grantOnly(UserstateController* session, const QStringList& permissio
     session->user.set(userWith(permissions));
 }
 
-// The list's controller, registered lazily when it is not yet.
+// The list's controller, registered lazily when it is not yet (a purchase-side list wired as its
+// binding builds it).
 template <class List>
 List* listController() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<List>()) r.lazyPut<List>();
+    if constexpr (std::is_base_of_v<PurchaseListController, List>) {
+        if (!r.isRegistered<List>()) r.lazyPut<List>(&purchases_kit::newPurchaseList<List>);
+    } else if (!r.isRegistered<List>()) {
+        r.lazyPut<List>();
+    }
     return r.find<List>();
 }
 

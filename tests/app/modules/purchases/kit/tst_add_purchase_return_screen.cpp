@@ -365,9 +365,8 @@ private Q_SLOTS:
     }
     void theBatchSheetOfEachForm() {
         QFETCH(bool, purchaseForm);
-        const auto done = qScopeGuard([] { PurchaseBatchEntry::scanCode = {}; });
-        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
         PurchaseBatchEntry entry;
+        entry.scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
         entry.keyboardTable = purchaseForm;
         ProductModel product;
         product.id = QStringLiteral("p-kurta");
@@ -409,10 +408,7 @@ private Q_SLOTS:
     // sheet, the confirm sheet refusing a return without a supplier, then the save closing the form.
     void theSmallLayoutItsSheetsAndTheSearchPage() {
         installation::setApiBaseUrl(m_standin.base());
-        const auto done = qScopeGuard([] {
-            PurchaseBatchEntry::scanCode = {};
-            Registry::instance().reset();
-        });
+        const auto done = qScopeGuard([] { Registry::instance().reset(); });
         auto* state = purchase_screens::standinAdminSession(m_standin.base());
         QVERIFY(!state->token.value().isEmpty());
         test::HostWindow host;
@@ -438,7 +434,7 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
         QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));
         // The camera reads a code nothing has: said so, no line, the whole list searched again.
-        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("NO-SUCH-CODE"); };
+        c->batchEntry.scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("NO-SUCH-CODE"); };
         {
             test::ToastRecorder toasts;
             QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);

@@ -5,14 +5,17 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
@@ -77,11 +80,11 @@ class TestAddPurchase : public QObject, test::purchase_forms::FormFixture<AddPur
     Q_OBJECT
 
 public:
-    TestAddPurchase() : FormFixture("/purchase") {}
+    TestAddPurchase() : FormFixture("/purchase", &add_purchase::newAddPurchaseController) {}
 
 private:
     // A form opened with `arguments` (none: no argument at all).
-    static AddPurchaseController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
+    AddPurchaseController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
     AddPurchaseController* openEdit(const QJsonObject& purchase) {
         return open(QVariantList{"/add-purchase", true, purchase});
     }
@@ -101,9 +104,8 @@ private:
                     QJsonArray{QJsonObject{
                         {"_id", "b-pg"}, {"location", "l-kochi"}, {"inStock", 7}, {"priceGroupLines", groups}}}}})}}});
     }
-    // The form reads `file` when it asks for a spreadsheet.
+    // The form reads `file` when it asks for a spreadsheet (through the program's own picker).
     void pickFile(const QString& file) {
-        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
         setSpreadsheetPicker([file] { return file; });
     }
     // Sheets of rows written as an xlsx by an independent writer, or the first sheet as CSV.
@@ -137,12 +139,6 @@ private Q_SLOTS:
         taxSwitches(true, false);
     }
     void cleanup() {
-        AddPurchaseController::closeTop = {};
-        AddPurchaseController::closeForm = {};
-        AddPurchaseController::openPaymentSheet = {};
-        AddPurchaseController::openPaymentPage = {};
-        AddPurchaseController::isSmallWindow = {};
-        AddPurchaseController::pickSpreadsheet = {};
         setSpreadsheetPicker(nullptr);
         end();
     }
@@ -662,10 +658,10 @@ private Q_SLOTS:
         auto pushed = host.nav()->push([] { return new QLabel(QStringLiteral("Add Purchase")); });
         QTRY_COMPARE(host.nav()->depth(), 2);
         int closed = 0;
-        AddPurchaseController::closeForm = [&closed] { ++closed; };
         server->on("/purchase", ScriptedAnswer::heldBack(
                                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
         auto* c = open();
+        c->closeForm = [&closed] { ++closed; };
         c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
         line(c, productJson("A", 0), 100, 2);
         test::ToastRecorder toasts;
@@ -789,8 +785,8 @@ private Q_SLOTS:
 
     void anEmptyCartAndASecondSave() {
         int closed = 0;
-        AddPurchaseController::closeTop = [&closed] { ++closed; };
         auto* c = open();
+        c->closeTop = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         test::await(c->saveSaleHandler());
         QCOMPARE(closed, 1);
@@ -805,8 +801,8 @@ private Q_SLOTS:
 
     void aSuccessfulSaveClosesTheForm() {
         int closed = 0;
-        AddPurchaseController::closeForm = [&closed] { ++closed; };
         auto* c = open();
+        c->closeForm = [&closed] { ++closed; };
         c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
         line(c, productJson("A", 0), 10, 1);
         test::ToastRecorder toasts;
@@ -1082,7 +1078,6 @@ private Q_SLOTS:
         auto* c = open();
         line(c, productJson("OLD", 0), 10, 1);
         test::ToastRecorder toasts;
-        AddPurchaseController::pickSpreadsheet = [] { return convertPickedSpreadsheet(); };
         setSpreadsheetPicker([] { return QString(); });
         test::await(c->importExcelHandler());
         QCOMPARE(toasts.messages(), QStringList{"There is Nothig To Import"});
@@ -1402,18 +1397,40 @@ private Q_SLOTS:
         QCOMPARE(e.variationStaticLine->priceGroups.at(1)->value.text.value(), QStringLiteral("7.25"));
     }
 
+    // The search pages' category choices: "All" alone while the session has no product list, then
+    // "All" and the list's categories as they stand when the page is drawn.
+    void searchCategoriesAreTheSessions() {
+        const auto shown = [] {
+            QStringList out;
+            for (const DropDownItem& item : purchases_kit::searchCategoryItems()) out << item.value + '=' + item.text;
+            return out;
+        };
+        QCOMPARE(shown(), QStringList{"all=All"});
+        auto* inventory = Registry::instance().put<InventryController>();
+        QTRY_VERIFY(!inventory->isWaiting() && !inventory->isLoading.value());
+        CategoryModel tea;
+        tea.id = QStringLiteral("cat-tea");
+        tea.name = QStringLiteral("Tea");
+        CategoryModel spices;
+        spices.id = QStringLiteral("cat-spices");
+        spices.name = QStringLiteral("Spices");
+        inventory->categories.assign({tea, spices});
+        QCOMPARE(shown(), (QStringList{"all=All", "cat-tea=Tea", "cat-spices=Spices"}));
+        inventory->categories.assign({spices});
+        QCOMPARE(shown(), (QStringList{"all=All", "cat-spices=Spices"}));
+    }
+
     // A scanned code replaces the typed value; a closed scanner keeps it.
     void batchEntryScan() {
         PurchaseBatchEntry e;
         QString next = "8901234";
-        PurchaseBatchEntry::scanCode = [&next]() -> QCoro::Task<QString> { co_return next; };
+        e.scanCode = [&next]() -> QCoro::Task<QString> { co_return next; };
         e.variationStaticLine->values[1].setText("typed");
         test::await(e.scanVariationItemValueHandler(1));
         QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
         next.clear();
         test::await(e.scanVariationItemValueHandler(1));
         QCOMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("8901234"));
-        PurchaseBatchEntry::scanCode = {};
     }
 
     // ---- the product search page's state ----
@@ -1581,11 +1598,10 @@ private Q_SLOTS:
         QFETCH(QString, entryProduct);
         serveProductsBySku();
         auto* c = open();
-        PurchaseBatchEntry::scanCode = [code]() -> QCoro::Task<QString> { co_return code; };
+        c->batchEntry.scanCode = [code]() -> QCoro::Task<QString> { co_return code; };
         const qsizetype before = server->requestsTo("/product/search").size();
         test::ToastRecorder toasts;
         test::await(c->scanBarcodeSku());
-        PurchaseBatchEntry::scanCode = {};
         QCOMPARE(toasts.messages(), messages);
         QCOMPARE(c->staticProduct ? c->staticProduct->id.value_or(QString()) : QString(), entryProduct);
         QCOMPARE(server->requestsTo("/product/search").size(), before + (code.isEmpty() ? 0 : 1));
@@ -1712,11 +1728,11 @@ private Q_SLOTS:
 
     void theSaveButtonOpensThePaymentStep() {
         QString opened;
-        AddPurchaseController::openPaymentSheet = [&opened](AddPurchaseController*) { opened = "sheet"; };
-        AddPurchaseController::openPaymentPage = [&opened](AddPurchaseController*) { opened = "page"; };
         bool small = false;
-        AddPurchaseController::isSmallWindow = [&small] { return small; };
         auto* c = open();
+        c->openPaymentSheet = [&opened](AddPurchaseController*) { opened = "sheet"; };
+        c->openPaymentPage = [&opened](AddPurchaseController*) { opened = "page"; };
+        c->isSmallWindow = [&small] { return small; };
         test::ToastRecorder toasts;
         c->saveButtonHandler();
         QCOMPARE(toasts.messages(), QStringList{"Please select a supplier first"});

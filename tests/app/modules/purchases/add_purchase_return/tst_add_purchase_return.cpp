@@ -5,6 +5,7 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/installation_settings.h"
@@ -72,10 +73,10 @@ class TestAddPurchaseReturn : public QObject, test::purchase_forms::FormFixture<
     Q_OBJECT
 
 public:
-    TestAddPurchaseReturn() : FormFixture("/purchase/return") {}
+    TestAddPurchaseReturn() : FormFixture("/purchase/return", &add_purchase_return::newAddPurchaseReturnController) {}
 
 private:
-    static AddPurchaseReturnController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
+    AddPurchaseReturnController* open(const QVariant& arguments = {}) { return openSearched(arguments); }
 
 private Q_SLOTS:
     void init() {
@@ -84,12 +85,7 @@ private Q_SLOTS:
         session = test::purchase_forms::signInAdmin(2);
         taxSwitches(true, false);
     }
-    void cleanup() {
-        AddPurchaseReturnController::closeTop = {};
-        AddPurchaseReturnController::closeForm = {};
-        PurchaseBatchEntry::scanCode = {};
-        end();
-    }
+    void cleanup() { end(); }
 
     // ---- opening ----
 
@@ -522,11 +518,11 @@ private Q_SLOTS:
 
     void refusalsAndTheOutcome() {
         int closed = 0;
-        AddPurchaseReturnController::closeForm = [&closed] { ++closed; };
         auto* inventory = Registry::instance().put<InventryController>();
         // Its own first load is over before the save is watched.
         QTRY_VERIFY(!inventory->isWaiting() && !inventory->isLoading.value());
         auto* c = open();
+        c->closeForm = [&closed] { ++closed; };
         test::ToastRecorder toasts;
         line(c, productJson("A", 0), 10, 1);
         c->saveButtonHandler();
