@@ -242,7 +242,12 @@ private Q_SLOTS:
         QVERIFY(test::queuedEventsHandled());
         QCOMPARE(host.nav()->isDialogOnTop(), opens);
         QCOMPARE(Registry::instance().isRegistered<AddNewAccountController>(), opens);
-        QCOMPARE(toasts.messages(), opens ? QStringList{} : QStringList{"You have only added new customer permission"});
+        // An opened form loads its pickers, and with no server behind this window their failure may
+        // toast at any time: only the refusal's warning is this row's.
+        if (opens)
+            QVERIFY(!toasts.messages().contains(QStringLiteral("You have only added new customer permission")));
+        else
+            QCOMPARE(toasts.messages(), QStringList{"You have only added new customer permission"});
         if (opens) QVERIFY(host.nav()->back());
     }
 
