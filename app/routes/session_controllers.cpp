@@ -30,7 +30,7 @@
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -46,7 +46,6 @@
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
-#include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/startup_helper.h"
@@ -198,7 +197,7 @@ void installSessionControllers() {
         .modules =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<ProjectLandingController>(Scope::Session);
+                registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
                 registry.putPermanent<HrmDepartmentsController>(Scope::Session);
                 registry.putPermanent<HrmTeamsController>(Scope::Session);
                 // Its start registers the repair masters that the start-up checklist follows.
@@ -220,7 +219,7 @@ void installSessionControllers() {
                                                     : QList<CategoryModel>{};
     };
     // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
-    MoreController::customersSuppliersPage = [] {
+    ShellHooks::installed.customersSuppliersPage = [] {
         PageScaffold list = makePageScaffold(QStringLiteral("Customers & Suppliers"));
         list.page->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
         list.body->addWidget(new customers_suppliers::CustomersSuppliersView, 1);
