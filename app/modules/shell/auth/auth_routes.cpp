@@ -1,16 +1,12 @@
 // The sign-in page: saved sessions, adding an account, the device page.
 #include "app/modules/shell/auth/bindings/auth_binding.h"
+#include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
-#include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/auth/views/saved_sessions_view.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/userstate_controller.h"
-
-#include <QPointer>
 
 namespace kemora::auth {
 
@@ -26,18 +22,8 @@ void registerRoutes(ScreenRoutes& routes) {
         .countryPicker = [](AuthController* c) { openCountryPicker(c); },
         .platformChooser = [](AuthController* c) { openPlatformChooser(c); },
     };
-    BusinessSwitchController::openChooser = [](BusinessSwitchController* controller, bool narrow) {
-        Navigator* nav = Navigator::instance();
-        if (!nav) return;
-        QPointer<BusinessSwitchController> c(controller);
-        auto dialog =
-            nav->showDialog([c] { return businessSwitchDialog(c); }, {.dismissible = true, .bottomSheet = narrow});
-        Q_UNUSED(dialog);
-    };
     UserstateController::businessSwitch = [](bool narrow) {
-        auto* c = Registry::instance().find<BusinessSwitchController>();
-        if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
-        if (c) c->switchToBusinessDialog(narrow);
+        if (auto* c = BusinessSwitchBinding::session()) c->switchToBusinessDialog(narrow);
     };
 }
 
