@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
@@ -59,7 +60,11 @@ QString orNa(const std::optional<QString>& v) {
 }
 
 void viewAll() {
-    if (CrmDashboardController::viewAllContacts && CrmDashboardController::viewAllContacts()) return;
+    // Inside the CRM home the contacts are its third section; elsewhere their own page.
+    if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
+        landing->selectSection(2);
+        return;
+    }
     if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/crm-contacts")));
 }
 
