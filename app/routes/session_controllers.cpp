@@ -11,6 +11,7 @@
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/administration/users/bindings/users_binding.h"
 #include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
@@ -43,9 +44,11 @@
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/startup_helper.h"
@@ -155,6 +158,20 @@ QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
 // line of the start-up checklist loads again.
+Controller* buildSessionState() {
+    auto* c = new UserstateController;
+    c->loadingView = [] { return shell_kit::loadingDialog(); };
+    c->passcodeView = [](UserstateController* session, bool isClosable) {
+        return shell_kit::passcodeDialog(session, isClosable);
+    };
+    c->closeGuard = [](UserstateController* session) -> QObject* { return new shell_kit::WindowCloseGuard(session); };
+    c->logoutQuestionView = [](UserstateController* session) { return shell_kit::logoutQuestionDialog(session); };
+    c->businessSwitch = [](bool narrow) {
+        if (auto* businesses = BusinessSwitchBinding::session()) businesses->switchToBusinessDialog(narrow);
+    };
+    return c;
+}
+
 void installSessionControllers() {
     installShellHooks();
     installCartHooks();
@@ -183,7 +200,7 @@ void installSessionControllers() {
                 registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
                 registry.putPermanent<SalesController>(Scope::Session);
                 registry.putPermanent<DashboardController>(Scope::Session);
-                registry.putPermanent<UsersController>(Scope::Session);
+                registry.putPermanent<UsersController>(&UsersBinding::build, Scope::Session);
                 registry.putPermanent<VariationsController>(Scope::Session);
             },
         .backOfficeAfterSettings =

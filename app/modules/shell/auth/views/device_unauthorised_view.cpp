@@ -107,9 +107,9 @@ QWidget* accountMenu(QWidget* page) {
                 c->switchToBusinessDialog(ResponsiveWidget::isSmallScreen(page));
         });
         menu->addAction(makeIcon(IconKind::logout, ink, 18), QStringLiteral("Logout"), state, [state] {
-            if (!Navigator::instance() || !UserstateController::logoutQuestionView) return;
-            auto dialog = Navigator::instance()->showDialog(
-                [state] { return UserstateController::logoutQuestionView(state); }, {.dismissible = false});
+            if (!Navigator::instance() || !state->logoutQuestionView) return;
+            auto dialog = Navigator::instance()->showDialog([state] { return state->logoutQuestionView(state); },
+                                                            {.dismissible = false});
             Q_UNUSED(dialog);
         });
     };
