@@ -1,8 +1,9 @@
 #pragma once
 
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
+#include "app/modules/crm/kit/bindings/crm_contacts_binding.h"
 #include "app/modules/crm/kit/bindings/pipeline_dialogs_binding.h"
-#include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
@@ -20,7 +21,7 @@ struct CrmLandingBinding {
             if (Navigator* nav = Navigator::instance()) nav->back();
         };
         c->openContactDialog = [](std::function<void(std::optional<CrmContactModel>)> done) {
-            AddContactController::openContactForm(false, std::nullopt, std::move(done));
+            AddContactBinding::openContactForm(false, std::nullopt, std::move(done));
         };
         return c;
     }
@@ -28,6 +29,7 @@ struct CrmLandingBinding {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<CrmLandingController>([] {
             auto* c = new CrmLandingController;
+            c->contactsList = &CrmContactsBinding::build;
             c->openPipelineDialog = [](std::optional<PipeLineModel> pipeline, std::function<void()> onSaved) {
                 CreatePipelineController::fresh(&PipelineDialogsBinding::pipelineForm)
                     ->addPipeLineHandler(std::move(onSaved), std::move(pipeline));

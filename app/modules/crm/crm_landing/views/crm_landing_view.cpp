@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/bindings/add_reminder_binding.h"
 #include "app/modules/crm/kit/bindings/reminders_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
@@ -128,7 +129,7 @@ void addOnSmallSection(CrmLandingController* c) {
             c->openLead(std::nullopt, std::nullopt);
             break;
         case 2:
-            AddContactController::openContactForm(false, std::nullopt);
+            AddContactBinding::openContactForm(false, std::nullopt);
             break;
         case 3:
             AddReminderController::showAddReminderDialog(&AddReminderBinding::build, false);

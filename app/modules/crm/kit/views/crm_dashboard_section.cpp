@@ -1,6 +1,7 @@
 #include "app/modules/crm/kit/views/crm_dashboard_section.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
@@ -218,7 +219,7 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->addWidget(linkButton(
         QStringLiteral("New Contact"), QStringLiteral("newContact"),
-        [] { AddContactController::openContactForm(false, std::nullopt); }, actions));
+        [] { AddContactBinding::openContactForm(false, std::nullopt); }, actions));
     actionRow->addWidget(linkButton(
         QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
     const int panelHeight = 420;

@@ -4,11 +4,12 @@
 // and its record handed back to the lead dialog, the contact form's field editor and the field
 // previews; PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
-#include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/customize_field_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/platform/installation_settings.h"
@@ -438,7 +439,7 @@ private Q_SLOTS:
             },
             "POST");
         open({1366, 768});
-        AddContactController::openContactForm(false, std::nullopt);
+        AddContactBinding::openContactForm(false, std::nullopt);
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = shown(host(), "contactDialog")) != nullptr);
         typeInto(editOf(dialog, "contactFirstName"), "Old");
@@ -622,7 +623,7 @@ private Q_SLOTS:
             ->createStageItemDialog(false, std::nullopt, board->selectedPipeline(), std::nullopt);
         QTRY_VERIFY(shown(host(), "leadDialog"));
         shot("lead_dialog");
-        AddContactController::openContactForm(false, std::nullopt);
+        AddContactBinding::openContactForm(false, std::nullopt);
         QTRY_VERIFY(shown(host(), "contactDialog"));
         shot("contact_dialog");
     }
