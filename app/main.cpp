@@ -10,6 +10,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/routes/session_controllers.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/templates/second_generation/get_template.h"
 #include "app/widgets/camera_scan_source.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     // Whole-run controllers: the connectivity watch, then the session state (whose start installs
     // the window-close confirmation).
     Registry::instance().putPermanent<NetworkManager>();
-    Registry::instance().putPermanent<UserstateController>();
+    Registry::instance().putPermanent<UserstateController>(&buildSessionState);
     if (!SharedPref::init()) {
         std::fprintf(stderr, "Kemora cannot open its preferences in %s\n", qPrintable(SharedPref::filePath()));
         return 1;

@@ -10,6 +10,7 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
 #include "app/modules/accounts/kit/views/account_list_views.h"
+#include "app/modules/administration/users/bindings/users_binding.h"
 #include "app/modules/catalogue/brands/bindings/brands_binding.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
@@ -29,7 +30,7 @@
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
@@ -40,10 +41,11 @@
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
-#include "app/modules/shell/more/controllers/more_controller.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/startup_helper.h"
@@ -153,6 +155,20 @@ QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
 
 // The session's long-lived controllers, which sign-in registers and sign-out removes, and how each
 // line of the start-up checklist loads again.
+Controller* buildSessionState() {
+    auto* c = new UserstateController;
+    c->loadingView = [] { return shell_kit::loadingDialog(); };
+    c->passcodeView = [](UserstateController* session, bool isClosable) {
+        return shell_kit::passcodeDialog(session, isClosable);
+    };
+    c->closeGuard = [](UserstateController* session) -> QObject* { return new shell_kit::WindowCloseGuard(session); };
+    c->logoutQuestionView = [](UserstateController* session) { return shell_kit::logoutQuestionDialog(session); };
+    c->businessSwitch = [](bool narrow) {
+        if (auto* businesses = BusinessSwitchBinding::session()) businesses->switchToBusinessDialog(narrow);
+    };
+    return c;
+}
+
 void installSessionControllers() {
     installShellHooks();
     installCartHooks();
@@ -181,7 +197,7 @@ void installSessionControllers() {
                 registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
                 registry.putPermanent<SalesController>(Scope::Session);
                 registry.putPermanent<DashboardController>(Scope::Session);
-                registry.putPermanent<UsersController>(Scope::Session);
+                registry.putPermanent<UsersController>(&UsersBinding::build, Scope::Session);
                 registry.putPermanent<VariationsController>(Scope::Session);
             },
         .backOfficeAfterSettings =
@@ -195,7 +211,7 @@ void installSessionControllers() {
         .modules =
             [] {
                 Registry& registry = Registry::instance();
-                registry.putPermanent<ProjectLandingController>(Scope::Session);
+                registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
                 registry.putPermanent<HrmDepartmentsController>(Scope::Session);
                 registry.putPermanent<HrmTeamsController>(Scope::Session);
                 // Its start registers the repair masters that the start-up checklist follows.
@@ -206,7 +222,7 @@ void installSessionControllers() {
             },
     };
     // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
-    MoreController::customersSuppliersPage = [] {
+    ShellHooks::installed.customersSuppliersPage = [] {
         PageScaffold list = makePageScaffold(QStringLiteral("Customers & Suppliers"));
         list.page->setObjectName(QStringLiteral("CustomersSuppliersMobileView"));
         list.body->addWidget(new customers_suppliers::CustomersSuppliersView, 1);

@@ -5,6 +5,11 @@
 
 namespace kemora {
 
+class Controller;
+
 void installSessionControllers();
+// The run's session state (UserstateController), with the shell's session dialogs, the window-close
+// guard and the business switch: what the program's start registers.
+Controller* buildSessionState();
 
 }  // namespace kemora

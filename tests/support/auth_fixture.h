@@ -12,6 +12,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/routes/session_controllers.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
@@ -47,7 +48,7 @@ struct AuthFixture {
         store = memory.get();
         SecureStore::install(std::move(memory));
         timing::setScale(0.01);
-        state = Registry::instance().putPermanent<UserstateController>();
+        state = Registry::instance().putPermanent<UserstateController>(&buildSessionState);
         window = std::make_unique<QWidget>();
         window->resize(size);
         nav = std::make_unique<Navigator>(window.get(), &AppPages::table());

@@ -60,6 +60,7 @@ QList<UserModel> UsersController::shownUsers() const {
 }
 
 void UsersController::addUserDialog() {
+    Q_ASSERT(openAddUserDialog);
     if (openAddUserDialog) openAddUserDialog(this);
 }
 

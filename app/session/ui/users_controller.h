@@ -41,8 +41,8 @@ public:
     Rx<MediaModel> photo;                       // the uploaded photo; present when "path" is set
     Rx<QString> pickedPhotoPath;                // a local picture not uploaded yet
 
-    // Opens the user form (a side dialog); the module's routes file fills it with the view.
-    static inline std::function<void(UsersController*)> openAddUserDialog;
+    // Opens the user form (a side dialog); set by the binding that makes this controller.
+    std::function<void(UsersController*)> openAddUserDialog;
     // The user form's role choice: the business's roles (made, and loading, on first use) and the
     // text shown for a role's name. The roles module, above this one, fills it in its routes; the
     // choice is empty without it.

@@ -32,16 +32,17 @@ public:
     void onClose() override;
 
     // -- dialogs and session flows ----------------------------------------------------------
-    // The dialogs' contents, made by the module's views (installed at start, so that the controller
-    // includes no view). Without them the flows run and no dialog opens.
-    static inline std::function<QWidget*()> loadingView;
-    static inline std::function<QWidget*(UserstateController* session, bool isClosable)> passcodeView;
+    // The dialogs' contents, made by the shell's views and set by whoever makes this controller (the
+    // program's start, through buildSessionState), so that the controller includes no view. Without
+    // them the flows run and no dialog opens.
+    std::function<QWidget*()> loadingView;
+    std::function<QWidget*(UserstateController* session, bool isClosable)> passcodeView;
     // The window-close confirmation: an event filter owned by the session, installed on the application.
-    static inline std::function<QObject*(UserstateController* session)> closeGuard;
-    // The business switch (the auth module's chooser), installed at start.
-    static inline std::function<void(bool narrow)> businessSwitch;
+    std::function<QObject*(UserstateController* session)> closeGuard;
+    // The business switch (the auth module's chooser).
+    std::function<void(bool narrow)> businessSwitch;
     // The sign-out question ("Do you want to save this account?"), for pages that ask it.
-    static inline std::function<QWidget*(UserstateController* session)> logoutQuestionView;
+    std::function<QWidget*(UserstateController* session)> logoutQuestionView;
     // The session's long-lived controllers, named where the modules are put together (the dashboard's
     // routes file): this controller, which every module reads, knows none of them. Each registers
     // its controllers in the session scope; an empty one registers nothing.

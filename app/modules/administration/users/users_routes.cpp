@@ -1,5 +1,4 @@
-// The users screen (a page of its own, and in the shell over the controller made at sign-in) and
-// the user form that its controller opens.
+// The users screen (a page of its own, and in the shell over the controller made at sign-in).
 #include "app/modules/administration/users/bindings/users_binding.h"
 #include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,7 +6,6 @@
 namespace kemora::users {
 
 void registerRoutes(ScreenRoutes& routes) {
-    UsersController::openAddUserDialog = &showAddUserDialog;
     routes.addPage(QStringLiteral("/users"),
                    {.bind = &UsersBinding::dependencies, .page = [] { return new UsersView; }});
     routes.addInShellPage(QStringLiteral("/users"), {.page = [] { return new UsersView(true); }});

@@ -1,4 +1,4 @@
-// The pipelines settings page, and the pipeline and stage dialogs its controllers open.
+// The pipelines settings page.
 #include "app/modules/crm/crm_pipelines_settings/bindings/crm_pipelines_settings_binding.h"
 #include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -6,7 +6,6 @@
 namespace kemora::crm_pipelines_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
-    installDialogHooks();
     routes.addPage(QStringLiteral("/crm-pipelines-settings"), {.bind = &CrmPipelinesSettingsBinding::dependencies,
                                                                .page = [] { return new CrmPipelinesSettingsView; }});
 }

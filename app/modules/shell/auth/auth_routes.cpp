@@ -1,16 +1,10 @@
 // The sign-in page: saved sessions, adding an account, the device page.
 #include "app/modules/shell/auth/bindings/auth_binding.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
-#include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/auth/views/saved_sessions_view.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/session/ui/userstate_controller.h"
-
-#include <QPointer>
 
 namespace kemora::auth {
 
@@ -18,26 +12,13 @@ void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/auth"),
                    {.bind = &AuthBinding::dependencies, .page = [] { return new UsersSessionView; }});
 
-    // The pages and dialogs the sign-in and business-switch controllers open (they never include views).
+    // The pages and dialogs the sign-in controller opens (it never includes views).
     AuthController::pages = {
         .login = [] { return createLoginView(); },
         .verifyOtp = [] { return createVerifyOtpView(); },
         .deviceUnauthorised = [](const UserDeviceModel& device) { return createDeviceUnauthorisedView(device); },
         .countryPicker = [](AuthController* c) { openCountryPicker(c); },
         .platformChooser = [](AuthController* c) { openPlatformChooser(c); },
-    };
-    BusinessSwitchController::openChooser = [](BusinessSwitchController* controller, bool narrow) {
-        Navigator* nav = Navigator::instance();
-        if (!nav) return;
-        QPointer<BusinessSwitchController> c(controller);
-        auto dialog =
-            nav->showDialog([c] { return businessSwitchDialog(c); }, {.dismissible = true, .bottomSheet = narrow});
-        Q_UNUSED(dialog);
-    };
-    UserstateController::businessSwitch = [](bool narrow) {
-        auto* c = Registry::instance().find<BusinessSwitchController>();
-        if (!c) c = Registry::instance().put<BusinessSwitchController>(Scope::Session);
-        if (c) c->switchToBusinessDialog(narrow);
     };
 }
 

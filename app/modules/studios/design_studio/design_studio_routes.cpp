@@ -1,5 +1,5 @@
 // The designer of second-generation templates, and its dialogs.
-#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
+#include "app/modules/administration/kit/bindings/custom_field_settings_binding.h"
 #include "app/modules/studios/design_studio/bindings/design_studio_binding.h"
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
@@ -11,7 +11,7 @@ namespace kemora::design_studio {
 void registerRoutes(ScreenRoutes& routes) {
     // "C.F Value": the custom-field settings' own pick-a-field panel.
     pickCustomField = []() -> QCoro::Task<std::optional<CustomFieldPick>> {
-        registerIfMissing<CustomFieldSettingsController>();
+        CustomFieldSettingsBinding::dependencies();
         CustomFieldSettingsController* fields = Registry::instance().findIfRegistered<CustomFieldSettingsController>();
         if (!fields) co_return std::nullopt;
         const std::optional<CustomFieldWidgetModel> picked = co_await fields->showSelectCustomFieldDialog();

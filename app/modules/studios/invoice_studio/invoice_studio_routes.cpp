@@ -1,15 +1,11 @@
 // The first-generation designer's page.
 #include "app/modules/studios/invoice_studio/bindings/invoice_studio_binding.h"
 #include "app/modules/studios/invoice_studio/views/invoice_studio_view.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/kit/views/studio_questions.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::invoice_studio {
 
 void registerRoutes(ScreenRoutes& routes) {
-    InvoiceController::confirm = studios_kit::askQuestion;
-    InvoiceController::headDialog = studios_kit::askHeadTitle;
     routes.addPage(QStringLiteral("/invoice-studio"),
                    {.bind = &InvoiceStudioBinding::dependencies, .page = [] { return new InvoiceStudioView; }});
 }

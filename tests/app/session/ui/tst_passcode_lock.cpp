@@ -5,6 +5,7 @@
 #include "app/helpers/shared_pref.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
+#include "app/routes/session_controllers.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -39,7 +40,7 @@ struct LockFixture {
         auto memory = std::make_unique<MemorySecureStore>();
         store = memory.get();
         SecureStore::install(std::move(memory));
-        state = Registry::instance().putPermanent<UserstateController>();
+        state = Registry::instance().putPermanent<UserstateController>(&buildSessionState);
         passcode_hash::setIterations(1000);
     }
     ~LockFixture() {

@@ -33,6 +33,7 @@ void CreateCustomFieldController::createCustomFieldDialog(bool edit, const Custo
     if (extras.pipeLine) pipeline.set(*extras.pipeLine);
     if (!extras.leadSourceList.isEmpty()) leadSourceList = extras.leadSourceList;
     callBack = std::move(extras.callBack);
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

@@ -35,8 +35,8 @@ public:
     static QStringList fieldTypes();    // "text", "textarea", "number", "select"
     static QStringList templateList();  // "Custom", "Lead Sources"
 
-    // Opens the dialog (a side panel); the module's routes file fills it with the view.
-    static inline std::function<void(CreateCustomFieldController*)> openDialog;
+    // Opens the dialog (a side panel); set by the binding that makes this controller.
+    std::function<void(CreateCustomFieldController*)> openDialog;
     // Closes the open dialog; the dialog sets it while it is shown.
     std::function<void()> closeDialog;
 

@@ -101,6 +101,7 @@ QCoro::Task<bool> CustomFieldSettingsController::deleteHandler(CustomFieldWidget
 }
 
 QCoro::Task<std::optional<CustomFieldWidgetModel>> CustomFieldSettingsController::showSelectCustomFieldDialog() {
+    Q_ASSERT(selectDialog);
     if (!selectDialog) co_return std::nullopt;
     co_return co_await selectDialog(this);
 }

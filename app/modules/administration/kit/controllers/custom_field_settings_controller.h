@@ -35,9 +35,8 @@ public:
     QString selectedRef() const;
 
     // Shows the pick-a-field dialog; gives the tapped field, or nothing when it was dismissed.
-    // The module's routes file fills it with the view.
-    static inline std::function<QCoro::Task<std::optional<CustomFieldWidgetModel>>(CustomFieldSettingsController*)>
-        selectDialog;
+    // Set by the binding that makes this controller.
+    std::function<QCoro::Task<std::optional<CustomFieldWidgetModel>>(CustomFieldSettingsController*)> selectDialog;
 
     void onInit() override;
     // Loads the fields of the selected kind. Only the latest load's answer is applied (a tab changed

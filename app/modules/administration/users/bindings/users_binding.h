@@ -1,16 +1,22 @@
-// The users list is registered for the whole signed-in session at sign-in; the route registers one
-// only when none exists, in the session scope too.
+// The users list is registered for the whole signed-in session at sign-in (through `build`); the
+// route registers one only when none exists, in the session scope too.
 #pragma once
 
+#include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/users_controller.h"
 
 namespace kemora {
 
 struct UsersBinding {
+    static Controller* build() {
+        auto* c = new UsersController;
+        c->openAddUserDialog = &users::showAddUserDialog;
+        return c;
+    }
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<UsersController>(Scope::Session);
+        r.lazyPutIfMissing<UsersController>(&build, Scope::Session);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
+#include "app/modules/administration/users/bindings/users_binding.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/ui/users_controller.h"
@@ -327,9 +328,8 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
 
 UsersView::UsersView(bool inShell, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersView"));
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<UsersController>(Scope::Session);
-    UsersController* c = r.find<UsersController>();
+    UsersBinding::dependencies();
+    UsersController* c = Registry::instance().find<UsersController>();
     auto* responsive = new ResponsiveWidget([c, inShell] { return usersLayout(c, false, inShell); }, {},
                                             [c, inShell] { return usersLayout(c, true, inShell); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Manage All Users")}, responsive, true, this);

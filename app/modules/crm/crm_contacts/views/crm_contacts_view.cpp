@@ -1,6 +1,6 @@
 #include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 
-#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/bindings/crm_contacts_binding.h"
 #include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_fields.h"
@@ -13,10 +13,9 @@ namespace kemora::crm_contacts {
 
 CrmContactsView::CrmContactsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmContactsView"));
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CrmContactsController>();
+    CrmContactsBinding::dependencies();
     PageScaffold s = makePageScaffold(QStringLiteral("Contacts"), this);
-    s.body->addWidget(crm_kit::crmContactsSection(r.find<CrmContactsController>(), s.page), 1);
+    s.body->addWidget(crm_kit::crmContactsSection(Registry::instance().find<CrmContactsController>(), s.page), 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(s.page);

@@ -4,6 +4,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
+#include "app/modules/crm/kit/bindings/add_reminder_binding.h"
+#include "app/modules/crm/kit/bindings/reminders_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
@@ -126,10 +129,10 @@ void addOnSmallSection(CrmLandingController* c) {
             c->openLead(std::nullopt, std::nullopt);
             break;
         case 2:
-            AddContactController::openContactForm(false, std::nullopt);
+            AddContactBinding::openContactForm(false, std::nullopt);
             break;
         case 3:
-            AddReminderController::showAddReminderDialog(false);
+            AddReminderController::showAddReminderDialog(&AddReminderBinding::build, false);
             break;
         default:
             break;
@@ -243,9 +246,8 @@ QWidget* remindersSectionOnDemand(CrmLandingController* c, QWidget* parent) {
     column->setContentsMargins(0, 0, 0, 0);
     const auto build = [controller, page, column] {
         if (!controller || controller->selectedSection.value() != 3 || column->count() > 0) return;
-        Registry& r = Registry::instance();
-        r.lazyPutIfMissing<RemindersController>();
-        column->addWidget(crm_kit::remindersSection(r.find<RemindersController>(), page));
+        RemindersBinding::dependencies();
+        column->addWidget(crm_kit::remindersSection(Registry::instance().find<RemindersController>(), page));
     };
     build();
     c->selectedSection.subscribe(page, build);

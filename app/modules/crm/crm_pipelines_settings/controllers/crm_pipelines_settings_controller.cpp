@@ -118,8 +118,8 @@ void CrmPipelinesSettingsController::runAction(int index, const QString& pipelin
         auto t = self->getData();
         Q_UNUSED(t);
     };
-    if (index == 0) CreatePipelineController::fresh()->addPipeLineHandler(reload, p);
-    if (index == 1) PipelineStagesController::fresh()->addStageHandler(p, reload);
+    if (index == 0) CreatePipelineController::fresh(pipelineForm)->addPipeLineHandler(reload, p);
+    if (index == 1) PipelineStagesController::fresh(stageManager)->addStageHandler(p, reload);
 }
 
 }  // namespace kemora

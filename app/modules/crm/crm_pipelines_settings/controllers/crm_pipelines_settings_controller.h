@@ -8,6 +8,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/grid/list_paging.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -26,6 +27,9 @@ public:
     ListGridState grid;
 
     static QStringList pipelineActions() { return {QStringLiteral("Edit"), QStringLiteral("Manage Stages")}; }
+    // Set by the binding that makes this controller: how the pipeline form's and the stage manager's
+    // controllers are made (each with its dialog).
+    Registry::Builder pipelineForm, stageManager;
 
     void onInit() override;
     void getTableHead();

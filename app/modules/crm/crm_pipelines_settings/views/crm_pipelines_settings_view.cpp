@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
+#include "app/modules/crm/crm_pipelines_settings/bindings/crm_pipelines_settings_binding.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -42,7 +42,8 @@ IconKind pipelineIcon(const QString& key) {
 }
 
 void createPipeline(QPointer<CrmPipelinesSettingsController> c) {
-    CreatePipelineController::fresh()->addPipeLineHandler([c] {
+    if (!c) return;
+    CreatePipelineController::fresh(c->pipelineForm)->addPipeLineHandler([c] {
         if (c) fire(c->getData());
     });
 }
@@ -247,7 +248,7 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
 CrmPipelinesSettingsView::CrmPipelinesSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CrmPipelinesSettingsView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CrmPipelinesSettingsController>();
+    r.lazyPutIfMissing<CrmPipelinesSettingsController>(&CrmPipelinesSettingsBinding::build);
     CrmPipelinesSettingsController* c = r.find<CrmPipelinesSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -15,17 +15,11 @@ namespace kemora {
 using custom_field_widget_model::DataLineForm;
 using custom_field_widget_model::FormLines;
 
-AddContactController* AddContactController::fresh() {
+AddContactController* AddContactController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<AddContactController>()) r.remove<AddContactController>(true);
-    r.lazyPut<AddContactController>();
+    r.lazyPut<AddContactController>(std::move(builder));
     return r.find<AddContactController>();
-}
-
-void AddContactController::openContactForm(bool edit, std::optional<CrmContactModel> record,
-                                           std::function<void(std::optional<CrmContactModel>)> callBack) {
-    const FormLines lines = contactFormLines ? contactFormLines() : FormLines{};
-    fresh()->createContactDialog(edit, std::move(record), lines.general, lines.additional, std::move(callBack));
 }
 
 void AddContactController::createContactDialog(bool edit, std::optional<CrmContactModel> record,
@@ -41,6 +35,7 @@ void AddContactController::createContactDialog(bool edit, std::optional<CrmConta
         dataLines.assign(record->dataLines);
     }
     generateDataLine();
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/data/models/crm_contact_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -35,19 +36,15 @@ public:
     Rx<bool> isSaving{false};
     std::function<void(std::optional<CrmContactModel>)> onCallBack;
 
-    static inline std::function<void(AddContactController*)> openDialog;
-    static inline std::function<void()> closeDialog;
-    // The contact form's field editor over the two lists (filled where the editor lives).
-    static inline std::function<void(QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional)>
+    // Set by the binding that makes this controller: the side dialog and its closing, and the
+    // contact form's field editor over the two lists.
+    std::function<void(AddContactController*)> openDialog;
+    std::function<void()> closeDialog;
+    std::function<void(QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional)>
         openFieldEditor;
 
-    // The contact form lines of the CRM settings (filled where they are held); none: no fields.
-    static inline std::function<custom_field_widget_model::FormLines()> contactFormLines;
-
-    static AddContactController* fresh();
-    // Every opener's way in: a fresh controller over the CRM settings' contact form lines.
-    static void openContactForm(bool edit, std::optional<CrmContactModel> record,
-                                std::function<void(std::optional<CrmContactModel>)> callBack = {});
+    // Removes a registered one and registers a new one, made by `builder`.
+    static AddContactController* fresh(Registry::Builder builder);
 
     void createContactDialog(bool edit, std::optional<CrmContactModel> record, QList<CustomFieldWidgetModel> general,
                              QList<CustomFieldWidgetModel> additional,

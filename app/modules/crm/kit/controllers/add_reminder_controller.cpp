@@ -12,13 +12,15 @@
 
 namespace kemora {
 
-void AddReminderController::showAddReminderDialog(bool isEditMode, std::optional<ReminderModel> editData,
+void AddReminderController::showAddReminderDialog(Registry::Builder builder, bool isEditMode,
+                                                  std::optional<ReminderModel> editData,
                                                   std::function<void()> callback) {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddReminderController>();
+    r.lazyPutIfMissing<AddReminderController>(std::move(builder));
     AddReminderController* c = r.find<AddReminderController>();
     c->setData(isEditMode, std::move(callback), std::move(editData));
-    if (openDialog) openDialog(c);
+    Q_ASSERT(c->openDialog);
+    if (c->openDialog) c->openDialog(c);
 }
 
 void AddReminderController::setData(bool edit, std::function<void()> cb, std::optional<ReminderModel> given) {

@@ -6,6 +6,7 @@
 
 #include "app/data/models/reminder_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -37,11 +38,13 @@ public:
     RxList<UserModel> selectedUsers;
     std::function<void()> callback;
 
-    static inline std::function<void(AddReminderController*)> openDialog;
-    static inline std::function<void()> closeDialog;
+    // Set by the binding that makes this controller: the side dialog and its closing.
+    std::function<void(AddReminderController*)> openDialog;
+    std::function<void()> closeDialog;
 
-    // Opens the dialog over the registered controller (a fresh one when none is).
-    static void showAddReminderDialog(bool isEditMode, std::optional<ReminderModel> editData = std::nullopt,
+    // Opens the dialog over the registered controller (a fresh one made by `builder` when none is).
+    static void showAddReminderDialog(Registry::Builder builder, bool isEditMode,
+                                      std::optional<ReminderModel> editData = std::nullopt,
                                       std::function<void()> callback = {});
 
     void setData(bool isEditMode, std::function<void()> callback, std::optional<ReminderModel> reminder);

@@ -28,10 +28,10 @@ FormLines formOf(const PipeLineModel& p) {
 
 }  // namespace
 
-AddStageItemController* AddStageItemController::fresh() {
+AddStageItemController* AddStageItemController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<AddStageItemController>()) r.remove<AddStageItemController>(true);
-    r.lazyPut<AddStageItemController>();
+    r.lazyPut<AddStageItemController>(std::move(builder));
     return r.find<AddStageItemController>();
 }
 
@@ -67,6 +67,7 @@ void AddStageItemController::createStageItemDialog(bool edit, std::optional<Stag
         dataLines.assign({});
     }
     generateDataLine();
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 
@@ -126,6 +127,7 @@ void AddStageItemController::contactCreated(std::optional<CrmContactModel> conta
 }
 
 void AddStageItemController::openCreateContact() {
+    Q_ASSERT(openContactDialog);
     if (!openContactDialog) return;
     QPointer<AddStageItemController> self(this);
     openContactDialog([self](std::optional<CrmContactModel> contact) {

@@ -8,6 +8,7 @@
 
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -40,15 +41,15 @@ public:
     TextController emailController;
     TextController phoneController;
 
-    // Shows and closes the dialog (filled by the module's routes file with the view).
-    static inline std::function<void(AddStageItemController*)> openDialog;
-    static inline std::function<void()> closeDialog;
-    // Opens the contact dialog for a new contact; `done` gets the stored contact (none when the
-    // server's answer named none).
-    static inline std::function<void(std::function<void(std::optional<CrmContactModel>)> done)> openContactDialog;
+    // Set by the binding that makes this controller: shows and closes the dialog, and opens the
+    // contact dialog for a new contact; `done` gets the stored contact (none when the server's answer
+    // named none).
+    std::function<void(AddStageItemController*)> openDialog;
+    std::function<void()> closeDialog;
+    std::function<void(std::function<void(std::optional<CrmContactModel>)> done)> openContactDialog;
 
-    // Removes a registered one and registers a new one.
-    static AddStageItemController* fresh();
+    // Removes a registered one and registers a new one, made by `builder`.
+    static AddStageItemController* fresh(Registry::Builder builder);
 
     // Opens the dialog: a new lead (in `stage`, else the CRM home's first stage) or a copy of
     // `lead`; a new lead's staff is the signed-in user when the users list holds them.

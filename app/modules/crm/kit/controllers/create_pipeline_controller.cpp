@@ -15,10 +15,10 @@ QString CreatePipelineController::shownIcon(const QString& key) {
     return iconList().contains(key) ? key : iconList().first();
 }
 
-CreatePipelineController* CreatePipelineController::fresh() {
+CreatePipelineController* CreatePipelineController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<CreatePipelineController>()) r.remove<CreatePipelineController>(true);
-    r.lazyPut<CreatePipelineController>();
+    r.lazyPut<CreatePipelineController>(std::move(builder));
     return r.find<CreatePipelineController>();
 }
 
@@ -30,6 +30,7 @@ void CreatePipelineController::addPipeLineHandler(std::function<void()> done, st
     }
     auto roles = getRoles();
     Q_UNUSED(roles);
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

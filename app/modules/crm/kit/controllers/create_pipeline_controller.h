@@ -8,6 +8,7 @@
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/data/models/user_role_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -44,13 +45,13 @@ public:
     // The icon a key is drawn as: "coins" and "chartLine" their own, the folder for any other or none.
     static QString shownIcon(const QString& key);
 
-    // Shows the dialog (filled by the module's routes file with the view).
-    static inline std::function<void(CreatePipelineController*)> openDialog;
-    // Closes the dialog on top.
-    static inline std::function<void()> closeDialog;
+    // Set by the binding that makes this controller: shows the dialog, and closes the dialog on top.
+    std::function<void(CreatePipelineController*)> openDialog;
+    std::function<void()> closeDialog;
 
-    // Removes a registered one and registers a new one: every opening starts from the defaults.
-    static CreatePipelineController* fresh();
+    // Removes a registered one and registers a new one, made by `builder`: every opening starts from
+    // the defaults.
+    static CreatePipelineController* fresh(Registry::Builder builder);
 
     // Opens the dialog: editing `data` when given, else creating; `done` runs after a successful save.
     void addPipeLineHandler(std::function<void()> done, std::optional<PipeLineModel> data = std::nullopt);

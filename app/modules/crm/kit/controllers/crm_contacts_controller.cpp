@@ -104,6 +104,7 @@ QCoro::Task<> CrmContactsController::exportToCsv() {
 }
 
 QCoro::Task<> CrmContactsController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("CRM Contacts"), grid.gridState());
 }
 
@@ -149,9 +150,8 @@ void CrmContactsController::batchSelectHandler(bool on) {
 }
 
 QList<CustomFieldWidgetModel> CrmContactsController::batchFields() const {
-    const custom_field_widget_model::FormLines lines = AddContactController::contactFormLines
-                                                           ? AddContactController::contactFormLines()
-                                                           : custom_field_widget_model::FormLines{};
+    const custom_field_widget_model::FormLines lines =
+        contactFormLines ? contactFormLines() : custom_field_widget_model::FormLines{};
     QList<CustomFieldWidgetModel> out;
     for (const QList<CustomFieldWidgetModel>* list : {&lines.general, &lines.additional})
         for (const CustomFieldWidgetModel& f : *list) {
@@ -173,6 +173,7 @@ void CrmContactsController::showBatchUpdateDialogue() {
         return;
     }
     batchValues.clear();
+    Q_ASSERT(openBatchDialog);
     if (openBatchDialog) openBatchDialog(this);
 }
 
@@ -181,9 +182,8 @@ void CrmContactsController::setBatchValue(const QString& fieldId, const QString&
 }
 
 CrmContactModel CrmContactsController::batchRecord(const CrmContactModel& contact) const {
-    custom_field_widget_model::FormLines lines = AddContactController::contactFormLines
-                                                     ? AddContactController::contactFormLines()
-                                                     : custom_field_widget_model::FormLines{};
+    custom_field_widget_model::FormLines lines =
+        contactFormLines ? contactFormLines() : custom_field_widget_model::FormLines{};
     CrmContactModel c = contact;
     custom_field_widget_model::syncDataLines(c.dataLines, lines, custom_field_widget_model::DataLineForm::Contact);
     for (DataLine& line : c.dataLines) {

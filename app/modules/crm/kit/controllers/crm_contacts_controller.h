@@ -40,12 +40,13 @@ public:
     QHash<QString, QString> batchValues;  // custom field id → the value to set; empty: unchanged
     ListGridState grid;                   // the columns and the live grid's snapshot (exports)
 
-    // The batch update's side dialog over this controller, and its closing (filled by the routes file).
-    static inline std::function<void(CrmContactsController*)> openBatchDialog;
-    static inline std::function<void()> closeBatchDialog;
-
-    // The PDF export of a grid under a title (the export options dialog), filled by the routes file.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding that makes this controller: the batch update's side dialog over this
+    // controller and its closing, and the PDF export of a grid under a title (the export options dialog).
+    std::function<void(CrmContactsController*)> openBatchDialog;
+    std::function<void()> closeBatchDialog;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // The contact form lines of the CRM settings, which the batch update offers; none: no fields.
+    std::function<custom_field_widget_model::FormLines()> contactFormLines;
 
     void onInit() override;
     void getTableHead();

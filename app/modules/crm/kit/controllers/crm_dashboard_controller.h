@@ -33,10 +33,6 @@ public:
     Rx<StageItemStats> leadStats;
     Rx<CrmDashboardModel> dashboardData;
 
-    // "View All": the CRM home's contacts section (filled by the home's routes file); without a
-    // home the contacts list's own page.
-    static inline std::function<bool()> viewAllContacts;
-
     void onInit() override;
     // Reloads the figures; only the latest load's answer is kept, a failed one changes nothing.
     QCoro::Task<> getData();

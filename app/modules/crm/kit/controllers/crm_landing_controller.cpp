@@ -30,7 +30,7 @@ void CrmLandingController::onInit() {
     // The dashboard's and contacts' loads go out first, then the home's own three side by side.
     Registry& r = Registry::instance();
     if (!r.isRegistered<CrmDashboardController>()) r.put<CrmDashboardController>();
-    if (!r.isRegistered<CrmContactsController>()) r.put<CrmContactsController>();
+    if (!r.isRegistered<CrmContactsController>()) r.put<CrmContactsController>(contactsList);
     getTableHead();
     start(getUserRoles());
     start(getPipelines());

@@ -17,6 +17,7 @@
 #include "app/data/models/user_role_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QColor>
@@ -51,6 +52,8 @@ public:
     ListGridState grid;  // the lead table's columns and the live grid's snapshot (exports)
 
     // Set by the binding that makes this controller, with its module's views (a controller includes no view).
+    // How the contacts list the home holds is made (with its dialogs and export).
+    Registry::Builder contactsList;
     // The pipeline dialog: create (no pipeline) or edit, running `onSaved` after a save.
     std::function<void(std::optional<PipeLineModel> pipeline, std::function<void()> onSaved)> openPipelineDialog;
     // The stage manager of `pipeline`, running `onSaved` after its save.

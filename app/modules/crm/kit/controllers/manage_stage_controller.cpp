@@ -13,10 +13,10 @@ namespace kemora {
 
 using crm_pipeline_model::StageModel;
 
-PipelineStagesController* PipelineStagesController::fresh() {
+PipelineStagesController* PipelineStagesController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PipelineStagesController>()) r.remove<PipelineStagesController>(true);
-    r.lazyPut<PipelineStagesController>();
+    r.lazyPut<PipelineStagesController>(std::move(builder));
     return r.find<PipelineStagesController>();
 }
 
@@ -25,6 +25,7 @@ void PipelineStagesController::addStageHandler(const PipeLineModel& p, std::func
     pipeline.set(p);
     auto load = getStages(p.id.value_or(QString()));
     Q_UNUSED(load);
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

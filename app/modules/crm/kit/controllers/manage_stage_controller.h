@@ -6,6 +6,7 @@
 
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -36,9 +37,11 @@ public:
         return {QStringLiteral("Open"), QStringLiteral("Closed Won"), QStringLiteral("Closed Lost")};
     }
 
-    static inline std::function<void(PipelineStagesController*)> openDialog;
-    static inline std::function<void()> closeDialog;
-    static PipelineStagesController* fresh();
+    // Set by the binding that makes this controller: the dialog and its closing.
+    std::function<void(PipelineStagesController*)> openDialog;
+    std::function<void()> closeDialog;
+    // Removes a registered one and registers a new one, made by `builder`.
+    static PipelineStagesController* fresh(Registry::Builder builder);
 
     void addStageHandler(const PipeLineModel& p, std::function<void()> saved);
     QCoro::Task<> getStages(QString pipelineId);

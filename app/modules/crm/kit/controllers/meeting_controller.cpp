@@ -43,13 +43,14 @@ const QString kMeetingDurationRefused = QStringLiteral("Duration must be more th
 
 }  // namespace
 
-void MeetingController::showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting,
+void MeetingController::showCreateMeetingDialog(Registry::Builder builder, bool isEditMode, const MeetingModel& meeting,
                                                 std::function<void()> callBack) {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<MeetingController>();
+    r.lazyPutIfMissing<MeetingController>(std::move(builder));
     MeetingController* c = r.find<MeetingController>();
     c->setData(isEditMode, std::move(callBack), meeting);
-    if (openDialog) openDialog(c);
+    Q_ASSERT(c->openDialog);
+    if (c->openDialog) c->openDialog(c);
 }
 
 void MeetingController::onInit() {
@@ -285,13 +286,14 @@ QCoro::Task<bool> MeetingController::saveHandler() {
     QPointer<MeetingController> self(this);
     const PageWatch dialog;
     const bool edit = isEditMode.value();
+    // Kept apart from the controller, which a dialog closed meanwhile takes with it.
+    const auto cb = callBack;
     auto call = edit ? CrmServices::updateMeeting(meeting.value().id.value_or(QString()), *body)
                      : CrmServices::addMeeting(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success,
                edit ? QStringLiteral("Meeting Updated Successfully") : QStringLiteral("Meeting Added Successfully"));
-    const auto cb = callBack;
     if (self) {
         if (closeDialog && dialog.stillShown()) closeDialog();
         Registry& r = Registry::instance();

@@ -8,6 +8,7 @@
 
 #include "app/data/models/crm_contact_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -56,11 +57,12 @@ public:
     Rx<QString> meetingType;
     std::function<void()> callBack;
 
-    static inline std::function<void(MeetingController*)> openDialog;
-    static inline std::function<void()> closeDialog;
+    // Set by the binding that makes this controller: the dialog and its closing.
+    std::function<void(MeetingController*)> openDialog;
+    std::function<void()> closeDialog;
 
-    // Opens the dialog over the registered controller (a new one when none is).
-    static void showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting,
+    // Opens the dialog over the registered controller (a new one made by `builder` when none is).
+    static void showCreateMeetingDialog(Registry::Builder builder, bool isEditMode, const MeetingModel& meeting,
                                         std::function<void()> callBack = {});
 
     void onInit() override;

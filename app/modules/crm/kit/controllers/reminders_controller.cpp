@@ -129,6 +129,7 @@ QCoro::Task<bool> RemindersController::deleteHandler(ReminderModel reminder) {
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return ok;
     reload();
+    Q_ASSERT(closeConfirmation);
     if (closeConfirmation) closeConfirmation();
     co_return true;
 }
@@ -136,6 +137,7 @@ QCoro::Task<bool> RemindersController::deleteHandler(ReminderModel reminder) {
 void RemindersController::askDelete(const QString& id) {
     const ReminderModel r = reminderById(id);
     QPointer<RemindersController> self(this);
+    Q_ASSERT(confirm);
     if (confirm)
         confirm(QStringLiteral("Are you sure you want to remove?"), [self, r] {
             if (self) {
@@ -147,14 +149,14 @@ void RemindersController::askDelete(const QString& id) {
 
 void RemindersController::addReminder() {
     QPointer<RemindersController> self(this);
-    AddReminderController::showAddReminderDialog(false, std::nullopt, [self] {
+    AddReminderController::showAddReminderDialog(reminderDialog, false, std::nullopt, [self] {
         if (self) self->reload();
     });
 }
 
 void RemindersController::editReminder(const QString& id) {
     QPointer<RemindersController> self(this);
-    AddReminderController::showAddReminderDialog(true, reminderById(id), [self] {
+    AddReminderController::showAddReminderDialog(reminderDialog, true, reminderById(id), [self] {
         if (self) self->reload();
     });
 }
@@ -166,6 +168,7 @@ QCoro::Task<> RemindersController::exportToCsv() {
 }
 
 QCoro::Task<> RemindersController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Reminders"), grid.gridState());
 }
 

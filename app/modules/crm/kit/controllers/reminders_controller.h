@@ -10,6 +10,7 @@
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/grid/list_paging.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -28,10 +29,12 @@ public:
     bool isFiltered = false;
     FilterMaps lastFilters;  // the filter set the list was last reloaded for
 
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
-    // The question before a delete (filled where the dialogs live): runs `onYes` on "Yes".
-    static inline std::function<void(QString question, std::function<void()> onYes)> confirm;
-    static inline std::function<void()> closeConfirmation;
+    // Set by the binding that makes this controller: the PDF export, the question before a delete
+    // (runs `onYes` on "Yes") and its closing, and how the reminder dialog's controller is made.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    std::function<void(QString question, std::function<void()> onYes)> confirm;
+    std::function<void()> closeConfirmation;
+    Registry::Builder reminderDialog;
 
     void onInit() override;
     void getTableHead();

@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_messages.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/views/crm_list_parts.h"
@@ -84,7 +85,7 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
                                      .titleColor = QColor(Qt::white),
                                      .iconColor = QColor(Qt::white),
-                                     .onTap = [] { AddContactController::openContactForm(false, std::nullopt); },
+                                     .onTap = [] { AddContactBinding::openContactForm(false, std::nullopt); },
                                      .title = QStringLiteral("Create Contact"),
                                      .icon = IconKind::add,
                                      .gap = 5},
@@ -203,7 +204,7 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
                                         .circleColor = QColor(Qt::transparent),
                                         .iconSize = 15,
                                         .padding = 6,
-                                        .onTap = [copy] { AddContactController::openContactForm(true, copy); }},
+                                        .onTap = [copy] { AddContactBinding::openContactForm(true, copy); }},
                                        card);
     edit->setObjectName(QStringLiteral("editContact"));
     top->addWidget(edit);

@@ -1,8 +1,10 @@
 #include "app/modules/crm/kit/views/crm_dashboard_section.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
@@ -59,7 +61,11 @@ QString orNa(const std::optional<QString>& v) {
 }
 
 void viewAll() {
-    if (CrmDashboardController::viewAllContacts && CrmDashboardController::viewAllContacts()) return;
+    // Inside the CRM home the contacts are its third section; elsewhere their own page.
+    if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
+        landing->selectSection(2);
+        return;
+    }
     if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/crm-contacts")));
 }
 
@@ -213,7 +219,7 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     actionRow->setContentsMargins(0, 0, 0, 0);
     actionRow->addWidget(linkButton(
         QStringLiteral("New Contact"), QStringLiteral("newContact"),
-        [] { AddContactController::openContactForm(false, std::nullopt); }, actions));
+        [] { AddContactBinding::openContactForm(false, std::nullopt); }, actions));
     actionRow->addWidget(linkButton(
         QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
     const int panelHeight = 420;

@@ -1,7 +1,7 @@
 #include "app/modules/crm/kit/views/pipeline_field_editor.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/bindings/create_custom_field_binding.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/platform/registry.h"
@@ -217,7 +217,7 @@ void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
     QPointer<PipelineCustomizeFieldController> c(owner);
     if (!c) return;
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CreateCustomFieldController>();
+    CreateCustomFieldController* editor = CreateCustomFieldBinding::editor();
     CustomFieldWidgetModel field;
     field.ref = c->ref();
     CreateCustomFieldController::Extras extras;
@@ -230,7 +230,7 @@ void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
         extras.pipeLine = c->pipeline.value();
         if (auto* landing = r.findIfRegistered<CrmLandingController>()) extras.leadSourceList = landing->leadSources();
     }
-    if (auto* editor = r.find<CreateCustomFieldController>()) editor->createCustomFieldDialog(false, field, extras);
+    if (editor) editor->createCustomFieldDialog(false, field, extras);
 }
 
 void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {

@@ -32,17 +32,17 @@ std::optional<AccountModel> customerOfLead(const StageItemModel& lead) {
 
 }  // namespace crm_call_log
 
-CrmCallLogController* CrmCallLogController::fresh() {
+CrmCallLogController* CrmCallLogController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<CrmCallLogController>()) r.remove<CrmCallLogController>(true);
-    r.lazyPut<CrmCallLogController>();
+    r.lazyPut<CrmCallLogController>(std::move(builder));
     return r.find<CrmCallLogController>();
 }
 
-void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead,
+void CrmCallLogController::showAddCallLogDialogCrm(Registry::Builder builder, const StageItemModel& lead,
                                                    std::optional<CrmFollowUpLogModel> editData,
                                                    std::function<void()> onSaved) {
-    CrmCallLogController* c = fresh();
+    CrmCallLogController* c = fresh(std::move(builder));
     c->onSaved = std::move(onSaved);
     CrmFollowUpLogModel log;
     log.refType = QStringLiteral("CRMStageItem");
@@ -64,7 +64,8 @@ void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead,
         if (const std::optional<AccountModel> customer = crm_call_log::customerOfLead(lead)) log.customer = *customer;
     c->setData(log);
     c->editTitle.set(editData.has_value());
-    if (openDialog) openDialog(c);
+    Q_ASSERT(c->openDialog);
+    if (c->openDialog) c->openDialog(c);
 }
 
 void CrmCallLogController::onInit() {

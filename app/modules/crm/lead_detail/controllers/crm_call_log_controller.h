@@ -6,6 +6,7 @@
 
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -40,13 +41,15 @@ public:
     TextController timeController;  // hours ":" minutes, one or two digits each
     TextController descriptionController;
 
-    static inline std::function<void(CrmCallLogController*)> openDialog;
-    static inline std::function<void()> closeDialog;
+    // Set by the binding that makes this controller: the dialog and its closing.
+    std::function<void(CrmCallLogController*)> openDialog;
+    std::function<void()> closeDialog;
 
-    static CrmCallLogController* fresh();
-    // Opens the dialog for `lead`: a new log, or `editData` to edit; `onSaved` runs once the server
-    // has kept it (the opener shows the log at once).
-    static void showAddCallLogDialogCrm(const StageItemModel& lead,
+    // Removes a registered one and registers a new one, made by `builder`.
+    static CrmCallLogController* fresh(Registry::Builder builder);
+    // Opens the dialog for `lead` over a fresh controller made by `builder`: a new log, or `editData`
+    // to edit; `onSaved` runs once the server has kept it (the opener shows the log at once).
+    static void showAddCallLogDialogCrm(Registry::Builder builder, const StageItemModel& lead,
                                         std::optional<CrmFollowUpLogModel> editData = std::nullopt,
                                         std::function<void()> onSaved = {});
     std::function<void()> onSaved;

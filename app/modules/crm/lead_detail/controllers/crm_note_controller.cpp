@@ -15,16 +15,17 @@
 
 namespace kemora {
 
-CrmNoteController* CrmNoteController::fresh() {
+CrmNoteController* CrmNoteController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<CrmNoteController>()) r.remove<CrmNoteController>(true);
-    r.lazyPut<CrmNoteController>();
+    r.lazyPut<CrmNoteController>(std::move(builder));
     return r.find<CrmNoteController>();
 }
 
 void CrmNoteController::open() {
     auto* c = Registry::instance().findIfRegistered<CrmNoteController>();
-    if (c && openDialog) openDialog(c);
+    Q_ASSERT(!c || c->openDialog);
+    if (c && c->openDialog) c->openDialog(c);
 }
 
 void CrmNoteController::setData(bool edit, std::function<void()> callback, const CrmNoteModel& note) {
@@ -97,11 +98,13 @@ QCoro::Task<bool> CrmNoteController::saveHandler() {
     n.attachments = attachments.value();
     if (!edit) n.date = timing::now();
     noteData.set(n);
+    // Kept apart from the controller: the opener hears of the save even when the dialog was cancelled
+    // meanwhile, which takes the controller with it.
+    const auto callback = saveCallback;
     auto call = edit ? CrmServices::upateCrmLeadNote(n, n.id.value_or(QString())) : CrmServices::createCrmLeadNote(n);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
     snackbarV2(AlertType::success, edit ? QStringLiteral("Update Success") : QStringLiteral("Success"));
-    const auto callback = saveCallback;  // the opener hears of the save even when the dialog was cancelled meanwhile
     if (self) {
         if (closeDialog && dialog.stillShown()) closeDialog();
         resetHandler();

@@ -8,6 +8,7 @@
 
 #include "app/data/models/crm_contact_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -35,10 +36,12 @@ public:
     TextController descriptionController;
     RxList<MediaModel> attachments;
 
-    static inline std::function<void(CrmNoteController*)> openDialog;
-    static inline std::function<void()> closeDialog;
+    // Set by the binding that makes this controller: the dialog and its closing.
+    std::function<void(CrmNoteController*)> openDialog;
+    std::function<void()> closeDialog;
 
-    static CrmNoteController* fresh();
+    // Removes a registered one and registers a new one, made by `builder`.
+    static CrmNoteController* fresh(Registry::Builder builder);
     // Opens the dialog over the registered (fresh) controller.
     static void open();
 

@@ -166,23 +166,25 @@ void LeadDetailController::addNote() {
     note.parent = leadData.value().id.value_or(QString());
     note.isPrivate = false;
     QPointer<LeadDetailController> self(this);
-    CrmNoteController::fresh()->setData(
-        false,
-        [self] {
-            if (self) self->reload();
-        },
-        note);
+    CrmNoteController::fresh(noteDialog)
+        ->setData(
+            false,
+            [self] {
+                if (self) self->reload();
+            },
+            note);
     CrmNoteController::open();
 }
 
 void LeadDetailController::editNote(const CrmNoteModel& note) {
     QPointer<LeadDetailController> self(this);
-    CrmNoteController::fresh()->setData(
-        true,
-        [self] {
-            if (self) self->reload();
-        },
-        note);
+    CrmNoteController::fresh(noteDialog)
+        ->setData(
+            true,
+            [self] {
+                if (self) self->reload();
+            },
+            note);
     CrmNoteController::open();
 }
 
@@ -191,7 +193,7 @@ void LeadDetailController::addReminder() {
     reminder.refId = leadData.value().id.value_or(QString());
     reminder.refType = QStringLiteral("Lead");
     QPointer<LeadDetailController> self(this);
-    AddReminderController::showAddReminderDialog(false, reminder, [self] {
+    AddReminderController::showAddReminderDialog(reminderDialog, false, reminder, [self] {
         if (self) self->reload();
     });
 }
@@ -199,14 +201,14 @@ void LeadDetailController::addReminder() {
 // A log saved shows at once on the Call tab and in "Last activity": the lead loads again.
 void LeadDetailController::addCallLog() {
     QPointer<LeadDetailController> self(this);
-    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), std::nullopt, [self] {
+    CrmCallLogController::showAddCallLogDialogCrm(callLogDialog, leadData.value(), std::nullopt, [self] {
         if (self) self->reload();
     });
 }
 
 void LeadDetailController::editCallLog(const CrmFollowUpLogModel& log) {
     QPointer<LeadDetailController> self(this);
-    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), log, [self] {
+    CrmCallLogController::showAddCallLogDialogCrm(callLogDialog, leadData.value(), log, [self] {
         if (self) self->reload();
     });
 }
@@ -217,14 +219,14 @@ void LeadDetailController::addMeeting(bool withLocation) {
     meeting.refId = leadData.value().id.value_or(QString());
     if (withLocation) meeting.location = SessionAccess::currentLocationId();
     QPointer<LeadDetailController> self(this);
-    MeetingController::showCreateMeetingDialog(false, meeting, [self] {
+    MeetingController::showCreateMeetingDialog(meetingDialog, false, meeting, [self] {
         if (self) self->reload();
     });
 }
 
 void LeadDetailController::editMeeting(const MeetingModel& meeting) {
     QPointer<LeadDetailController> self(this);
-    MeetingController::showCreateMeetingDialog(true, meeting, [self] {
+    MeetingController::showCreateMeetingDialog(meetingDialog, true, meeting, [self] {
         if (self) self->reload();
     });
 }

@@ -7,6 +7,7 @@
 
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QColor>
@@ -36,6 +37,9 @@ public:
                            QStringLiteral("Meetings")};
     const QStringList mobileTabs{QStringLiteral("Info"), QStringLiteral("Activity"), QStringLiteral("Notes"),
                                  QStringLiteral("Call"), QStringLiteral("Meetings")};
+    // Set by the binding that makes this controller: how the note, call log, meeting and reminder
+    // dialogs' controllers are made (each with its dialog).
+    Registry::Builder noteDialog, callLogDialog, meetingDialog, reminderDialog;
 
     void onInit() override;
     // The route's arguments: [lead id]; anything else loads nothing (the page shows the empty lead).

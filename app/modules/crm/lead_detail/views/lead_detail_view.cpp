@@ -1,7 +1,7 @@
 #include "app/modules/crm/lead_detail/views/lead_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
+#include "app/modules/crm/lead_detail/bindings/lead_detail_binding.h"
 #include "app/modules/crm/lead_detail/views/lead_sections.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -456,7 +456,7 @@ QWidget* smallLayout(LeadDetailController* c) {
 LeadDetailView::LeadDetailView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeadDetailView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<LeadDetailController>();
+    r.lazyPutIfMissing<LeadDetailController>(&LeadDetailBinding::build);
     LeadDetailController* c = r.find<LeadDetailController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

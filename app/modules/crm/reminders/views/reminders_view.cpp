@@ -1,6 +1,6 @@
 #include "app/modules/crm/reminders/views/reminders_view.h"
 
-#include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/bindings/reminders_binding.h"
 #include "app/modules/crm/kit/views/reminders_section.h"
 #include "app/platform/registry.h"
 #include "app/widgets/page_scaffold.h"
@@ -11,10 +11,9 @@ namespace kemora::reminders {
 
 RemindersView::RemindersView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("RemindersView"));
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<RemindersController>();
+    RemindersBinding::dependencies();
     PageScaffold s = makePageScaffold(QStringLiteral("Reminders"), this);
-    s.body->addWidget(crm_kit::remindersSection(r.find<RemindersController>(), s.page), 1);
+    s.body->addWidget(crm_kit::remindersSection(Registry::instance().find<RemindersController>(), s.page), 1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(s.page);

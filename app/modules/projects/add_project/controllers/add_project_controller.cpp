@@ -156,11 +156,12 @@ void AddProjectController::handleStaicLineReset() {
 
 QCoro::Task<> AddProjectController::handleStaticLineTaskAdd() {
     QPointer<AddProjectController> self(this);
-    const std::optional<TaskLines> tasks = co_await AddProjectTaskLineController::taskLinesPage();
+    const std::optional<TaskLines> tasks = co_await AddProjectTaskLineController::taskLinesPage(openTaskLines);
     if (self && tasks) entryTasks.update([&tasks](QList<project_model::StageGroupTask>& t) { t = *tasks; });
 }
 
 void AddProjectController::handleRemoveStage(int index) {
+    Q_ASSERT(confirm);
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
     confirm(
@@ -173,6 +174,7 @@ void AddProjectController::handleRemoveStage(int index) {
 }
 
 void AddProjectController::handleResetStageGroup() {
+    Q_ASSERT(confirm);
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
     confirm(
@@ -191,6 +193,7 @@ void AddProjectController::handleStageGroupSelect(const ProjectStageGroupModel& 
         stageGroupSetter(group);
         return;
     }
+    Q_ASSERT(confirm);
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
     confirm(
@@ -268,6 +271,7 @@ QCoro::Task<bool> AddProjectController::saveHandler() {
         auto reload = list->filterHandler();
         Q_UNUSED(reload);
     }
+    Q_ASSERT(!self || closeForm);
     if (self && page.stillShown() && closeForm) closeForm();
     snackbarV2(AlertType::success,
                edit ? QStringLiteral("Project Updated successfully") : QStringLiteral("Project Created successfully"));

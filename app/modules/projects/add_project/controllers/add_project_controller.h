@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/data/models/project_model.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -26,10 +27,11 @@ public:
     static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
                                                QStringLiteral("Medium"), QStringLiteral("High")};
 
-    // Filled by the module's routes file: a question whose "Yes" and "No" run the given actions
-    // (each closes the question first), and the way back from the form.
-    static inline std::function<void(QString message, std::function<void()> onYes, std::function<void()> onNo)> confirm;
-    static inline std::function<void()> closeForm;
+    // Set by the binding that makes this controller: a question whose "Yes" and "No" run the given
+    // actions (each closes the question first), the way back from the form, and the task-line page.
+    std::function<void(QString message, std::function<void()> onYes, std::function<void()> onNo)> confirm;
+    std::function<void()> closeForm;
+    AddProjectTaskLineController::PageOpener openTaskLines;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isSaving{false};

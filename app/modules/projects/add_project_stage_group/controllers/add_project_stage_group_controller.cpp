@@ -79,7 +79,7 @@ QCoro::Task<bool> AddProjectStageGroupController::addTaskLineDialog() {
     const std::optional<double> percent = percentValue(text);
     if (!percent) co_return false;
     QPointer<AddProjectStageGroupController> self(this);
-    const std::optional<TaskLines> tasks = co_await AddProjectTaskLineController::taskLinesPage();
+    const std::optional<TaskLines> tasks = co_await AddProjectTaskLineController::taskLinesPage(openTaskLines);
     if (!self || !tasks) co_return false;
     project_model::StageLine line;
     line.stage = stage;
@@ -130,6 +130,7 @@ QCoro::Task<bool> AddProjectStageGroupController::saveHandler() {
     // A refusal (the service has told it) keeps the form with its data.
     if (!saved) co_return false;
     if (self) m_saved = body;
+    Q_ASSERT(!self || closeForm);
     if (self && page.stillShown() && closeForm) closeForm();
     snackbarV2(AlertType::success, edit ? QStringLiteral("Project Stage Group Updated Successfully")
                                         : QStringLiteral("Project Stage Group Added Successfully"));

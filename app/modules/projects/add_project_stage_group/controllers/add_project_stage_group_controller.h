@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/data/models/project_model.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
@@ -20,8 +21,9 @@ class AddProjectStageGroupController : public Controller {
 public:
     AddProjectStageGroupController();
 
-    // Filled by the module's routes file: goes back one page.
-    static inline std::function<void()> closeForm;
+    // Set by the binding that makes this controller: goes back one page; the task-line page.
+    std::function<void()> closeForm;
+    AddProjectTaskLineController::PageOpener openTaskLines;
 
     Rx<bool> isEditMode{false};
     Rx<bool> isSaving{false};

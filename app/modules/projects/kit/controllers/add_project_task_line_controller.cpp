@@ -20,7 +20,8 @@ StageGroupTask emptyTask() {
 
 }  // namespace
 
-QCoro::Task<std::optional<TaskLines>> AddProjectTaskLineController::taskLinesPage() {
+QCoro::Task<std::optional<TaskLines>> AddProjectTaskLineController::taskLinesPage(PageOpener openPage) {
+    Q_ASSERT(openPage);
     if (!openPage) co_return std::nullopt;
     const std::optional<QVariant> result = co_await openPage();
     if (!result || !result->canConvert<TaskLines>()) co_return std::nullopt;
@@ -28,6 +29,7 @@ QCoro::Task<std::optional<TaskLines>> AddProjectTaskLineController::taskLinesPag
 }
 
 QCoro::Task<std::optional<StageGroupTask>> AddProjectTaskLineController::addTaskDialog() {
+    Q_ASSERT(openDialog);
     if (!openDialog) co_return std::nullopt;
     QPointer<AddProjectTaskLineController> self(this);
     const std::optional<QVariant> result = co_await openDialog(this);
@@ -123,6 +125,7 @@ QString AddProjectTaskLineController::saveDialogHandler() {
         if (!item.title.value_or(QString()).isEmpty()) items.append(item);
     saved.checkLists = items;
     taskResetHandler();
+    Q_ASSERT(closeDialog);
     if (closeDialog) closeDialog(QVariant::fromValue(saved));
     return {};
 }

@@ -27,15 +27,17 @@ public:
     static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
                                                QStringLiteral("Medium"), QStringLiteral("High")};
 
-    // Filled by the module's routes file: the task-line page (which registers its controller) and
-    // the task dialog; each completes with the value the page or dialog was closed with.
-    static inline std::function<QCoro::Task<std::optional<QVariant>>()> openPage;
-    static inline std::function<QCoro::Task<std::optional<QVariant>>(AddProjectTaskLineController*)> openDialog;
-    // Closes the dialog on top with the saved task.
-    static inline std::function<void(const QVariant& task)> closeDialog;
+    // The task-line page (which registers its controller), as the forms that open it hold it; it
+    // completes with the value the page was closed with.
+    using PageOpener = std::function<QCoro::Task<std::optional<QVariant>>()>;
+    // Set by the page that makes this controller: the task dialog, completing with the value it was
+    // closed with, and its closing with the saved task.
+    std::function<QCoro::Task<std::optional<QVariant>>(AddProjectTaskLineController*)> openDialog;
+    std::function<void(const QVariant& task)> closeDialog;
 
-    // The page for a new set of task lines; the list "Save" gave, or nothing ("Cancel", back).
-    static QCoro::Task<std::optional<TaskLines>> taskLinesPage();
+    // The page for a new set of task lines, opened by `openPage`; the list "Save" gave, or nothing
+    // ("Cancel", back).
+    static QCoro::Task<std::optional<TaskLines>> taskLinesPage(PageOpener openPage);
 
     RxList<StageGroupTask> taskLines;
     Rx<StageGroupTask> task;  // the task being filled in the dialog

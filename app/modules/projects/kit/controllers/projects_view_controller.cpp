@@ -106,6 +106,7 @@ QCoro::Task<> ProjectsViewController::resetFilterHandler() {
 }
 
 void ProjectsViewController::deleteProjectHandler(const QString& id, const QString& name) {
+    Q_ASSERT(confirm);
     if (!confirm) return;
     QPointer<ProjectsViewController> self(this);
     confirm(QStringLiteral("Are you sure you want to remove ") + name, [self, id] {
@@ -117,8 +118,10 @@ void ProjectsViewController::deleteProjectHandler(const QString& id, const QStri
 
 QCoro::Task<bool> ProjectsViewController::deleteProject(QString id) {
     QPointer<ProjectsViewController> self(this);
+    // The question closes even when the list went while the deletion ran.
+    const std::function<void()> close = closeConfirm;
     const bool done = co_await ProjectServices::deleteProject(id);
-    if (closeConfirm) closeConfirm();
+    if (close) close();
     if (!self) co_return done;
     if (done) {
         snackbarV2(AlertType::success, QStringLiteral("Project Deleted Successfully"));

@@ -31,13 +31,10 @@ public:
     static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
                                                QStringLiteral("Medium"), QStringLiteral("High")};
 
-    // Asks before a deletion; the module's routes file fills it (the confirmation dialog).
-    static inline std::function<void(QString message, std::function<void()> onYes)> confirm;
-    // Closes the confirmation dialog.
-    static inline std::function<void()> closeConfirm;
-    // The list as the projects area's "Projects" page (the module's routes file fills it; empty: the
-    // area shows the coming-soon page).
-    static inline std::function<QWidget*()> areaPage;
+    // Set by the binding that makes this controller: asks before a deletion (the confirmation
+    // dialog), and closes that dialog.
+    std::function<void(QString message, std::function<void()> onYes)> confirm;
+    std::function<void()> closeConfirm;
 
     RxList<ProjectModel> projects;
     Rx<bool> loading{false};

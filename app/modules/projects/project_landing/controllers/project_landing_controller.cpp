@@ -12,7 +12,7 @@ void ProjectLandingController::onInit() {
     // Each starts its load when registered: the four requests go out in this order.
     Registry& r = Registry::instance();
     r.putPermanent<ProjectGroupsController>(Scope::Session);
-    r.putPermanent<ProjectsViewController>(Scope::Session);
+    r.putPermanent<ProjectsViewController>(projectsList, Scope::Session);
     r.putPermanent<ProjectStagesController>(Scope::Session);
     r.putPermanent<ProjectStageGroupsController>(Scope::Session);
 }

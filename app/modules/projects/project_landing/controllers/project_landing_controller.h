@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 namespace kemora {
@@ -16,6 +17,8 @@ public:
     enum Page { dashboard = 0, projects = 1, reports = 2, more = 3 };
     // The area's page shown; kept while the session is, so coming back shows the last one.
     Rx<int> selectedPage{dashboard};
+    // Set by the binding that makes this controller: how the projects list is made (with its dialogs).
+    Registry::Builder projectsList;
 
     void onInit() override;
 };

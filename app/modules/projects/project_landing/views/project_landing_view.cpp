@@ -3,7 +3,8 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/views/projects_view_view.h"
+#include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
 #include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -41,7 +42,8 @@ const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects")
 
 ProjectLandingController* landing() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ProjectLandingController>()) return r.put<ProjectLandingController>(Scope::Session);
+    if (!r.isRegistered<ProjectLandingController>())
+        return r.put<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
     return r.find<ProjectLandingController>();
 }
 
@@ -84,8 +86,7 @@ QWidget* pageFor(int index, bool small) {
         case ProjectLandingController::more:
             return projectMoreView(small);
         case ProjectLandingController::projects:
-            if (ProjectsViewController::areaPage) return ProjectsViewController::areaPage();
-            [[fallthrough]];  // the list's module has not filled its page
+            return projects_kit::projectsView(false);
         default: {
             // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
             auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();

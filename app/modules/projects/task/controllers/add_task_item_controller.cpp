@@ -13,10 +13,10 @@
 
 namespace kemora {
 
-AddTaskItemController* AddTaskItemController::fresh() {
+AddTaskItemController* AddTaskItemController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<AddTaskItemController>()) r.remove<AddTaskItemController>(true);
-    r.lazyPut<AddTaskItemController>();
+    r.lazyPut<AddTaskItemController>(std::move(builder));
     return r.find<AddTaskItemController>();
 }
 
@@ -36,6 +36,7 @@ void AddTaskItemController::createStageItemDialog(bool edit, std::optional<TaskM
     if (edit) isEdit.set(true);
     if (editing) t = *editing;
     task.set(t);
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 
@@ -132,6 +133,7 @@ void AddTaskItemController::setStage(const QString& stageId) {
 }
 
 QCoro::Task<std::optional<QString>> AddTaskItemController::selectDateAndTime() {
+    Q_ASSERT(pickDateAndTime);
     if (!pickDateAndTime) co_return std::nullopt;
     const std::optional<QDateTime> when = co_await pickDateAndTime();
     if (!when || !when->isValid()) co_return std::nullopt;

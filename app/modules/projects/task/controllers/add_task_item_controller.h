@@ -6,6 +6,7 @@
 
 #include "app/data/models/task_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 
@@ -28,13 +29,13 @@ public:
     Rx<bool> isSaving{false};
     Rx<bool> showErrors{false};  // a save found the name or a check item empty
 
-    static inline std::function<void(AddTaskItemController*)> openDialog;
-    static inline std::function<void()> closeDialog;
-    // The date picker, then the time picker (the routes file fills it): nothing when either was
-    // cancelled.
-    static inline std::function<QCoro::Task<std::optional<QDateTime>>()> pickDateAndTime;
-    // Removes a registered editor and registers a new one.
-    static AddTaskItemController* fresh();
+    // Set by the binding that makes this controller (`builder`): the editor's dialog and its
+    // closing, and the date picker, then the time picker: nothing when either was cancelled.
+    std::function<void(AddTaskItemController*)> openDialog;
+    std::function<void()> closeDialog;
+    std::function<QCoro::Task<std::optional<QDateTime>>()> pickDateAndTime;
+    // Removes a registered editor and registers a new one, made by `builder`.
+    static AddTaskItemController* fresh(Registry::Builder builder);
 
     // Opens the editor: `stage` (else the board's first stage, none on an empty board) becomes the
     // new task's stage; an edited task keeps its own.

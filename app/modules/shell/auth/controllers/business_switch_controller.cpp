@@ -19,7 +19,9 @@ QCoro::Task<> BusinessSwitchController::getAllBusinesses() {
 QCoro::Task<> BusinessSwitchController::switchToBusinessDialog(bool narrow) {
     QPointer<BusinessSwitchController> self(this);
     co_await getAllBusinesses();
-    if (!self || !openChooser) co_return;
+    if (!self) co_return;
+    Q_ASSERT(openChooser);
+    if (!openChooser) co_return;
     openChooser(self, narrow);
 }
 

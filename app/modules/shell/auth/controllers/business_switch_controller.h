@@ -22,9 +22,9 @@ public:
     // through openChooser.
     QCoro::Task<> switchToBusinessDialog(bool narrow);
 
-    // Opens the chooser over the controller's list: installed by the module's views at start, so
-    // that the controller includes no view (and runs without a window where a test installs its own).
-    static inline std::function<void(BusinessSwitchController* controller, bool narrow)> openChooser;
+    // Opens the chooser over the controller's list: set by the binding that makes this controller,
+    // so that the controller includes no view (and runs without a window where a test sets its own).
+    std::function<void(BusinessSwitchController* controller, bool narrow)> openChooser;
 };
 
 }  // namespace kemora

@@ -1,7 +1,7 @@
 #include "app/modules/shell/auth/views/device_unauthorised_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/controllers/business_switch_controller.h"
+#include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -103,15 +103,13 @@ QWidget* accountMenu(QWidget* page) {
                         light ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), state,
                         [state] { state->toggleDarkMode(); });
         menu->addAction(makeIcon(IconKind::swap, ink, 18), QStringLiteral("Switch Business"), state, [page] {
-            Registry& registry = Registry::instance();
-            registry.lazyPutIfMissing<BusinessSwitchController>(Scope::Session);
-            if (auto* c = registry.find<BusinessSwitchController>())
+            if (auto* c = BusinessSwitchBinding::session())
                 c->switchToBusinessDialog(ResponsiveWidget::isSmallScreen(page));
         });
         menu->addAction(makeIcon(IconKind::logout, ink, 18), QStringLiteral("Logout"), state, [state] {
-            if (!Navigator::instance() || !UserstateController::logoutQuestionView) return;
-            auto dialog = Navigator::instance()->showDialog(
-                [state] { return UserstateController::logoutQuestionView(state); }, {.dismissible = false});
+            if (!Navigator::instance() || !state->logoutQuestionView) return;
+            auto dialog = Navigator::instance()->showDialog([state] { return state->logoutQuestionView(state); },
+                                                            {.dismissible = false});
             Q_UNUSED(dialog);
         });
     };

@@ -31,6 +31,9 @@ struct ShellHooks {
     std::function<QWidget*()> searchPage;
     std::function<QWidget*()> categoryPage;
     std::function<QWidget*()> brandsPage;
+    // The accounts' customers-and-suppliers list, an entry of the More page without a route (it keeps
+    // the permission rule of its route).
+    std::function<QWidget*()> customersSuppliersPage;
 
     // The sales list, as loaded (empty unless its controller is built).
     Watch watchSales;

@@ -13,8 +13,11 @@ MoreListModel entry(const char* title, const char* route, const char* icon) {
 
 MoreController::MoreController(QObject* parent) : Controller(parent) {
     // The stand-alone customers-and-suppliers list keeps the permission rule of its route.
-    MoreListModel customers{
-        QStringLiteral("Customer/Supplier"), QStringLiteral("user"), {}, {}, customersSuppliersPage};
+    MoreListModel customers{QStringLiteral("Customer/Supplier"),
+                            QStringLiteral("user"),
+                            {},
+                            {},
+                            ShellHooks::installed.customersSuppliersPage};
     // The catalogue's category page, as the side menu opens it.
     MoreListModel category{
         QStringLiteral("Category"), QStringLiteral("folder"), {}, {}, ShellHooks::installed.categoryPage};

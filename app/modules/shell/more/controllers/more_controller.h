@@ -24,9 +24,6 @@ class MoreController : public Controller {
 public:
     explicit MoreController(QObject* parent = nullptr);
 
-    // The customers-and-suppliers page, an entry without a route (installed at start with the
-    // session's controllers, so that the controller includes no view).
-    static inline std::function<QWidget*()> customersSuppliersPage;
     QList<MoreListModel> items;
 
     // Opens an entry above the shell: its route by name, else its page.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/bindings/invoice_editor_binding.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -12,7 +12,7 @@ struct InvoiceStudioBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<InvoiceStudioController>();
-        r.lazyPutIfMissing<InvoiceController>();
+        InvoiceEditorBinding::dependencies();
     }
 };
 

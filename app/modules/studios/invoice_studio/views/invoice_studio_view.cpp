@@ -4,6 +4,7 @@
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
+#include "app/modules/studios/kit/bindings/invoice_editor_binding.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/studios/kit/widgets/studio_panes.h"
@@ -28,7 +29,7 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("invoiceStudioView"));
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<InvoiceStudioController>();
-    r.lazyPutIfMissing<InvoiceController>();
+    InvoiceEditorBinding::dependencies();
     InvoiceStudioController* studio = r.find<InvoiceStudioController>();
     InvoiceController* c = r.find<InvoiceController>();
     auto* outer = new QVBoxLayout(this);

@@ -1,6 +1,7 @@
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 
 #include "app/modules/studios/invoice_studio/controllers/design_settings.h"
+#include "app/modules/studios/kit/bindings/invoice_editor_binding.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -44,7 +45,7 @@ QWidget* titled(const QString& caption, QWidget* control, QWidget* parent) {
 DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("designSettingsView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<InvoiceController>();
+    InvoiceEditorBinding::dependencies();
     m_c = r.find<InvoiceController>();
     m_layout = new QVBoxLayout(this);
     m_layout->setContentsMargins(0, 10, 0, 10);

@@ -171,6 +171,7 @@ QString InvoiceController::colorPickerText(const QColor& color) {
 }
 
 QCoro::Task<QString> InvoiceController::showColorPicker(QString current) {
+    Q_ASSERT(colorDialog);
     if (!colorDialog) co_return current;
     co_return co_await colorDialog(std::move(current));
 }
@@ -297,6 +298,7 @@ QCoro::Task<> InvoiceController::addTableHead(QString tableId) {
     selectedLibraryIndex.set(8);
     TemplateWidgetModel head = getWidget();
     QPointer<InvoiceController> self(this);
+    Q_ASSERT(headDialog);
     const std::optional<QString> title =
         headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
     if (!self) co_return;
@@ -312,6 +314,7 @@ QCoro::Task<> InvoiceController::addTableHead(QString tableId) {
 
 QCoro::Task<> InvoiceController::confirmRemoveColumn(QString id) {
     QPointer<InvoiceController> self(this);
+    Q_ASSERT(confirm);
     const bool yes = confirm ? co_await confirm(QStringLiteral("Do you really want to delete?")) : false;
     if (!self || isClosed() || !yes) co_return;
     removeWidgetTableById(templ.edit().widgetLines, id);
@@ -324,6 +327,7 @@ QCoro::Task<> InvoiceController::confirmRemove(QString id) {
     const QString message =
         QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
     QPointer<InvoiceController> self(this);
+    Q_ASSERT(confirm);
     const bool yes = confirm ? co_await confirm(message) : false;
     if (!self || isClosed() || !yes) co_return;
     deleteWidget(id);

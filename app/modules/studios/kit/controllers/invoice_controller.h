@@ -79,12 +79,12 @@ public:
                                    QStringLiteral("DataMatrix")};
     const QList<TemplateValueModel>* valueList = nullptr;
 
-    // Filled by the module's routes: the colour dialog (current text in, chosen text out).
-    static inline std::function<QCoro::Task<QString>(QString current)> colorDialog;
-    // Filled by the studio's routes: the yes / no question, and "Add new Head" (the typed title on
-    // "Add", nothing when closed otherwise).
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
-    static inline std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
+    // Set by the binding that makes this controller: the colour dialog (current text in, chosen text
+    // out), the yes / no question, and "Add new Head" (the typed title on "Add", nothing when closed
+    // otherwise).
+    std::function<QCoro::Task<QString>(QString current)> colorDialog;
+    std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<QCoro::Task<std::optional<QString>>(QString caption)> headDialog;
 
     void onInit() override;
     // [isEdit, template, sample, type, page format]; any may be missing.

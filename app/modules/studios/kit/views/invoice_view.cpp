@@ -1,5 +1,6 @@
 #include "app/modules/studios/kit/views/invoice_view.h"
 
+#include "app/modules/studios/kit/bindings/invoice_editor_binding.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -17,7 +18,7 @@ namespace kemora::studios_kit {
 InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("invoicePreviewPane"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<InvoiceController>();
+    InvoiceEditorBinding::dependencies();
     m_c = r.find<InvoiceController>();
     m_stack = new QStackedLayout(this);
 

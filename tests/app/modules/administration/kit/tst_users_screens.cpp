@@ -4,8 +4,8 @@
 // the arguments, delete, the editor, the pick-a-field panel), the business registration (both
 // layouts, a retry, the way back to "/auth") and the user-group page; PNGs at 1366 × 768 and 700 × 900.
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/administration/kit/bindings/custom_field_settings_binding.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
-#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
@@ -447,7 +447,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         auto* c = Registry::instance().put<CustomFieldSettingsController>([] {
-            auto* c = new CustomFieldSettingsController;
+            auto* c = static_cast<CustomFieldSettingsController*>(CustomFieldSettingsBinding::build());
             c->arguments = QVariantList{"/custom-field-settings", "jobSheet"};
             return c;
         });

@@ -4,7 +4,7 @@
 // the arguments, cells, delete, the editor's copy and its option rules) and the business
 // registration (step rules, the request body, a retry after a refusal).
 #include "app/data/models/startup_model.h"
-#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
+#include "app/modules/administration/kit/bindings/create_custom_field_binding.h"
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
@@ -651,7 +651,7 @@ private Q_SLOTS:
         QFETCH(QString, warning);
         QFETCH(int, options);
         test::ToastRecorder toasts;
-        auto* c = Registry::instance().put<CreateCustomFieldController>();
+        auto* c = Registry::instance().put<CreateCustomFieldController>(&CreateCustomFieldBinding::build);
         CustomFieldWidgetModel field;
         field.type = QStringLiteral("select");
         field.options << custom_field_widget_model::OptionModel{QStringLiteral("Silver"), QStringLiteral("gold")};
@@ -715,7 +715,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         if (!path.isEmpty())
             server().on(kApi + path, ScriptedAnswer::json(QJsonObject{{"success", status == 200}}, status), method);
-        auto* c = Registry::instance().put<CreateCustomFieldController>();
+        auto* c = Registry::instance().put<CreateCustomFieldController>(&CreateCustomFieldBinding::build);
         QPointer<CreateCustomFieldController> alive(c);
         CustomFieldWidgetModel field;
         if (edit) field.id = QStringLiteral("f-9");
@@ -780,7 +780,7 @@ private Q_SLOTS:
         auto* list = Registry::instance().put<CustomFieldSettingsController>();
         QVERIFY(test::waitUntil([list] { return list->customFieldList.size() == 1; }));
         const QJsonObject before = list->customFieldList.at(0).toJson();
-        auto* c = Registry::instance().put<CreateCustomFieldController>();
+        auto* c = Registry::instance().put<CreateCustomFieldController>(&CreateCustomFieldBinding::build);
         c->createCustomFieldDialog(true, list->customFieldList.at(0));
         c->setType("text");
         c->setRequired(true);

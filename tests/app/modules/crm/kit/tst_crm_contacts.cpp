@@ -191,11 +191,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Phone", "Email", "Added By"}));
         QCOMPARE(sheet.at(2).toArray().at(3).toObject().value("value").toString(), QString("c2@example.com"));
         QString pdfTitle;
-        const auto restorePdf =
-            test::swapHook(CrmContactsController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
-                pdfTitle = title;
-                co_return;
-            });
+        const auto restorePdf = test::swapHook(c->exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
+            pdfTitle = title;
+            co_return;
+        });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("CRM Contacts"));
         // A row's tick box ticks it and opens nothing.
@@ -359,9 +358,6 @@ private Q_SLOTS:
             lines.general = {companyField, kind};
             lines.additional = {seats};
         }
-        const auto previous = AddContactController::contactFormLines;
-        const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
-        AddContactController::contactFormLines = [lines] { return lines; };
         int updates = 0;
         m_server->on(
             kApi + "crm/contact/update",
@@ -374,6 +370,7 @@ private Q_SLOTS:
             "PATCH");
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
+        c->contactFormLines = [lines] { return lines; };
         ListGrid* list = nullptr;
         QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() &&
                     list->grid()->shown()->rowCount() == 4);
@@ -470,14 +467,10 @@ private Q_SLOTS:
         companyField.id = "f-company";
         companyField.title = "Company";
         companyField.type = "text";
-        const auto previous = AddContactController::contactFormLines;
-        const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
-        AddContactController::contactFormLines = [companyField] {
-            return custom_field_widget_model::FormLines{{companyField}, {}};
-        };
         m_server->on(kApi + "crm/contact/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
+        c->contactFormLines = [companyField] { return custom_field_widget_model::FormLines{{companyField}, {}}; };
         c->batchSelectHandler(true);
         c->setBatchValue("f-company", "Acme");
         auto firstRun = c->batchUpdateHandler();

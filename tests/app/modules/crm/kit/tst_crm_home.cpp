@@ -9,6 +9,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
+#include "app/modules/crm/kit/bindings/pipeline_dialogs_binding.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
@@ -716,7 +717,7 @@ private Q_SLOTS:
         open({1366, 768});
         m_server->on(kApi + "crm/pipeline/stages/get", ScriptedAnswer::json(ok(QJsonArray())), "GET");
         m_server->on(kApi + "crm/pipeline/stages/create", ScriptedAnswer::json(ok(QJsonArray())), "POST");
-        PipelineStagesController* s = PipelineStagesController::fresh();
+        PipelineStagesController* s = PipelineStagesController::fresh(&PipelineDialogsBinding::stageManager);
         PipeLineModel p;
         p.id = QStringLiteral("p-1");
         int saved = 0;
@@ -738,7 +739,7 @@ private Q_SLOTS:
     void stageManager() {
         test::ToastRecorder toasts;
         open({1366, 768});
-        PipelineStagesController* s = PipelineStagesController::fresh();
+        PipelineStagesController* s = PipelineStagesController::fresh(&PipelineDialogsBinding::stageManager);
         const PipeLineModel p = pipeLineModelsFromJson(QJsonDocument(m_pipelines).toJson()).first();
         int saved = 0;
         s->addStageHandler(p, [&saved] { ++saved; });
@@ -814,7 +815,7 @@ private Q_SLOTS:
     // On a small window: the manager as a sheet; deleting a saved stage asks, an unsaved one goes at once.
     void stageManagerDeletes() {
         open({400, 800});
-        PipelineStagesController* s = PipelineStagesController::fresh();
+        PipelineStagesController* s = PipelineStagesController::fresh(&PipelineDialogsBinding::stageManager);
         s->addStageHandler(pipeLineModelsFromJson(QJsonDocument(m_pipelines).toJson()).first(), {});
         QTRY_COMPARE(shownAll(m_window.host(), "stageRow").size(), 3);
         crm_pipeline_model::StageModel fresh;
@@ -865,7 +866,7 @@ private Q_SLOTS:
     void pipelineForm() {
         open({1366, 768});
         m_server->on(kApi + "crm/pipeline/create", ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}})), "POST");
-        CreatePipelineController* c = CreatePipelineController::fresh();
+        CreatePipelineController* c = CreatePipelineController::fresh(&PipelineDialogsBinding::pipelineForm);
         int done = 0;
         c->addPipeLineHandler([&done] { ++done; });
         QTRY_VERIFY(shown(m_window.host(), "pipelineDialog"));
@@ -893,7 +894,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!shown(m_window.host(), "pipelineDialog"));
         QVERIFY(!Registry::instance().isRegistered<CreatePipelineController>());
         // An edit keeps what it does not show, and an unknown icon key goes back as it was.
-        CreatePipelineController* e = CreatePipelineController::fresh();
+        CreatePipelineController* e = CreatePipelineController::fresh(&PipelineDialogsBinding::pipelineForm);
         m_server->on(kApi + "crm/pipeline/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         e->addPipeLineHandler({}, pipeLineModelsFromJson(QJsonDocument(m_pipelines).toJson()).at(1));
         QVERIFY(e->isEditMode.value());
@@ -911,7 +912,7 @@ private Q_SLOTS:
                      ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}}))), "POST");
         const QStringList before = m_window.nav()->names();
         const int depth = m_window.nav()->depth();
-        CreatePipelineController* c = CreatePipelineController::fresh();
+        CreatePipelineController* c = CreatePipelineController::fresh(&PipelineDialogsBinding::pipelineForm);
         int done = 0;
         c->addPipeLineHandler([&done] { ++done; });
         QWidget* dialog = nullptr;

@@ -3,11 +3,13 @@
 // from the board's own buttons, a refused save that keeps every input, the contact dialog's checks
 // and its record handed back to the lead dialog, the contact form's field editor and the field
 // previews; PNGs at 1366 × 768 and 400 × 800.
-#include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
+#include "app/modules/crm/kit/bindings/add_contact_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/customize_field_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/platform/installation_settings.h"
@@ -217,7 +219,7 @@ private Q_SLOTS:
         p.singularName = QStringLiteral("Deal");
         p.generalFormLines = customFieldWidgetModelsFromJson(QJsonDocument(general).toJson());
         p.additionalFormLines = customFieldWidgetModelsFromJson(QJsonDocument(additional).toJson());
-        AddStageItemController* c = AddStageItemController::fresh();
+        AddStageItemController* c = AddStageItemController::fresh(&CrmLandingBinding::leadDialog);
         std::optional<StageItemModel> lead;
         if (!stored.isEmpty())
             lead = StageItemModel::fromJson(QJsonObject{{"_id", "l-9"}, {"parent", "s-1"}, {"dataLines", stored}});
@@ -370,7 +372,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         m_server->on(kApi + "crm/lead/create", ScriptedAnswer::json(ok(QJsonObject{{"_id", "l-new"}})), "POST");
         openBoard();
-        AddStageItemController* c = AddStageItemController::fresh();
+        AddStageItemController* c = AddStageItemController::fresh(&CrmLandingBinding::leadDialog);
         PipeLineModel p = PipeLineModel::fromJson(m_pipeline);
         c->createStageItemDialog(false, std::nullopt, p, std::nullopt);
         QCOMPARE(c->stageItem.value().parent.value_or(QString()), QString("s-1"));  // no stage given: the first
@@ -437,7 +439,7 @@ private Q_SLOTS:
             },
             "POST");
         open({1366, 768});
-        AddContactController::openContactForm(false, std::nullopt);
+        AddContactBinding::openContactForm(false, std::nullopt);
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = shown(host(), "contactDialog")) != nullptr);
         typeInto(editOf(dialog, "contactFirstName"), "Old");
@@ -617,11 +619,11 @@ private Q_SLOTS:
     void smallDialogs() {
         CrmLandingController* board = openBoard({400, 800});
         QVERIFY(board);
-        AddStageItemController::fresh()->createStageItemDialog(false, std::nullopt, board->selectedPipeline(),
-                                                               std::nullopt);
+        AddStageItemController::fresh(&CrmLandingBinding::leadDialog)
+            ->createStageItemDialog(false, std::nullopt, board->selectedPipeline(), std::nullopt);
         QTRY_VERIFY(shown(host(), "leadDialog"));
         shot("lead_dialog");
-        AddContactController::openContactForm(false, std::nullopt);
+        AddContactBinding::openContactForm(false, std::nullopt);
         QTRY_VERIFY(shown(host(), "contactDialog"));
         shot("contact_dialog");
     }

@@ -3,9 +3,10 @@
 // their folders, the time arithmetic (a meeting past midnight, a duration of 0 or less refused), one
 // save or upload at a time; the reminders list's rows, filter watch and exports.
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/modules/crm/kit/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/bindings/add_reminder_binding.h"
+#include "app/modules/crm/kit/bindings/meeting_binding.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/lead_detail/bindings/lead_detail_binding.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/platform/file_picker.h"
@@ -112,7 +113,7 @@ private Q_SLOTS:
 
     void callLogDefaultsAndRefusal() {
         test::ToastRecorder toasts;
-        CrmCallLogController::showAddCallLogDialogCrm(leadOf("l-1"));
+        CrmCallLogController::showAddCallLogDialogCrm(&LeadDetailBinding::callLogDialog, leadOf("l-1"));
         auto* c = Registry::instance().find<CrmCallLogController>();
         QCOMPARE(c->dateController.text.value(), QString("03-03-2025"));
         QCOMPARE(c->timeController.text.value(), QString("09:05"));
@@ -149,7 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, time);
         QFETCH(QString, sent);
         test::ToastRecorder toasts;
-        CrmCallLogController::showAddCallLogDialogCrm(leadOf("l-1"));
+        CrmCallLogController::showAddCallLogDialogCrm(&LeadDetailBinding::callLogDialog, leadOf("l-1"));
         auto* c = Registry::instance().find<CrmCallLogController>();
         c->callOutcome.set(QStringLiteral("Busy"));
         c->dateController.setText(date);
@@ -211,7 +212,7 @@ private Q_SLOTS:
         contact.lastName = QStringLiteral("Das");
         contact.phone = QStringLiteral("9847000001");
         lead.contact = contact;
-        CrmCallLogController::showAddCallLogDialogCrm(lead, stored);
+        CrmCallLogController::showAddCallLogDialogCrm(&LeadDetailBinding::callLogDialog, lead, stored);
         auto* c = Registry::instance().find<CrmCallLogController>();
         QCOMPARE(c->customerController.text.value(), customerName);
         if (edit) {
@@ -247,7 +248,7 @@ private Q_SLOTS:
             ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)),
             "POST");
         test::ToastRecorder toasts;
-        CrmCallLogController::showAddCallLogDialogCrm(leadOf("l-1"));
+        CrmCallLogController::showAddCallLogDialogCrm(&LeadDetailBinding::callLogDialog, leadOf("l-1"));
         auto* c = Registry::instance().find<CrmCallLogController>();
         c->callOutcome.set(QStringLiteral("Busy"));
         auto first = c->saveHandler();
@@ -271,7 +272,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         CrmNoteModel note;
         note.parent = QStringLiteral("l-7");
-        CrmNoteController* c = CrmNoteController::fresh();
+        CrmNoteController* c = CrmNoteController::fresh(&LeadDetailBinding::noteDialog);
         c->setData(false, {}, note);
         QVERIFY(!test::await(c->saveHandler()));
         QCOMPARE(toasts.messages().last(), QString("Please Enter Required Fields"));
@@ -324,7 +325,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         CrmNoteModel note;
         note.parent = QStringLiteral("l-7");
-        CrmNoteController* c = CrmNoteController::fresh();
+        CrmNoteController* c = CrmNoteController::fresh(&LeadDetailBinding::noteDialog);
         c->setData(false, {}, note);
         c->descriptionController.setText(QStringLiteral("Brochure left"));
         m_picker.paths = {file("brochure.pdf")};
@@ -357,7 +358,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         CrmNoteModel note;
         note.parent = QStringLiteral("l-7");
-        CrmNoteController* c = CrmNoteController::fresh();
+        CrmNoteController* c = CrmNoteController::fresh(&LeadDetailBinding::noteDialog);
         c->setData(false, {}, note);
         m_picker.paths = {file("big.mov")};
         test::await(c->pickImage());
@@ -391,7 +392,7 @@ private Q_SLOTS:
         note.parent = QStringLiteral("l-1");
         note.description = QStringLiteral("Old text");
         note.date = QDateTime(QDate(2025, 1, 5), QTime(11, 0));
-        CrmNoteController* c = CrmNoteController::fresh();
+        CrmNoteController* c = CrmNoteController::fresh(&LeadDetailBinding::noteDialog);
         c->setData(true, {}, note);
         QVERIFY(c->editTitle.value());
         QVERIFY(test::await(c->saveHandler()));
@@ -488,7 +489,7 @@ private Q_SLOTS:
         m.refType = QStringLiteral("CRM");
         m.refId = QStringLiteral("l-1");
         m.location = QStringLiteral("loc-1");
-        MeetingController::showCreateMeetingDialog(false, m);
+        MeetingController::showCreateMeetingDialog(&MeetingBinding::build, false, m);
         auto* c = Registry::instance().find<MeetingController>();
         c->agendaController.setText(QStringLiteral("Late demo"));
         c->meetingType.set(QStringLiteral("Video Call"));
@@ -580,7 +581,7 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         m_server->on(kApi + "crm/reminder/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject()))),
                      "POST");
-        AddReminderController::showAddReminderDialog(false);
+        AddReminderController::showAddReminderDialog(&AddReminderBinding::build, false);
         auto* c = Registry::instance().find<AddReminderController>();
         QVERIFY(!test::await(c->saveHandler()));
         c->titleController.setText(QStringLiteral("Call back"));
@@ -619,7 +620,7 @@ private Q_SLOTS:
         r.status = QStringLiteral("done");
         r.date = QDateTime(QDate(2025, 3, 5), QTime(14, 30));
         bool called = false;
-        AddReminderController::showAddReminderDialog(true, r, [&called] { called = true; });
+        AddReminderController::showAddReminderDialog(&AddReminderBinding::build, true, r, [&called] { called = true; });
         auto* c = Registry::instance().find<AddReminderController>();
         QCOMPARE(c->notifyBeforeController.text.value(), QString("15.0"));
         QCOMPARE(c->timeController.text.value(), QString("14:30"));
@@ -674,13 +675,11 @@ private Q_SLOTS:
         test::await(c->getData());
         QString asked;
         int closed = 0;
-        const auto confirm = RemindersController::confirm;
-        const auto close = RemindersController::closeConfirmation;
-        RemindersController::confirm = [&asked](QString question, std::function<void()> onYes) {
+        c->confirm = [&asked](QString question, std::function<void()> onYes) {
             asked = question;
             onYes();
         };
-        RemindersController::closeConfirmation = [&closed] { ++closed; };
+        c->closeConfirmation = [&closed] { ++closed; };
         c->askDelete(QStringLiteral("r-1"));
         QCOMPARE(asked, QString("Are you sure you want to remove?"));
         QTRY_COMPARE(requestsTo("crm/reminder/delete/r-1").size(), 1);
@@ -688,8 +687,6 @@ private Q_SLOTS:
         QVERIFY(test::queuedEventsHandled());
         QCOMPARE(closed, status == 200 ? 1 : 0);
         QCOMPARE(requestsTo("crm/reminder/get/all").size(), status == 200 ? 2 : 1);
-        RemindersController::confirm = confirm;
-        RemindersController::closeConfirmation = close;
     }
 
     // New filters reload once from the first page; the same filters again do not; clearing reloads once more.

@@ -6,6 +6,7 @@
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/lead_detail/bindings/lead_detail_binding.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
@@ -276,7 +277,9 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(int, loads);
         test::ToastRecorder toasts;
-        auto* c = new LeadDetailController(this);
+        // With the dialogs its binding hands it.
+        auto* c = static_cast<LeadDetailController*>(LeadDetailBinding::build());
+        c->setParent(this);
         c->setArguments(QVariantList{QStringLiteral("l-1")});
         QTRY_VERIFY(c->leadData.value().id.has_value());
         QString saved;
@@ -717,15 +720,13 @@ private Q_SLOTS:
         QVERIFY(test::queuedEventsHandled());
         QCOMPARE(requestsTo("crm/reminder/get/all").size(), loads + 2);
         QString pdfTitle;
-        const auto previous = RemindersController::exportPdf;
-        RemindersController::exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
+        c->exportPdf = [&](QString title, GridSnapshot) -> QCoro::Task<> {
             pdfTitle = title;
             co_return;
         };
         QTRY_VERIFY(shown(host(), "exportPdf"));
         click(shown(host(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("Reminders"));
-        RemindersController::exportPdf = previous;
         click(shown(host(), "addReminder"));
         QTRY_VERIFY(shown(host(), "reminderDialog"));
     }

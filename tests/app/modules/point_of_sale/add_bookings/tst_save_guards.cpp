@@ -27,9 +27,9 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/modules/projects/add_new_project_group/bindings/add_new_project_group_binding.h"
-#include "app/modules/projects/add_project/controllers/add_project_controller.h"
+#include "app/modules/projects/add_project/bindings/add_project_binding.h"
 #include "app/modules/projects/add_project_stage/bindings/add_project_stage_binding.h"
-#include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/projects/add_project_stage_group/bindings/add_project_stage_group_binding.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
@@ -337,12 +337,14 @@ SaveCase masterCase(const QString& form) {
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
     }
     if (form == "stage group") {
-        auto* c = r.put<AddProjectStageGroupController>();
+        AddProjectStageGroupBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddProjectStageGroupController>();
         c->nameText.setText(QStringLiteral("Fit-out stages"));
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
     }
     if (form == "project") {
-        auto* c = r.put<AddProjectController>();
+        AddProjectBinding::dependencies();  // the form closes as its route's binding makes it
+        auto* c = r.find<AddProjectController>();
         c->groupRequired = false;
         c->nameText.setText(QStringLiteral("Cafe fit-out"));
         c->descriptionText.setText(QStringLiteral("Counter and shelves"));
@@ -705,8 +707,6 @@ private Q_SLOTS:
         PosController::openPrintDialog = {};
         PosController::closeTopDialog = {};
         VoucherForm::closeForm = {};
-        AddProjectStageGroupController::closeForm = {};
-        AddProjectController::closeForm = {};
         PartyVoucherController::openProjectSplit = {};
         server->releaseHeld();
         Registry::instance().reset();
@@ -816,8 +816,10 @@ private Q_SLOTS:
         if (auto* c = Registry::instance().findIfRegistered<AddExpenseCategoryController>())
             c->close = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
-        for (auto* hook : {&AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
-            *hook = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddProjectStageGroupController>())
+            c->closeForm = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddProjectController>())
+            c->closeForm = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddVoucherSeriesController>())
             c->closeEditor = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddBbmSettlementController>())

@@ -4,10 +4,11 @@
 // into the edit form. The task-line page and its dialog run in a real window.
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
+#include "app/modules/projects/add_project_stage_group/bindings/add_project_stage_group_binding.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
 #include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/widgets/project_task_widget.h"
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -34,7 +35,7 @@
 namespace tst_project_forms {
 
 using namespace kemora;
-using kemora::add_project_stage_group::ProjectTaskWidget;
+using kemora::projects_kit::ProjectTaskWidget;
 using project_model::StageGroupTask;
 using test::ScriptedAnswer;
 
@@ -132,26 +133,33 @@ class TestProjectForms : public QObject {
     bool answerYes = true;
     int closedForms = 0, pagesOpened = 0;
     std::optional<TaskLines> pageAnswer;
-    decltype(AddProjectController::confirm) realConfirm;
-    decltype(AddProjectController::closeForm) realProjectClose;
-    decltype(AddProjectStageGroupController::closeForm) realGroupClose;
-    decltype(AddProjectTaskLineController::openPage) realPage;
 
-    void scriptPage() {
-        AddProjectTaskLineController::openPage = [this]() -> QCoro::Task<std::optional<QVariant>> {
-            ++pagesOpened;
-            if (!pageAnswer) co_return std::optional<QVariant>(QVariant());  // "Cancel": closed without a value
-            co_return QVariant::fromValue(*pageAnswer);
+    // The page the forms open, as the test answers it.
+    QCoro::Task<std::optional<QVariant>> scriptedPage() {
+        ++pagesOpened;
+        if (!pageAnswer) co_return std::optional<QVariant>(QVariant());  // "Cancel": closed without a value
+        co_return QVariant::fromValue(*pageAnswer);
+    }
+    // The forms as their routes' bindings make them, with the question, the closing and the task-line
+    // page recorded.
+    AddProjectController* projectForm() {
+        auto* c = Registry::instance().put<AddProjectController>();
+        c->confirm = [this](QString message, std::function<void()> yes, std::function<void()> no) {
+            questions << message;
+            (answerYes ? yes : no)();
         };
+        c->closeForm = [this] { ++closedForms; };
+        c->openTaskLines = [this] { return scriptedPage(); };
+        return c;
+    }
+    AddProjectStageGroupController* groupForm() {
+        auto* c = Registry::instance().put<AddProjectStageGroupController>();
+        c->closeForm = [this] { ++closedForms; };
+        c->openTaskLines = [this] { return scriptedPage(); };
+        return c;
     }
 
 private Q_SLOTS:
-    void initTestCase() {
-        realConfirm = AddProjectController::confirm;
-        realProjectClose = AddProjectController::closeForm;
-        realGroupClose = AddProjectStageGroupController::closeForm;
-        realPage = AddProjectTaskLineController::openPage;
-    }
     void init() {
         server = std::make_unique<test::TestServer>();
         toasts = std::make_unique<test::ToastRecorder>();
@@ -161,23 +169,12 @@ private Q_SLOTS:
         answerYes = true;
         closedForms = pagesOpened = 0;
         pageAnswer.reset();
-        AddProjectController::confirm = [this](QString message, std::function<void()> yes, std::function<void()> no) {
-            questions << message;
-            (answerYes ? yes : no)();
-        };
-        AddProjectController::closeForm = [this] { ++closedForms; };
-        AddProjectStageGroupController::closeForm = [this] { ++closedForms; };
-        scriptPage();
         server->on("/project", &savedProject, "POST");
         server->on("/project", &savedProject, "PATCH");
         server->on("/project/stage-group/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         server->on("/project/stage-group/update/psg-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "PATCH");
     }
     void cleanup() {
-        AddProjectController::confirm = realConfirm;
-        AddProjectController::closeForm = realProjectClose;
-        AddProjectStageGroupController::closeForm = realGroupClose;
-        AddProjectTaskLineController::openPage = realPage;
         Registry::instance().reset();
         installation::reset();
         toasts.reset();
@@ -232,7 +229,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(QStringList, stages);
         QFETCH(bool, entryKept);
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         const ProjectStageModel design = master("ps-design", "Design"), build = master("ps-build", "Build");
         if (existing == QLatin1String("design"))
             c->project.update([&design](ProjectModel& p) {
@@ -280,7 +277,7 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(QStringList, stages);
         QFETCH(int, questionsAsked);
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         c->isEditMode.set(edit);
         answerYes = yes;
         const ProjectStageModel design = master("ps-design", "Design"), build = master("ps-build", "Build"),
@@ -328,7 +325,7 @@ private Q_SLOTS:
         QFETCH(bool, valid);
         QFETCH(QString, client);
         QFETCH(QString, toast);
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         fillProject(c, client == QLatin1String("chosen"));
         if (!valid) c->endDateText.setText(QStringLiteral("31-31-2027"));  // no such day
         if (client == QLatin1String("empty id")) {
@@ -346,7 +343,7 @@ private Q_SLOTS:
     // The body of a new project: keys in order, the group reduced to its id, the dates at local
     // midnight, no stages as [], the current location; the form closes, then says so.
     void saveBody() {
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         QVERIFY(!c->hasUnsavedEntries());  // an untouched form is left without a question
         fillProject(c);
         QVERIFY(c->hasUnsavedEntries());
@@ -400,7 +397,7 @@ private Q_SLOTS:
         auto* list = Registry::instance().put<ProjectsViewController>();
         QTRY_VERIFY(server->requestsTo("/project").size() == 1 && !list->loading.value());
         QVERIFY(list->projects.isEmpty());
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         fillProject(c);
         QVERIFY(test::await(c->saveHandler()));
         QTRY_COMPARE(list->projects.size(), 1);
@@ -409,7 +406,7 @@ private Q_SLOTS:
 
     // Saved, read back by the detail, opened in the edit form: the edit form sends what was saved.
     void roundTrip() {
-        auto* form = Registry::instance().put<AddProjectController>();
+        auto* form = projectForm();
         fillProject(form);
         form->projectIdText.setText(QStringLiteral("PRJ-9"));
         form->selectStaff([] {
@@ -433,7 +430,7 @@ private Q_SLOTS:
         QCOMPARE(detail->project.value().name, std::optional<QString>("Shop Front"));
         QCOMPARE(detail->project.value().stages.size(), 2);
         Registry::instance().remove<AddProjectController>(true);
-        auto* edit = Registry::instance().put<AddProjectController>();
+        auto* edit = projectForm();
         bool closed = false;
         edit->setArguments(QVariantList{true, QVariant::fromValue(detail->project.value()),
                                         QVariant::fromValue(RouteCallback([&closed] { closed = true; }))});
@@ -479,7 +476,7 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         QFETCH(QStringList, toasts);
         server->on("/project", ScriptedAnswer::json(answer), "POST");
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         fillProject(c);
         QVERIFY(!test::await(c->saveHandler()));
         QCOMPARE(this->toasts->messages(), toasts);
@@ -509,12 +506,12 @@ private Q_SLOTS:
         std::function<QCoro::Task<bool>()> save;
         Rx<bool>* busy = nullptr;
         if (project) {
-            auto* c = Registry::instance().put<AddProjectController>();
+            auto* c = projectForm();
             fillProject(c);
             save = [c] { return c->saveHandler(); };
             busy = &c->isSaving;
         } else {
-            auto* c = Registry::instance().put<AddProjectStageGroupController>();
+            auto* c = groupForm();
             c->nameText.setText(QStringLiteral("Quick"));
             save = [c] { return c->saveHandler(); };
             busy = &c->isSaving;
@@ -532,7 +529,7 @@ private Q_SLOTS:
 
     // A project edited without start or end date opens with both empty, and its save asks for them.
     void editWithoutDates() {
-        auto* c = Registry::instance().put<AddProjectController>();
+        auto* c = projectForm();
         ProjectModel p = ProjectModel::fromJson(QJsonObject{{"_id", "pr-1"},
                                                             {"name", "Old"},
                                                             {"description", "d"},
@@ -575,7 +572,7 @@ private Q_SLOTS:
     void percentageCap() {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        auto* c = Registry::instance().put<AddProjectStageGroupController>();
+        auto* c = groupForm();
         c->entryPercentageText.setText(typed);
         QCOMPARE(c->entryPercentageText.text.value(), shown);
     }
@@ -608,7 +605,7 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         QFETCH(int, pages);
         QFETCH(int, lines);
-        auto* c = Registry::instance().put<AddProjectStageGroupController>();
+        auto* c = groupForm();
         if (stage != QLatin1String("typed")) c->selectStage(master("ps-design", "Design"));
         if (stage == QLatin1String("typed")) c->entryStageText.setText(QStringLiteral("Design"));
         if (stage == QLatin1String("typed over")) c->entryStageText.setText(QStringLiteral("Designs"));
@@ -633,7 +630,7 @@ private Q_SLOTS:
 
     // New and edited groups: the bodies, the path, the success texts, a refusal told.
     void stageGroupSave() {
-        auto* c = Registry::instance().put<AddProjectStageGroupController>();
+        auto* c = groupForm();
         c->setArguments(QVariantList{QStringLiteral("/add-project-stage-group"), false, QVariant(), QVariant()});
         QVERIFY(!c->hasUnsavedEntries());
         c->nameText.setText(QStringLiteral("Quick"));
@@ -647,7 +644,7 @@ private Q_SLOTS:
         QCOMPARE(closedForms, 1);
         Registry::instance().remove<AddProjectStageGroupController>(true);
 
-        auto* e = Registry::instance().put<AddProjectStageGroupController>();
+        auto* e = groupForm();
         ProjectStageGroupModel g = groupOf({master("ps-design", "Design"), master("ps-build", "Build")});
         g.business = QStringLiteral("b-demo");
         bool reloaded = false;
@@ -672,7 +669,7 @@ private Q_SLOTS:
 
         // Refused: told, and the form stays with its data.
         server->on("/project/stage-group/create", ScriptedAnswer::json(QJsonObject{{"success", false}}), "POST");
-        auto* r = Registry::instance().put<AddProjectStageGroupController>();
+        auto* r = groupForm();
         r->nameText.setText(QStringLiteral("Again"));
         toasts->clear();
         closedForms = 0;
@@ -686,11 +683,16 @@ private Q_SLOTS:
     // in order, a sub-task under its parent one level deep, an empty check item ignored, "Save"
     // handing the list back.
     void taskLinePage() {
-        AddProjectTaskLineController::openPage = realPage;
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("form")));
         std::optional<std::optional<TaskLines>> result;
-        auto run = [&result]() -> QCoro::Task<> { result = co_await AddProjectTaskLineController::taskLinesPage(); };
+        // The page as the stage-group form's binding opens it.
+        AddProjectStageGroupBinding::dependencies();
+        const AddProjectTaskLineController::PageOpener opener =
+            Registry::instance().find<AddProjectStageGroupController>()->openTaskLines;
+        auto run = [&result, opener]() -> QCoro::Task<> {
+            result = co_await AddProjectTaskLineController::taskLinesPage(opener);
+        };
         QCoro::Task<> visit = run();
         QWidget* window = host.host();
         QTRY_VERIFY(Registry::instance().isBuilt<AddProjectTaskLineController>());

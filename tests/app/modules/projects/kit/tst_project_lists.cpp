@@ -9,7 +9,7 @@
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
 #include "app/modules/projects/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -116,8 +116,6 @@ private Q_SLOTS:
         server->on("/project/stage-group/get/all", listOf({}), "GET");
     }
     void cleanup() {
-        ProjectsViewController::confirm = nullptr;
-        ProjectsViewController::closeConfirm = nullptr;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -136,7 +134,7 @@ private Q_SLOTS:
         {
             // Registered while a page of the area is bound, as a route's binding would.
             Registry::BindingScope page(7);
-            registry.putPermanent<ProjectLandingController>(Scope::Session);
+            registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
         }
         const QStringList inOrder{"/project/group", "/project", "/project/stage/get/all",
                                   "/project/stage-group/get/all"};
@@ -155,7 +153,7 @@ private Q_SLOTS:
         QCOMPARE(removed, QList<QByteArray>({"ProjectGroupsController", "ProjectLandingController",
                                              "ProjectStageGroupsController", "ProjectStagesController",
                                              "ProjectsViewController"}));
-        registry.putPermanent<ProjectLandingController>(Scope::Session);
+        registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
         QTRY_COMPARE(server->requests.size(), 8);
         QVERIFY(registry.find<ProjectStagesController>() != nullptr);
     }
@@ -309,12 +307,12 @@ private Q_SLOTS:
         QString asked;
         std::function<void()> yes;
         int closed = 0;
-        ProjectsViewController::confirm = [&](QString message, std::function<void()> onYes) {
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        c->confirm = [&](QString message, std::function<void()> onYes) {
             asked = message;
             yes = std::move(onYes);
         };
-        ProjectsViewController::closeConfirm = [&] { ++closed; };
-        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        c->closeConfirm = [&] { ++closed; };
         QTRY_COMPARE(c->projects.size(), 25);
         QTRY_VERIFY(!c->loading.value());
         const qsizetype loads = server->requestsTo("/project").size();

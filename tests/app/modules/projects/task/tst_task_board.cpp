@@ -99,7 +99,6 @@ class TestTaskBoard : public QObject {
     test::PeerServer m_peer{{}};
     QJsonArray m_stages;  // the server's stages, each with its "taskLines"
     bool m_refuseStages = false;
-    decltype(AddTaskItemController::pickDateAndTime) m_pickers;  // the program's, put back after each test
 
     void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     QWidget* page() const { return m_window.nav()->currentWidget(); }
@@ -142,7 +141,6 @@ private Q_SLOTS:
     void cleanupTestCase() { m_peer.stop(); }
 
     void init() {
-        m_pickers = AddTaskItemController::pickDateAndTime;
         timing::setScale(0.05);
         m_refuseStages = false;
         m_server = std::make_unique<test::TestServer>();
@@ -198,7 +196,6 @@ private Q_SLOTS:
         test::openLiveChannel(m_peer.url(), QStringLiteral("tok-task"));
     }
     void cleanup() {
-        AddTaskItemController::pickDateAndTime = m_pickers;
         SocketService::closeSocket();
         m_window.close();
         Registry::instance().reset();
@@ -544,7 +541,7 @@ private Q_SLOTS:
         QVERIFY(e->newCheckListController.text.value().isEmpty());
         QVERIFY(!e->newCheckListDone.value());
         // The deadline from the pickers: shown as the user reads it, sent as that local instant.
-        AddTaskItemController::pickDateAndTime = []() -> QCoro::Task<std::optional<QDateTime>> {
+        e->pickDateAndTime = []() -> QCoro::Task<std::optional<QDateTime>> {
             co_return QDateTime(QDate(2025, 3, 5), QTime(16, 30));
         };
         QCOMPARE(test::await(e->selectDateAndTime()).value_or(QString()), QStringLiteral("05-03-2025 16:30"));
@@ -555,7 +552,7 @@ private Q_SLOTS:
         QTRY_COMPARE(deadline->text(), QStringLiteral("05-03-2025 4:30 PM"));
         // A cancelled picker keeps the deadline.
         bool asked = false;
-        AddTaskItemController::pickDateAndTime = [&asked]() -> QCoro::Task<std::optional<QDateTime>> {
+        e->pickDateAndTime = [&asked]() -> QCoro::Task<std::optional<QDateTime>> {
             asked = true;
             co_return std::nullopt;
         };
@@ -611,7 +608,7 @@ private Q_SLOTS:
         QVERIFY(e);
         e->setTitle("Ship the order");
         // The program's own pickers: the calendar, then the time.
-        QVERIFY(AddTaskItemController::pickDateAndTime);
+        QVERIFY(e->pickDateAndTime);
         QLineEdit* deadline = shown(host(), "taskDeadline")->findChild<QLineEdit*>();
         click(deadline);
         QCalendarWidget* calendar = nullptr;

@@ -2,7 +2,7 @@
 // real HTTP server and hands itself to the chooser hook, which here records the call instead of
 // opening the module's dialog. No widget is made on the way.
 #include "app/data/models/business_model.h"
-#include "app/modules/shell/auth/controllers/business_switch_controller.h"
+#include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/platform/installation_settings.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -22,11 +22,7 @@ using namespace kemora::test;
 class TestBusinessSwitchController : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() {
-        // The program's chooser again for whatever runs next in this process.
-        BusinessSwitchController::openChooser = m_programChooser;
-        installation::reset();
-    }
+    void cleanup() { installation::reset(); }
 
     void fetchesThenOpensTheChooserThroughItsHook_data() {
         QTest::addColumn<bool>("narrow");
@@ -51,8 +47,11 @@ private Q_SLOTS:
         QFETCH(QJsonObject, answer);
         QFETCH(QStringList, names);
         QFETCH(QStringList, toasts);
-        m_programChooser = BusinessSwitchController::openChooser;
-        QVERIFY2(m_programChooser, "the test main installs the program's chooser");
+        {
+            // The binding that makes the session's controller hands it the program's chooser.
+            std::unique_ptr<Controller> made(BusinessSwitchBinding::build());
+            QVERIFY2(static_cast<BusinessSwitchController*>(made.get())->openChooser, "no chooser from the binding");
+        }
 
         TestServer server;
         server.on(QStringLiteral("api/v1/business/app/all"), ScriptedAnswer::json(answer, status), "GET");
@@ -68,13 +67,12 @@ private Q_SLOTS:
             bool loading = true;
         };
         QList<Opening> openings;
-        BusinessSwitchController::openChooser = [&openings](BusinessSwitchController* c, bool n) {
+        BusinessSwitchController controller;
+        controller.openChooser = [&openings](BusinessSwitchController* c, bool n) {
             Opening o{c, n, {}, c->isLoading.value()};
             for (const BusinessModel& b : c->businesses.value()) o.names << b.name.value_or(QString());
             openings.append(o);
         };
-
-        BusinessSwitchController controller;
         await(controller.switchToBusinessDialog(narrow));
 
         QCOMPARE(openings.size(), 1);
@@ -87,9 +85,6 @@ private Q_SLOTS:
         // The whole flow ran without a window.
         QVERIFY2(QApplication::allWidgets().isEmpty(), "a widget was made");
     }
-
-private:
-    std::function<void(BusinessSwitchController*, bool)> m_programChooser;
 };
 
 KEMORA_TEST_MAIN(TestBusinessSwitchController)

@@ -152,12 +152,17 @@ private Q_SLOTS:
     void init() {
         timing::setScale(0);
         Registry::instance().putPermanent<UserstateController>();
-        Registry::instance().lazyPut<InvoiceController>();
+        // No question is answered and no dialog gives anything unless a test says otherwise.
+        Registry::instance().lazyPut<InvoiceController>([] {
+            auto* c = new InvoiceController;
+            c->confirm = [](QString) -> QCoro::Task<bool> { co_return false; };
+            c->headDialog = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+            c->colorDialog = [](QString current) -> QCoro::Task<QString> { co_return current; };
+            return c;
+        });
         m_c = Registry::instance().find<InvoiceController>();
     }
     void cleanup() {
-        InvoiceController::confirm = nullptr;
-        InvoiceController::headDialog = nullptr;
         Registry::instance().reset();
         timing::setScale(1);
     }
@@ -644,7 +649,7 @@ private Q_SLOTS:
     void removeColumn() {
         Node* table = open(QStringLiteral("InvoicePos"), {}, tableOf({"A", "B", "C", "D"}));
         m_c->selectNode(QStringLiteral("tab"));
-        InvoiceController::confirm = [](QString message) -> QCoro::Task<bool> {
+        m_c->confirm = [](QString message) -> QCoro::Task<bool> {
             co_return message == QLatin1String("Do you really want to delete?");
         };
         std::unique_ptr<QWidget> panel(panelOf(table));
@@ -669,7 +674,7 @@ private Q_SLOTS:
     void addHead() {
         QFETCH(bool, added);
         Node* table = open(QStringLiteral("InvoicePos"), {}, tableOf({"A"}));
-        InvoiceController::headDialog = [added](QString caption) -> QCoro::Task<std::optional<QString>> {
+        m_c->headDialog = [added](QString caption) -> QCoro::Task<std::optional<QString>> {
             if (!added || caption != QLatin1String("Add new Head")) co_return std::nullopt;
             co_return QStringLiteral("New");
         };
@@ -702,7 +707,7 @@ private Q_SLOTS:
         Node e(QStringLiteral("ex"));
         e.type = QStringLiteral("expand");
         Node* n = open(templateType, {}, e);
-        InvoiceController::confirm = [](QString) -> QCoro::Task<bool> {
+        m_c->confirm = [](QString) -> QCoro::Task<bool> {
             QTest::qFail("asked", __FILE__, __LINE__);
             co_return true;
         };

@@ -4,7 +4,7 @@
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/bindings/invoice_editor_binding.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
@@ -82,7 +82,7 @@ private Q_SLOTS:
         m_session = Registry::instance().putPermanent<UserstateController>();
         m_session->copiedNode.set({});
         QVERIFY(m_window.open(QStringLiteral("Home")));
-        Registry::instance().lazyPut<InvoiceController>();
+        Registry::instance().lazyPut<InvoiceController>(&InvoiceEditorBinding::build);
         m_c = Registry::instance().find<InvoiceController>();
     }
     void cleanup() {

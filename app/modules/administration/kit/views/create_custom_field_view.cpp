@@ -1,7 +1,8 @@
 // The editor of one custom field: label, type, and what the type offers (ticks; for a choice field
 // the template, the options and the default option).
+#include "app/modules/administration/kit/views/create_custom_field_view.h"
+
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/custom_field_settings/views/custom_field_settings_view.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/ui/navigator.h"
@@ -21,7 +22,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::custom_field_settings {
+namespace kemora::administration_kit {
 
 namespace {
 
@@ -253,14 +254,14 @@ QWidget* editorContent(QPointer<Editor> c) {
 void showCreateCustomFieldDialog(CreateCustomFieldController* c) {
     if (!c) return;
     QPointer<Editor> controller(c);
-    const OwnerId id = administration_kit::openSidePanel(
-        [controller]() -> QWidget* { return controller ? editorContent(controller) : new QWidget; }, true,
-        [controller] {
-            if (controller) controller->closeDialog = nullptr;
-        });
+    const OwnerId id =
+        openSidePanel([controller]() -> QWidget* { return controller ? editorContent(controller) : new QWidget; }, true,
+                      [controller] {
+                          if (controller) controller->closeDialog = nullptr;
+                      });
     c->closeDialog = [id] {
         if (Navigator* nav = Navigator::instance()) nav->closeEntry(id);
     };
 }
 
-}  // namespace kemora::custom_field_settings
+}  // namespace kemora::administration_kit

@@ -1,4 +1,4 @@
-#include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
+#include "app/modules/projects/kit/widgets/project_task_widget.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/widgets/buttons.h"
@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -79,4 +79,4 @@ void ProjectTaskWidget::paintEvent(QPaintEvent* event) {
     p.drawRoundedRect(QRectF(0, 0, edgeWidth(m_child), height()), 3, 3);
 }
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit

@@ -12,7 +12,7 @@ namespace kemora {
 class AddProjectTaskLineController;
 }
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 // Pushes the page with a fresh controller; completes with the value it was closed with.
 QCoro::Task<std::optional<QVariant>> openTaskLinePage();
@@ -21,4 +21,4 @@ QCoro::Task<std::optional<QVariant>> openTaskDialog(AddProjectTaskLineController
 QWidget* addTaskLineView(AddProjectTaskLineController* controller);
 QWidget* taskDialogBody(AddProjectTaskLineController* controller);
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit

@@ -4,9 +4,9 @@ namespace kemora {
 class AddReminderController;
 }
 
-namespace kemora::reminders {
+namespace kemora::crm_kit {
 
 // The reminder side dialog over its controller: "Add Reminder" or "Edit Reminder".
 void showAddReminderDialog(AddReminderController* controller);
 
-}  // namespace kemora::reminders
+}  // namespace kemora::crm_kit

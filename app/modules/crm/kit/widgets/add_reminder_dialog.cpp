@@ -1,4 +1,4 @@
-#include "app/modules/crm/reminders/widgets/add_reminder_dialog.h"
+#include "app/modules/crm/kit/widgets/add_reminder_dialog.h"
 
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/platform/registry.h"
@@ -27,7 +27,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::reminders {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -148,4 +148,4 @@ void showAddReminderDialog(AddReminderController* controller) {
         false);
 }
 
-}  // namespace kemora::reminders
+}  // namespace kemora::crm_kit

@@ -8,13 +8,11 @@ namespace kemora {
 class ProjectsViewController;
 }
 
-namespace kemora::projects_view {
+namespace kemora::projects_kit {
 
 // The list behind its gate ("View All Projects"; the refusal page has no back arrow). `topLevel`:
 // the route's page, with a way back; else the "Projects" page of the projects area.
 QWidget* projectsView(bool topLevel);
 void openProjectsFilter(ProjectsViewController* controller);
-// The route hooks of the controller: the deletion's question and its closing.
-void installHooks();
 
-}  // namespace kemora::projects_view
+}  // namespace kemora::projects_kit

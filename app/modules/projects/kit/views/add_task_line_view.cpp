@@ -1,8 +1,8 @@
-#include "app/modules/projects/add_project_stage_group/views/add_task_line_view.h"
+#include "app/modules/projects/kit/views/add_task_line_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
 #include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
+#include "app/modules/projects/kit/widgets/project_task_widget.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -27,7 +27,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -293,7 +293,15 @@ QCoro::Task<std::optional<QVariant>> openTaskLinePage() {
     // A fresh controller that goes with the page: every visit starts with no tasks.
     const NavResult result = co_await nav->push([] {
         Registry& r = Registry::instance();
-        r.lazyPut<AddProjectTaskLineController>();
+        r.lazyPut<AddProjectTaskLineController>([] {
+            auto* c = new AddProjectTaskLineController;
+            c->openDialog = [](AddProjectTaskLineController* shown) { return openTaskDialog(shown); };
+            c->closeDialog = [](const QVariant& task) {
+                Navigator* nav = Navigator::instance();
+                if (nav && nav->isDialogOnTop()) nav->back(task);
+            };
+            return c;
+        });
         return addTaskLineView(r.find<AddProjectTaskLineController>());
     });
     co_return result;
@@ -322,4 +330,4 @@ QCoro::Task<std::optional<QVariant>> openTaskDialog(AddProjectTaskLineController
     co_return result;
 }
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit

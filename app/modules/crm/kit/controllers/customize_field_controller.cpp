@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/customize_field_controller.h"
 
 #include "app/data/api/services/crm_services.h"
 #include "app/platform/registry.h"

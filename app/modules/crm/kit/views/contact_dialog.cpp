@@ -1,4 +1,4 @@
-#include "app/modules/crm/crm_contacts/views/contact_dialog.h"
+#include "app/modules/crm/kit/views/contact_dialog.h"
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
@@ -16,7 +16,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::crm_contacts {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -91,8 +91,8 @@ QWidget* contactForm(QPointer<AddContactController> c) {
     return crm_kit::endCustomFieldForm(
         column, body,
         [c] {
-            if (c && AddContactController::openFieldEditor)
-                AddContactController::openFieldEditor(c->generalFormLines.value(), c->additionalFormLines.value());
+            if (c && c->openFieldEditor)
+                c->openFieldEditor(c->generalFormLines.value(), c->additionalFormLines.value());
         },
         QStringLiteral("contactCustomizeFields"));
 }
@@ -168,4 +168,4 @@ void showBatchUpdateDialog(CrmContactsController* controller) {
         false);
 }
 
-}  // namespace kemora::crm_contacts
+}  // namespace kemora::crm_kit

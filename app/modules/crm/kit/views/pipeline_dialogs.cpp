@@ -1,8 +1,9 @@
 // The pipeline form and the stage manager, as side dialogs that only their own buttons close (a
 // click beside them and Escape do nothing, so no entry is lost by a slip).
+#include "app/modules/crm/kit/views/pipeline_dialogs.h"
+
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
 #include "app/platform/ui/navigator.h"
@@ -32,7 +33,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::crm_pipelines_settings {
+namespace kemora::crm_kit {
 
 namespace {
 
@@ -269,11 +270,11 @@ QWidget* stageManagerBody(QPointer<PipelineStagesController> c) {
     return scrollingBody(body);
 }
 
-void closeTop() {
+}  // namespace
+
+void closePipelineDialog() {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }
-
-}  // namespace
 
 void showPipelineDialog(CreatePipelineController* controller) {
     QPointer<CreatePipelineController> c(controller);
@@ -301,11 +302,4 @@ void showStageManager(PipelineStagesController* controller) {
         });
 }
 
-void installDialogHooks() {
-    CreatePipelineController::openDialog = &showPipelineDialog;
-    CreatePipelineController::closeDialog = &closeTop;
-    PipelineStagesController::openDialog = &showStageManager;
-    PipelineStagesController::closeDialog = &closeTop;
-}
-
-}  // namespace kemora::crm_pipelines_settings
+}  // namespace kemora::crm_kit

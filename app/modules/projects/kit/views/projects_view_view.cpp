@@ -1,6 +1,7 @@
-#include "app/modules/projects/projects_view/views/projects_view_view.h"
+#include "app/modules/projects/kit/views/projects_view_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/projects/kit/bindings/projects_view_binding.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -30,7 +31,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace kemora::projects_view {
+namespace kemora::projects_kit {
 
 namespace {
 
@@ -38,7 +39,8 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 ProjectsViewController* projects() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<ProjectsViewController>()) return r.put<ProjectsViewController>(Scope::Session);
+    if (!r.isRegistered<ProjectsViewController>())
+        return r.put<ProjectsViewController>(&ProjectsViewBinding::build, Scope::Session);
     return r.find<ProjectsViewController>();
 }
 
@@ -387,17 +389,4 @@ void openProjectsFilter(ProjectsViewController* controller) {
     });
 }
 
-void installHooks() {
-    ProjectsViewController::confirm = [](QString message, std::function<void()> onYes) {
-        auto task = ConfirmationHelper::confirmationPopup(std::move(message), std::move(onYes), [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        Q_UNUSED(task);
-    };
-    ProjectsViewController::closeConfirm = [] {
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->isDialogOnTop()) nav->back();
-    };
-}
-
-}  // namespace kemora::projects_view
+}  // namespace kemora::projects_kit

@@ -12,9 +12,9 @@ class AddContactController;
 class CrmContactsController;
 }  // namespace kemora
 
-namespace kemora::crm_contacts {
+namespace kemora::crm_kit {
 
 void showContactDialog(AddContactController* c);
 void showBatchUpdateDialog(CrmContactsController* c);
 
-}  // namespace kemora::crm_contacts
+}  // namespace kemora::crm_kit

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <functional>
 
-namespace kemora::add_project_stage_group {
+namespace kemora::projects_kit {
 
 class ProjectTaskWidget : public QFrame {
     Q_OBJECT
@@ -25,4 +25,4 @@ private:
     bool m_child;
 };
 
-}  // namespace kemora::add_project_stage_group
+}  // namespace kemora::projects_kit
