@@ -7,7 +7,9 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_switch.h"
+#include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -425,11 +427,32 @@ QWidget* smallLayout(AddSparesController* c) {
     return page;
 }
 
+QCoro::Task<bool> askOutOfStock(QString question) {
+    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
+        question,
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
 }  // namespace
+
+AddSparesController* newAddSparesController() {
+    auto* c = new AddSparesController;
+    c->chooseBatch = [](ProductModel product, QList<ProductVariationModel> batches) {
+        return selectVariationHandlerView(std::move(product), std::move(batches));
+    };
+    c->confirmOutOfStock = &askOutOfStock;
+    return c;
+}
 
 QWidget* addSparesView() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>(&newAddSparesController);
     QPointer<AddSparesController> c(r.find<AddSparesController>());
     if (c) c->closeSaved = [c] { closeForm(c, true); };
     auto* view = new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
@@ -441,7 +464,7 @@ QWidget* addSparesView() {
 
 QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>(&newAddSparesController);
     AddSparesController* c = r.find<AddSparesController>();
     Navigator* nav = Navigator::instance();
     if (!c || !nav) co_return false;

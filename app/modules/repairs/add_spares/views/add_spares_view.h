@@ -7,7 +7,15 @@
 #include <QCoro/QCoroTask>
 #include <QWidget>
 
+namespace kemora {
+class AddSparesController;
+}
+
 namespace kemora::add_spares {
+
+// The form's controller with its batch chooser and out-of-stock question: every place that registers
+// one makes it here.
+AddSparesController* newAddSparesController();
 
 // The form over the registered controller (registered when none is).
 QWidget* addSparesView();

@@ -1378,16 +1378,13 @@ private Q_SLOTS:
         AddSparesController c;
         bool opened = false;
         QStringList got;
-        const auto before = AddSparesController::chooseBatch;
-        AddSparesController::chooseBatch =
-            [&](ProductModel,
-                QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        c.chooseBatch = [&](ProductModel,
+                            QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
             opened = true;
             for (const ProductVariationModel& b : batches) got << b.id.value_or(QString());
             co_return batches.isEmpty() ? std::nullopt : std::optional<ProductVariationModel>(batches.first());
         };
         await(c.selectProductHandler(ProductModel::fromJson(product)));
-        AddSparesController::chooseBatch = before;
         QCOMPARE(opened, chooserOpened);
         QCOMPARE(got, offered);
         QCOMPARE(c.quantity.text.value() + QLatin1Char('|') + c.purchasePrice.text.value() + QLatin1Char('|') +
@@ -1440,14 +1437,12 @@ private Q_SLOTS:
         c.quantity.setText(qty);
         c.purchasePrice.setText(cost);
         bool wasAsked = false;
-        const auto before = AddSparesController::confirmOutOfStock;
-        AddSparesController::confirmOutOfStock = [&](QString question) -> QCoro::Task<bool> {
+        c.confirmOutOfStock = [&](QString question) -> QCoro::Task<bool> {
             wasAsked =
                 question == QLatin1String("This Spare Is Out Of Stock In This Location, Do You Want To Continue?");
             co_return answerYes;
         };
         await(c.confirmAddProductHandler());
-        AddSparesController::confirmOutOfStock = before;
         QCOMPARE(wasAsked, asked);
         QCOMPARE(c.itemLines.size(), lines);
         if (!message.isEmpty()) QCOMPARE(f.toasts.messages().value(0), message);
