@@ -474,6 +474,7 @@ QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobShe
         snackbarV2(AlertType::error, QStringLiteral("Already Invoiced, Cannot Edit"));
         co_return false;
     }
+    Q_ASSERT(openSparesForm);
     if (!openSparesForm) co_return false;
     QPointer<RepairsController> self(this);
     const bool saved = co_await openSparesForm(isSmallScreen, job_sheet_model::privateCopy(jobSheet));

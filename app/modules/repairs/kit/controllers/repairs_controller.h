@@ -193,14 +193,14 @@ public:
     void editJobSheetHandler(const JobSheetModel& jobSheet);
     // The spares of a job sheet of the page: refused without "JobSheet Status Update" ("You Are Not
     // Authorized For This"), for an id not on the page ("Item Not Found") and once invoiced ("Already
-    // Invoiced, Cannot Edit"); else the spares form on a copy (the hook, filled by the family that
-    // builds that form; unset: nothing opens). A true result reloads the list and runs `done`.
+    // Invoiced, Cannot Edit"); else the spares form on a copy (the hook, set by the job sheet card
+    // and the detail page; unset: nothing opens). A true result reloads the list and runs `done`.
     // Whether the form was asked for.
     QCoro::Task<bool> addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done = {});
     // The same for the job sheet the caller holds (the detail page's), wherever the desk's page is;
     // "Item Not Found" only for a job sheet without an id.
     QCoro::Task<bool> addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet, std::function<void()> done = {});
-    static inline std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
+    std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
 
     // The tab editor's Save: the desk's tabs, then the preference.
     bool saveTabs(const QStringList& tabs);

@@ -637,14 +637,13 @@ private Q_SLOTS:
             QString id;
         };
         auto opened = std::make_shared<QList<Opened>>();
-        RepairsController::openSparesForm = [opened, formSaves](bool sheet, JobSheetModel copy) -> QCoro::Task<bool> {
+        c->openSparesForm = [opened, formSaves](bool sheet, JobSheetModel copy) -> QCoro::Task<bool> {
             opened->append({sheet, copy.id.value_or(QString())});
             co_return formSaves;
         };
         int done = 0;
         test::ToastRecorder toasts;
         const bool asked = test::await(c->addSparesHandler(true, id, [&done] { ++done; }));
-        RepairsController::openSparesForm = nullptr;
         QCOMPARE(asked, toast.isEmpty());
         // The refusals shown (the desk's masters, loading beside it, toast their own failures here).
         const QStringList refusals{"You Are Not Authorized For This", "Item Not Found",

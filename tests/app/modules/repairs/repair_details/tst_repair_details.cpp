@@ -5,7 +5,7 @@
 // row buttons, and the add-spares form's guards, checks, first states, totals and save.
 #include "tests/support/auth_fixture.h"
 
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -1317,14 +1317,12 @@ private Q_SLOTS:
         f.server.setFallback(ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}})));
         RepairsController desk;
         std::optional<JobSheetModel> opened;
-        const auto before = RepairsController::openSparesForm;
-        RepairsController::openSparesForm = [&opened](bool, JobSheetModel copy) -> QCoro::Task<bool> {
+        desk.openSparesForm = [&opened](bool, JobSheetModel copy) -> QCoro::Task<bool> {
             opened = copy;
             co_return true;
         };
         int done = 0;
         const bool asked = await(desk.addSparesHandler(false, sheetOf(jobSheet), [&done] { ++done; }));
-        RepairsController::openSparesForm = before;
         QCOMPARE(asked, message.isEmpty());
         if (!message.isEmpty()) {
             QCOMPARE(f.toasts.messages().last(), message);

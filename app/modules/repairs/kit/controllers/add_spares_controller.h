@@ -56,7 +56,7 @@ public:
     double totalCost() const;
     double totalSalePrice() const;
 
-    // The batch chooser and the out-of-stock question (set by add_spares::newAddSparesController).
+    // The batch chooser and the out-of-stock question (set by repairs_kit::newAddSparesController).
     std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
     std::function<QCoro::Task<bool>(QString question)> confirmOutOfStock;

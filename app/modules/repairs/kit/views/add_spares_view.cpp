@@ -1,7 +1,7 @@
-#include "app/modules/repairs/add_spares/views/add_spares_view.h"
+#include "app/modules/repairs/kit/views/add_spares_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
@@ -28,7 +28,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::add_spares {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -296,7 +296,7 @@ void closeForm(AddSparesController* c, bool saved) {
 
 // Cancel: on the form's own page the back gesture, which asks before the entries go; over a job
 // sheet (a dialog of its own) it empties the form and closes it.
-void cancelForm(AddSparesController* c) {
+void cancelSparesForm(AddSparesController* c) {
     Navigator* nav = Navigator::instance();
     if (nav && !nav->isDialogOnTop())
         guardedBack();
@@ -347,7 +347,7 @@ QWidget* largeLayout(AddSparesController* c) {
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45});
+    auto* cancel = new CancelButton([guard] { cancelSparesForm(guard); }, QStringLiteral("Cancel"), {200, 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"),
                                 [guard] {
@@ -411,7 +411,7 @@ QWidget* smallLayout(AddSparesController* c) {
     scroll->setWidget(linesList(c));
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
+    auto* cancel = new CancelButton([guard] { cancelSparesForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"),
                                 [guard] {
@@ -496,4 +496,4 @@ QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) 
     co_return result && result->toBool();
 }
 
-}  // namespace kemora::add_spares
+}  // namespace kemora::repairs_kit

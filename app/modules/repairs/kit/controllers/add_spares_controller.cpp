@@ -1,4 +1,4 @@
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/spare_part_model.h"
