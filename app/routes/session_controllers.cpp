@@ -24,6 +24,7 @@
 #include "app/modules/catalogue/search/views/search_view.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -216,7 +217,7 @@ void installSessionControllers() {
                 registry.putPermanent<HrmTeamsController>(Scope::Session);
                 // Its start registers the repair masters that the start-up checklist follows.
                 registry.putPermanent<RepairsController>(Scope::Session);
-                registry.putPermanent<HrmLandingController>(Scope::Session);
+                registry.putPermanent<HrmLandingController>(&hrm_landing::newHrmLandingController, Scope::Session);
                 if (SettingsHelper::isCloudWhatsappBotEnabled())
                     registry.putPermanent<WhatsappBotController>(Scope::Session);
             },

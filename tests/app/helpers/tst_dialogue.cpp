@@ -1,6 +1,6 @@
 // Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
 // close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
-#include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
+#include "app/modules/hrm/kit/widgets/punch_response_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/ui/userstate_controller.h"
@@ -27,8 +27,8 @@
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dialogue {
-using kemora::hrm_myportal_dashboard::errorCheckInDialog;
-using kemora::hrm_myportal_dashboard::successCheckInDialog;
+using kemora::hrm_kit::errorCheckInDialog;
+using kemora::hrm_kit::successCheckInDialog;
 using namespace kemora;
 
 namespace {

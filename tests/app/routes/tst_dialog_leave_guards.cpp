@@ -16,7 +16,7 @@
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"

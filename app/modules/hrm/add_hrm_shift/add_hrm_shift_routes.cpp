@@ -3,12 +3,10 @@
 #include "app/modules/hrm/add_hrm_shift/bindings/add_hrm_shift_binding.h"
 #include "app/modules/hrm/add_hrm_shift/views/add_hrm_shift_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/date_fields.h"
 
 namespace kemora::add_hrm_shift {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddHrmShiftController::timePicker = [](QTime initial) { return pickTime(initial); };
     routes.addPage(QStringLiteral("/add-hrm-shift"),
                    {.bind = &AddHrmShiftBinding::dependencies, .page = [] { return new AddHrmShiftView; }});
 }

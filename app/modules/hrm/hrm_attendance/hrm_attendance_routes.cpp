@@ -4,14 +4,10 @@
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::hrm_attendance {
 
 void registerRoutes(ScreenRoutes& routes) {
-    HrmAttendanceController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     HrmHooks::installed.attendancePage = [] { return hrm_attendance::attendancePage(false); };
     HrmHooks::installed.attendanceSaved = [] {
         if (auto* list = Registry::instance().findIfRegistered<HrmAttendanceController>())

@@ -1,13 +1,10 @@
-// The portal's dashboard page (also by name, though nothing in the portal opens it), the punch
-// result dialogs and the camera scanner that its controller opens.
+// The portal's dashboard page (also by name, though nothing in the portal opens it); the page hands
+// its controller the punch result dialogs and the camera scanner.
 #include "app/modules/hrm/hrm_myportal_dashboard/bindings/hrm_myportal_dashboard_binding.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/hrm_myportal_dashboard_view.h"
-#include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
-#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
-#include "app/widgets/picker_helpers.h"
 
 namespace kemora::hrm_myportal_dashboard {
 
@@ -21,9 +18,6 @@ void registerRoutes(ScreenRoutes& routes) {
                         page.body->addWidget(new HrmMyportalDashboardView(page.page), 1);
                         return page.page;
                     }});
-    HrmMyportalDashboardController::showPunchSuccess = [](const QString& message) { successCheckInDialog(message); };
-    HrmMyportalDashboardController::showPunchError = [](const QString& message) { errorCheckInDialog(message); };
-    HrmMyportalDashboardController::scanCode = [] { return scanBarcodeHelper(); };
 }
 
 }  // namespace kemora::hrm_myportal_dashboard

@@ -1,13 +1,11 @@
-// The punch log: no route of its own (the HRM area shows its page through HrmHooks); this fills its filter panel.
+// The punch log: no route of its own (the HRM area shows its page through HrmHooks).
 #include "app/modules/hrm/hrm_punchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
-#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::hrm_punchings {
 
 void registerRoutes(ScreenRoutes&) {
-    HrmPunchingsController::openFilter = [](HrmPunchingsController* c) { openPunchFilter(c); };
     HrmHooks::installed.punchingsPage = [] { return punchingsPage(); };
 }
 

@@ -8,9 +8,6 @@ namespace kemora::leave_requests {
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/leave-requests"),
                    {.bind = &LeaveRequestsBinding::dependencies, .page = [] { return new LeaveRequestsView; }});
-    LeaveRequestsController::openNewLeaveForm = [](LeaveRequestsController* c, bool compact) {
-        showNewLeaveDialog(c, compact);
-    };
 }
 
 }  // namespace kemora::leave_requests

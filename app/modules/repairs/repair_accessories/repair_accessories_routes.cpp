@@ -1,5 +1,4 @@
 // The accessories master page; its side panel opens over it.
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repair_accessories/bindings/repair_accessories_binding.h"
 #include "app/modules/repairs/repair_accessories/views/repair_accessories_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,8 +6,6 @@
 namespace kemora::repair_accessories {
 
 void registerRoutes(ScreenRoutes& routes) {
-    repairs_kit::installDeleteQuestion();
-    AddRepairAccessoriesController::openPanel = [](AddRepairAccessoriesController* c) { showAccessoriesPanel(c); };
     routes.addPage(QStringLiteral("/repair-accessories"), {.bind = [] { RepairAccessoriesBinding::dependencies(); },
                                                            .page = [] { return new RepairAccessoriesView; }});
 }

@@ -1,6 +1,4 @@
 // The complaints master page; its dialog opens over it.
-#include "app/modules/repairs/kit/views/suggestion_master_page.h"
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repair_complaints/bindings/repair_complaints_binding.h"
 #include "app/modules/repairs/repair_complaints/views/repair_complaints_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -8,10 +6,6 @@
 namespace kemora::repair_complaints {
 
 void registerRoutes(ScreenRoutes& routes) {
-    repairs_kit::installDeleteQuestion();
-    RepairSuggestionsController::openDialog = [](RepairSuggestionsController* c, bool isEdit) {
-        repairs_kit::showSuggestionDialog(c, isEdit);
-    };
     routes.addPage(QStringLiteral("/repair-complaints"), {.bind = [] { RepairComplaintsBinding::dependencies(); },
                                                           .page = [] { return new RepairComplaintsView; }});
 }

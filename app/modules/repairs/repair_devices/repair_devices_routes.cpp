@@ -1,4 +1,4 @@
-// The devices page, and the quick-add device form that it and the job sheet forms open.
+// The devices page.
 #include "app/modules/repairs/repair_devices/bindings/repair_devices_binding.h"
 #include "app/modules/repairs/repair_devices/views/repair_devices_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -6,7 +6,6 @@
 namespace kemora::repair_devices {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AddDevicesController::openForm = [](AddDevicesController* c) { showAddDeviceForm(c); };
     routes.addPage(QStringLiteral("/repair-devices"), {.bind = [] { RepairDevicesBinding::dependencies(); },
                                                        .page = [] { return new RepairDevicesView; }});
 }

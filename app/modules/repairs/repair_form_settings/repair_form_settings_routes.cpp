@@ -2,7 +2,6 @@
 // opens the job sheet form field designer.
 #include "app/modules/repairs/repair_form_settings/bindings/repair_form_settings_binding.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
-#include "app/modules/repairs/repair_form_settings/views/repair_customize_field_view.h"
 #include "app/modules/repairs/repair_form_settings/views/repair_form_settings_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -11,12 +10,6 @@
 namespace kemora::repair_form_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
-    RepairFormSettingsController::closePage = [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    };
-    RepairCustomizeFieldController::openDesigner = [](RepairCustomizeFieldController* c) {
-        showRepairFieldDesigner(c);
-    };
     // The designer closes the way the CRM field editors do (they share the hook).
     if (!PipelineCustomizeFieldController::closeDialog)
         PipelineCustomizeFieldController::closeDialog = [] {

@@ -1,5 +1,4 @@
 // The statuses page; its side panel opens over it.
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repair_status/bindings/repair_status_binding.h"
 #include "app/modules/repairs/repair_status/views/repair_status_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,8 +6,6 @@
 namespace kemora::repair_status {
 
 void registerRoutes(ScreenRoutes& routes) {
-    RepairStatusController::confirmDelete = repairs_kit::deleteQuestion();
-    AddRepairStatusController::openPanel = [](AddRepairStatusController* c) { showStatusPanel(c); };
     routes.addPage(QStringLiteral("/repair-status"),
                    {.bind = [] { RepairStatusBinding::dependencies(); }, .page = [] { return new RepairStatusView; }});
 }

@@ -1,5 +1,4 @@
 // "Spare Orders" ("/spare-request-manage"), opened from the desk's side menu and settings tile.
-#include "app/modules/repairs/kit/views/spare_request_dialog.h"
 #include "app/modules/repairs/spare_request_manage/bindings/spare_request_manage_binding.h"
 #include "app/modules/repairs/spare_request_manage/views/spare_request_manage_view.h"
 #include "app/platform/ui/screen_routes.h"
@@ -7,10 +6,6 @@
 namespace kemora::spare_request_manage {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SpareRequestManageController::openSpareDialog = [](const JobSheetModel& sheet, const SparesUsedModel& line,
-                                                       std::function<void()> updated, QString selected) {
-        repairs_kit::showSpareRequestDialog(sheet, line, std::move(updated), selected);
-    };
     routes.addPage(QStringLiteral("/spare-request-manage"),
                    {.bind = &SpareRequestManageBinding::dependencies, .page = [] { return spareRequestManageView(); }});
 }

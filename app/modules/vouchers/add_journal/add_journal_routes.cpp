@@ -1,5 +1,4 @@
-// The journal voucher form's page; its cost-centre dialog is the voucher forms' (filled by the payment
-// form's routes).
+// The journal voucher form's page; its cost-centre dialog is the voucher forms' (set by its binding).
 #include "app/modules/vouchers/add_journal/bindings/add_journal_binding.h"
 #include "app/modules/vouchers/add_journal/views/add_journal_views.h"
 #include "app/platform/ui/screen_routes.h"

@@ -1,4 +1,4 @@
-// The receipt voucher form's page; its dialogs are the payment form's (filled by that module's routes).
+// The receipt voucher form's page; its dialogs are the voucher forms' (set by its binding).
 #include "app/modules/vouchers/add_receipt_voucher/bindings/add_receipt_voucher_binding.h"
 #include "app/modules/vouchers/add_receipt_voucher/views/add_receipt_voucher_view.h"
 #include "app/platform/ui/screen_routes.h"

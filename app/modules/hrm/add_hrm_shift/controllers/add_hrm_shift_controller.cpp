@@ -119,6 +119,7 @@ void AddHrmShiftController::setTime(bool inTime, const QTime& time) {
 }
 
 QCoro::Task<> AddHrmShiftController::selectTime(bool inTime) {
+    Q_ASSERT(timePicker);
     if (!timePicker) co_return;
     QPointer<AddHrmShiftController> self(this);
     const std::optional<QTime> picked = co_await timePicker(initialTime(inTime));

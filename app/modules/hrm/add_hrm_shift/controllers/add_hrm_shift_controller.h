@@ -48,8 +48,8 @@ public:
     void setTime(bool inTime, const QTime& time);
     // Opens the picker at `initialTime`; a closed picker changes nothing.
     QCoro::Task<> selectTime(bool inTime);
-    // The time picker, filled by the module's routes file (a controller opens no widget itself).
-    static inline std::function<QCoro::Task<std::optional<QTime>>(QTime initial)> timePicker;
+    // The time picker, set by the binding (a controller opens no widget itself).
+    std::function<QCoro::Task<std::optional<QTime>>(QTime initial)> timePicker;
 
     void setOvertimeAllowed(bool on);
     void setDeductLateFee(bool on);

@@ -174,6 +174,7 @@ QCoro::Task<> HrmAttendanceController::exportToCsv() {
 }
 
 QCoro::Task<> HrmAttendanceController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Attendance Report"), grid.gridState());
 }
 

@@ -36,8 +36,8 @@ public:
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
 
-    // The PDF export, filled by the module's routes file (it opens the options dialog).
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // The PDF export, set by the binding (it opens the options dialog).
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // The query of the next load: page, size, useCurrentData, both dates or neither, user, shift.

@@ -4,6 +4,7 @@
 #include "app/modules/hrm/hrm_attendance/views/hrm_attendance_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/hrm_attendance/bindings/hrm_attendance_binding.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -58,7 +59,7 @@ const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 HrmAttendanceController* controller() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<HrmAttendanceController>(Scope::Session);
+    r.lazyPutIfMissing<HrmAttendanceController>(&HrmAttendanceBinding::make, Scope::Session);
     return r.find<HrmAttendanceController>();
 }
 

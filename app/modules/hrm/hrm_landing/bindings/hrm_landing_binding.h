@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/registry.h"
 
@@ -9,7 +10,7 @@ namespace kemora {
 struct HrmLandingBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<HrmLandingController>(Scope::Session);
+        r.lazyPutIfMissing<HrmLandingController>(&hrm_landing::newHrmLandingController, Scope::Session);
     }
 };
 

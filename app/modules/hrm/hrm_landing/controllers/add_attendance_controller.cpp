@@ -117,6 +117,7 @@ std::optional<QList<HrmAttendancePunchModel>> AddAttendanceController::shiftPunc
 }
 
 void AddAttendanceController::addAttendanceDialog() {
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 
@@ -187,6 +188,7 @@ void AddAttendanceController::calculateFinalSalary() {
 }
 
 QCoro::Task<> AddAttendanceController::pickDateHandler() {
+    Q_ASSERT(datePicker);
     if (!datePicker) co_return;
     QPointer<AddAttendanceController> self(this);
     const std::optional<QDate> picked = co_await datePicker();
@@ -374,6 +376,7 @@ bool AddAttendanceController::addPunchLogHandler() {
 }
 
 QCoro::Task<> AddAttendanceController::selectPunchLogTimeHandler() {
+    Q_ASSERT(timePicker);
     if (!timePicker) co_return;
     QPointer<AddAttendanceController> self(this);
     const std::optional<QTime> picked = co_await timePicker();

@@ -35,12 +35,13 @@ public:
     TextController staffText, dateText, lateMinutesText, overTimeText, salaryText, bonusText, deductionText;
     TextController punchTimeText, projectSearchText, projectAmountText, workForceTitle, employeesText, wageText;
 
-    // The view side, filled by the module's routes file: opens the panel over this controller, the
-    // date and time pickers (a controller opens no widget itself). `closeDialog` is set while the
-    // panel is shown; `focusPunchTime` / `focusProject` / `focusWorkForceTitle` while it is built.
-    static inline std::function<void(AddAttendanceController*)> openDialog;
-    static inline std::function<QCoro::Task<std::optional<QDate>>()> datePicker;
-    static inline std::function<QCoro::Task<std::optional<QTime>>()> timePicker;
+    // The view side, set by the page that opens the form (hrm_landing's openAttendanceForm): opens the
+    // panel over this controller, the date and time pickers (a controller opens no widget itself).
+    // `closeDialog` is set while the panel is shown; `focusPunchTime` / `focusProject` /
+    // `focusWorkForceTitle` while it is built.
+    std::function<void(AddAttendanceController*)> openDialog;
+    std::function<QCoro::Task<std::optional<QDate>>()> datePicker;
+    std::function<QCoro::Task<std::optional<QTime>>()> timePicker;
     std::function<void()> closeDialog;
     std::function<void()> focusPunchTime, focusProject, focusWorkForceTitle;
 

@@ -43,6 +43,7 @@ HrmUserModel AddStaffController::newStaff() {
 
 void AddStaffController::addStaffDialog() {
     pickedImagePath.set(QString());
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

@@ -51,10 +51,10 @@ public:
     TextController shiftController;
     TextController salaryAccountController;
 
-    // The view side: opens the dialog over this controller (the module's routes fill it), shows the
-    // fields' messages and says whether they pass (no view: the controller's own check), and closes
-    // the dialog (set while it is shown).
-    static inline std::function<void(AddStaffController*)> openDialog;
+    // The view side: opens the dialog over this controller (set by the page that opens the form,
+    // hrm_landing's openStaffForm), shows the fields' messages and says whether they pass (no view:
+    // the controller's own check), and closes the dialog (set while it is shown).
+    std::function<void(AddStaffController*)> openDialog;
     std::function<bool()> validateFields;
     std::function<void()> closeDialog;
 

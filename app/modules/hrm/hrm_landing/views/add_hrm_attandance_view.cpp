@@ -556,6 +556,10 @@ void openAttendanceForm(const HrmAttendanceModel* day) {
     r.lazyPutIfMissing<AddAttendanceController>(Scope::Session);
     auto* c = r.find<AddAttendanceController>();
     if (!c) return;
+    // The form's side dialog and its date and time pickers, on the session's form controller.
+    c->openDialog = showAddAttendanceDialog;
+    c->datePicker = [] { return pickDate(); };
+    c->timePicker = [] { return pickTime(); };
     if (day)
         c->setEditDataHandler(*day);
     else

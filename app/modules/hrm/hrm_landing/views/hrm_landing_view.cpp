@@ -3,6 +3,7 @@
 // top bars and the settings page.
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/widgets/bottom_tabs.h"
@@ -37,7 +38,7 @@ namespace {
 
 HrmLandingController* landing() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<HrmLandingController>(Scope::Session);
+    r.lazyPutIfMissing<HrmLandingController>(&newHrmLandingController, Scope::Session);
     return r.find<HrmLandingController>();
 }
 

@@ -424,6 +424,7 @@ void openStaffForm(const HrmUserModel* record) {
     r.lazyPutIfMissing<AddStaffController>(Scope::Session);
     AddStaffController* form = r.find<AddStaffController>();
     if (!form) return;
+    form->openDialog = showAddStaffDialog;
     if (record) form->setDataHandler(*record);
     form->addStaffDialog();
 }

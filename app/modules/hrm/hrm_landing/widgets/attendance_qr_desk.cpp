@@ -2,11 +2,13 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QFrame>
@@ -226,6 +228,20 @@ void openAttendanceQrDesk(HrmLandingController* controller) {
         },
         options);
     Q_UNUSED(task);
+}
+
+HrmLandingController* newHrmLandingController() {
+    auto* c = new HrmLandingController;
+    c->openQrDesk = openAttendanceQrDesk;
+    c->offerQrAction = [] {
+        // The bars are built before any session: the action looks the controller up at each tap, so a
+        // signed-out or switched session never reaches a removed one.
+        TopBarHooks::instance().showAttendanceQr = [] {
+            if (auto* landing = Registry::instance().findIfRegistered<HrmLandingController>())
+                landing->getQrCodeHandler();
+        };
+    };
+    return c;
 }
 
 }  // namespace kemora::hrm_landing

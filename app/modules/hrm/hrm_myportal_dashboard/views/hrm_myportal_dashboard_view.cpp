@@ -3,6 +3,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/kit/widgets/portal_loading_overlay.h"
+#include "app/modules/hrm/kit/widgets/punch_response_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/buttons.h"
@@ -304,7 +305,7 @@ HrmMyportalDashboardView::HrmMyportalDashboardView(QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<HrmMyportalDashboardController>(Scope::Session);
+    r.lazyPutIfMissing<HrmMyportalDashboardController>(&hrm_kit::newPortalDashboard, Scope::Session);
     QPointer<HrmMyportalDashboardController> c(r.find<HrmMyportalDashboardController>());
     // The portal shows its pages only on small windows; a wide window opened on the route by name
     // gets the same page.

@@ -11,7 +11,11 @@ namespace kemora {
 void HrmMyportalLandingController::onInit() {
     // Built at once, so each starts loading now; a type already there (its route opened first) stays.
     Registry& r = Registry::instance();
-    r.put<HrmMyportalDashboardController>(Scope::Session);
+    // The dashboard as the binding registered it (with its punch dialogs), else a plain one.
+    if (r.isRegistered<HrmMyportalDashboardController>())
+        r.find<HrmMyportalDashboardController>();
+    else
+        r.put<HrmMyportalDashboardController>(Scope::Session);
     r.put<MyportalDetailController>(Scope::Session);
     r.put<MyportalAttendancesController>(Scope::Session);
     r.put<MyportalSettingsController>(Scope::Session);

@@ -5,6 +5,7 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
@@ -55,10 +56,13 @@ const QColor kGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kRed = QColor::fromRgba(0xFFEB6363);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
+// The session's punch log with this page's filter panel (unless a test put its own in).
 HrmPunchingsController* controller() {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<HrmPunchingsController>(Scope::Session);
-    return r.find<HrmPunchingsController>();
+    HrmPunchingsController* c = r.find<HrmPunchingsController>();
+    if (!c->openFilter) c->openFilter = openPunchFilter;
+    return c;
 }
 
 QList<LocationModel> sessionLocations() {
@@ -303,9 +307,10 @@ void openPunchFilter(HrmPunchingsController* controller) {
         return listFilterPanel(
             [c](QVBoxLayout* column) {
                 auto* staff = HrmUserDropDownSearch(
+                    // The staff the HRM area has loaded.
                     [] {
-                        return HrmPunchingsController::staffChoices ? HrmPunchingsController::staffChoices()
-                                                                    : QList<HrmUserModel>();
+                        auto* landing = Registry::instance().findIfRegistered<HrmLandingController>();
+                        return landing ? landing->staffList.value() : QList<HrmUserModel>();
                     },
                     {.controller = &c->staffSearchText},
                     [c](const HrmUserModel& s) {

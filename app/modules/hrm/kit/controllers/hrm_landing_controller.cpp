@@ -90,6 +90,7 @@ void HrmLandingController::onInit() {
     grid.tableColumns = hrmStaffColumns();
     auto load = getStaffsData();
     Q_UNUSED(load);
+    Q_ASSERT(offerQrAction);
     if (offerQrAction) offerQrAction();
 }
 
@@ -198,6 +199,7 @@ int HrmLandingController::totalPresent() const {
 void HrmLandingController::getQrCodeHandler() {
     auto fetch = getQrCodeDataHandler();
     Q_UNUSED(fetch);
+    Q_ASSERT(openQrDesk);
     if (openQrDesk) openQrDesk(this);
 }
 

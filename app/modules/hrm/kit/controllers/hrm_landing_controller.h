@@ -93,10 +93,11 @@ public:
     // Starts fetching (not awaited) and opens the desk: a sheet under 768 px wide, else a dialog.
     void getQrCodeHandler();
 
-    // The view side, installed at start so that the controller includes no view: the attendance QR
-    // desk over a controller, and the top bar's "Get QR" action (offered when the controller starts).
-    static inline std::function<void(HrmLandingController* controller)> openQrDesk;
-    static inline std::function<void()> offerQrAction;
+    // The view side, set by the one factory (hrm_landing::newHrmLandingController) so that the
+    // controller includes no view: the attendance QR desk over a controller, and the top bar's "Get QR"
+    // action (offered when the controller starts).
+    std::function<void(HrmLandingController* controller)> openQrDesk;
+    std::function<void()> offerQrAction;
     // Fetches the text for the session's location unless one is held. A reply is stored whenever it
     // comes, also after "Cancel" or a refresh: the last reply wins.
     QCoro::Task<> getQrCodeDataHandler();

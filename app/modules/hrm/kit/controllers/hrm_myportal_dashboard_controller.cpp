@@ -42,6 +42,7 @@ bool HrmMyportalDashboardController::isDisabled(const MyPortalDashboardDataModel
 }
 
 QCoro::Task<std::optional<QString>> HrmMyportalDashboardController::scanQrCode() {
+    Q_ASSERT(scanCode);
     if (!scanCode) co_return std::nullopt;
     co_return scannedCode(co_await scanCode());
 }
@@ -88,6 +89,7 @@ QCoro::Task<bool> HrmMyportalDashboardController::postPunch(MyPortalServices::Pu
     if (!self) co_return outcome.isDone();
     isLoading = false;
     const auto& show = outcome.isDone() ? showPunchSuccess : showPunchError;
+    Q_ASSERT(show);
     if (show) show(outcome.message);
     co_return outcome.isDone();
 }

@@ -44,12 +44,12 @@ public:
     // (with the server's reason when it gave one). True when the punch was made.
     QCoro::Task<bool> postPunch(MyPortalServices::Punch punch);
 
-    // The result dialogs (the answer's message), installed by the module's views at start so that
-    // the controller includes no view.
-    static inline std::function<void(const QString& message)> showPunchSuccess;
-    static inline std::function<void(const QString& message)> showPunchError;
-    // The camera scanner page; filled by the module's routes (tests install a scripted source).
-    static inline std::function<QCoro::Task<QString>()> scanCode;
+    // The result dialogs (the answer's message), set by the dashboard's page so that the controller
+    // includes no view.
+    std::function<void(const QString& message)> showPunchSuccess;
+    std::function<void(const QString& message)> showPunchError;
+    // The camera scanner page; set by the dashboard's page (tests put in a scripted source).
+    std::function<QCoro::Task<QString>()> scanCode;
 };
 
 }  // namespace kemora

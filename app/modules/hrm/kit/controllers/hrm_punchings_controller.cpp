@@ -85,6 +85,7 @@ QCoro::Task<> HrmPunchingsController::getData(int page, int size) {
 }
 
 void HrmPunchingsController::openFilterMenuHandler() {
+    Q_ASSERT(openFilter);
     if (openFilter) openFilter(this);
 }
 

@@ -44,10 +44,8 @@ public:
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
 
-    // The filter panel, filled by the module's routes file (a controller opens no widget itself).
-    static inline std::function<void(HrmPunchingsController*)> openFilter;
-    // The staff the filter's picker offers: the HRM area's loaded staff page, filled by the area.
-    static inline std::function<QList<HrmUserModel>()> staffChoices;
+    // The filter panel, set by the punch log's page (a controller opens no widget itself).
+    std::function<void(HrmPunchingsController*)> openFilter;
 
     // Takes the session's current location as the first selected one; loads nothing.
     void onInit() override;

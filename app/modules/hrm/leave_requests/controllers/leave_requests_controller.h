@@ -17,10 +17,11 @@ public:
     TextController leaveDateText;
 
     void showNewLeaveForm(bool compact) {
+        Q_ASSERT(openNewLeaveForm);
         if (openNewLeaveForm) openNewLeaveForm(this, compact);
     }
-    // The "New Leave Request" dialog, filled by the module's routes.
-    static inline std::function<void(LeaveRequestsController*, bool compact)> openNewLeaveForm;
+    // The "New Leave Request" dialog, set by the binding.
+    std::function<void(LeaveRequestsController*, bool compact)> openNewLeaveForm;
 };
 
 }  // namespace kemora

@@ -437,6 +437,7 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
 
     QPointer<AddJobSheetController> self(this);
     const PageWatch page;
+    const auto print = openPrintDialog;  // the controller may be gone when the answer comes
     isLoading.set(true);
     m_lastBody = jobSheetModelToJson(js);  // what the service writes for it: the form's test hook
     const std::optional<JobSheetModel> saved =
@@ -448,12 +449,14 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
     if (onPage) {
         resetHandler();
         markSaved();
+        Q_ASSERT(closePage);
         if (closePage) closePage();  // the route goes, and the opener's callback runs
     }
-    add_job_sheet::afterSaveSteps(copy, !edit, onPage);
+    add_job_sheet::afterSaveSteps(copy, !edit, onPage, print);
 }
 
-void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage) {
+void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage,
+                                   const std::function<void(const JobSheetModel&)>& print) {
     snackbarV2(AlertType::success, added ? QStringLiteral("Added") : QStringLiteral("Updated"));
     if (added) {
         QString phone = saved.customer.has_value() ? saved.customer->phone.value_or(QString()) : QString();
@@ -461,12 +464,14 @@ void add_job_sheet::afterSaveSteps(const JobSheetModel& saved, bool added, bool 
         if (phone.size() > 7) fire(repairs_kit::repair_helpers::sendLocalWhatsAppMessageAddJobSheet(saved));
     }
     // Over another page (the user left the form, or opened one over it) nothing opens.
-    if (onItsPage && AddJobSheetController::openPrintDialog) AddJobSheetController::openPrintDialog(saved);
+    Q_ASSERT(!onItsPage || print);
+    if (onItsPage && print) print(saved);
 }
 
 // ---- pictures ----------------------------------------------------------------------------------
 
 void AddJobSheetController::selectImageHandler() {
+    Q_ASSERT(openSourceSheet);
     if (openSourceSheet) openSourceSheet(this);
 }
 
@@ -493,6 +498,7 @@ QCoro::Task<> AddJobSheetController::imageUploadHandler(QString path) {
 
 QCoro::Task<> AddJobSheetController::imageRemoveHandler(QString path) {
     QPointer<AddJobSheetController> self(this);
+    Q_ASSERT(confirmRemove);
     const bool yes =
         confirmRemove ? co_await confirmRemove(QStringLiteral("Are you sure want to remove this image ?")) : true;
     if (!self || !yes) co_return;
@@ -623,6 +629,7 @@ QCoro::Task<> AddJobSheetController::selectAccessoriesHandler(bool isSelected, i
         return a;
     };
     if (edit) {
+        Q_ASSERT(editAccessory);
         if (!editAccessory) co_return;
         const auto entry = co_await editAccessory(acc, entryOf());
         if (!self || !entry) co_return;
@@ -639,6 +646,7 @@ QCoro::Task<> AddJobSheetController::selectAccessoriesHandler(bool isSelected, i
         co_return;
     }
     if (acc.isSnRequired.value_or(false)) {
+        Q_ASSERT(editAccessory);
         if (!editAccessory) co_return;
         const auto entry = co_await editAccessory(acc, {});
         if (!self || !entry || !jobSheet.value().accessories) co_return;

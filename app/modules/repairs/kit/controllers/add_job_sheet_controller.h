@@ -39,17 +39,16 @@ class AddJobSheetController : public Controller {
 public:
     explicit AddJobSheetController(QObject* parent = nullptr);
 
-    // Filled by the routes file: leave the page; the job card print dialog; the question before a
-    // picture is removed; the picture source sheet; the accessory's serial number and note.
-    static inline std::function<void()> closePage;
-    static inline std::function<void(const JobSheetModel&)> openPrintDialog;
-    static inline std::function<QCoro::Task<bool>(QString message)> confirmRemove;
-    static inline std::function<void(AddJobSheetController*)> openSourceSheet;
+    // Set by the binding: leave the page; the job card print dialog; the question before a picture is
+    // removed; the picture source sheet; the accessory's serial number and note.
+    std::function<void()> closePage;
+    std::function<void(const JobSheetModel&)> openPrintDialog;
+    std::function<QCoro::Task<bool>(QString message)> confirmRemove;
+    std::function<void(AddJobSheetController*)> openSourceSheet;
     struct AccessoryEntry {
         QString sn, note;
     };
-    static inline std::function<QCoro::Task<std::optional<AccessoryEntry>>(RepairAccessoriesModel, AccessoryEntry)>
-        editAccessory;
+    std::function<QCoro::Task<std::optional<AccessoryEntry>>(RepairAccessoriesModel, AccessoryEntry)> editAccessory;
 
     Rx<bool> isLoading{false};
     Rx<bool> isSaving{false};
@@ -147,9 +146,11 @@ private:
 };
 
 // The steps after a save, on a copy of the saved job sheet: the page and its controller may be gone.
-// The job card's print dialog opens only while the form was still the page shown (`onItsPage`).
+// The job card's print dialog (`print`, the form's hook read before the save) opens only while the
+// form was still the page shown (`onItsPage`).
 namespace add_job_sheet {
-void afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage);
+void afterSaveSteps(const JobSheetModel& saved, bool added, bool onItsPage,
+                    const std::function<void(const JobSheetModel&)>& print);
 }
 
 }  // namespace kemora

@@ -78,6 +78,7 @@ QCoro::Task<bool> GridMasterController::deleteCall(QString) {
 
 QCoro::Task<bool> GridMasterController::removeHandler(QString id) {
     QPointer<GridMasterController> self(this);
+    Q_ASSERT(confirmDelete);
     if (!confirmDelete) co_return false;
     auto ask = confirmDelete(QStringLiteral("Are you sure you want to delete this item?"));
     const bool yes = co_await std::move(ask);

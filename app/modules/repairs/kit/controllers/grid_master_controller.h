@@ -26,9 +26,9 @@ public:
     // starts the reload without waiting and clears the loading flag 500 ms after the answer.
     enum class DeleteVariant { awaitedReload, quickReload };
 
-    // Asks "Are you sure you want to delete this item?"; true for "Yes". The repair masters' routes
-    // file fills it with the confirmation dialog; unset, nothing is deleted.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    // Asks "Are you sure you want to delete this item?"; true for "Yes". The master's page sets it
+    // (repairs_kit::gridMasterPage) with the confirmation dialog; unset, nothing is deleted.
+    std::function<QCoro::Task<bool>(QString message)> confirmDelete;
 
     using Controller::Controller;
 

@@ -57,6 +57,7 @@ void AddRepairCheckListController::addCheckListDialog(bool edit, const std::opti
     qualityCheckLineController.clear();
     nameError.set(QString());
     m_opened = checkList();
+    Q_ASSERT(openPanel);
     if (openPanel) openPanel(this);
 }
 

@@ -38,8 +38,8 @@ protected:
 class AddRepairCheckListController : public Controller {
     Q_OBJECT
 public:
-    // Opens the side panel; the routes file fills it.
-    static inline std::function<void(AddRepairCheckListController*)> openPanel;
+    // Opens the side panel; set by the check lists page that makes the form.
+    std::function<void(AddRepairCheckListController*)> openPanel;
 
     using Controller::Controller;
     Rx<bool> isSaving{false};

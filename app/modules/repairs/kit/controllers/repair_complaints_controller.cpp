@@ -55,6 +55,7 @@ std::optional<RepairSuggestionModel> RepairSuggestionsController::itemOf(const Q
 void RepairSuggestionsController::addItemHandler(bool isEdit, const std::optional<RepairSuggestionModel>& item) {
     currentItem.set(isEdit && item ? *item : fresh());
     fieldError.set(QString());
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this, isEdit);
 }
 

@@ -32,8 +32,8 @@ struct SuggestionTexts {
 class RepairSuggestionsController : public GridMasterController {
     Q_OBJECT
 public:
-    // Opens the add / edit dialog over the page; the routes file fills it.
-    static inline std::function<void(RepairSuggestionsController*, bool isEdit)> openDialog;
+    // Opens the add / edit dialog over the page; set by the page (repairs_kit::suggestionMasterPage).
+    std::function<void(RepairSuggestionsController*, bool isEdit)> openDialog;
 
     RepairSuggestionsController(SuggestionTexts texts, QObject* parent = nullptr);
     const SuggestionTexts& texts() const { return m_texts; }

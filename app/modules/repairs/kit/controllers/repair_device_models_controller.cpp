@@ -115,6 +115,7 @@ void RepairDeviceModelsController::showBatchUpdateDialogue() {
         return;
     }
     batchDeviceError.set(QString());
+    Q_ASSERT(openBatchPanel);
     if (openBatchPanel) openBatchPanel(this);
 }
 
@@ -143,10 +144,12 @@ QCoro::Task<bool> RepairDeviceModelsController::batchUpdateHandler() {
 // ---- import -------------------------------------------------------------------------------------
 
 void RepairDeviceModelsController::importStep1Handler() {
+    Q_ASSERT(openImportPanel);
     if (openImportPanel) openImportPanel(this);
 }
 
 QCoro::Task<> RepairDeviceModelsController::importStep2Handler() {
+    Q_ASSERT(pickImportFile);
     const QString path = pickImportFile ? pickImportFile() : QString();
     if (path.isEmpty()) {
         importFile.set(std::nullopt);
@@ -238,6 +241,7 @@ QStringList AddModelController::snapshot() const {
 }
 
 void AddModelController::addNewModel() {
+    Q_ASSERT(openForm);
     if (openForm) openForm(this);
 }
 

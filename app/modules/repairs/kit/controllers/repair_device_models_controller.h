@@ -7,7 +7,7 @@
 // `AddModelController` is the quick-add model form that this page and the job sheet intake forms
 // open (one registered instance serves every opener):
 //   c->setEditData(model);   // only to edit
-//   c->addNewModel();        // opens the form (the routes file fills `openForm`)
+//   c->addNewModel();        // opens the form (its factory sets `openForm`)
 // It resets after a successful save or "Cancel" (a refused save keeps what was typed), and a save
 // reloads this master's list, registering its controller when no page holds one.
 #pragma once
@@ -29,10 +29,10 @@ struct DeviceModelEntry;
 class RepairDeviceModelsController : public GridMasterController {
     Q_OBJECT
 public:
-    // The page's panels and the picker of the import's file; the routes file fills them.
-    static inline std::function<void(RepairDeviceModelsController*)> openBatchPanel;
-    static inline std::function<void(RepairDeviceModelsController*)> openImportPanel;
-    static inline std::function<QString()> pickImportFile;  // a path; empty when the user closed the picker
+    // The page's panels and the picker of the import's file; the models page sets them.
+    std::function<void(RepairDeviceModelsController*)> openBatchPanel;
+    std::function<void(RepairDeviceModelsController*)> openImportPanel;
+    std::function<QString()> pickImportFile;  // a path; empty when the user closed the picker
 
     using GridMasterController::GridMasterController;
     void onInit() override;
@@ -98,7 +98,8 @@ private:
 class AddModelController : public Controller {
     Q_OBJECT
 public:
-    static inline std::function<void(AddModelController*)> openForm;
+    // Opens the form over the current page; set by its factory (repairs_kit::newAddModelController).
+    std::function<void(AddModelController*)> openForm;
 
     using Controller::Controller;
     Rx<bool> isEdit{false};

@@ -45,6 +45,7 @@ void AddDevicesController::setEditData(const RepairDeviceModel& device) {
 }
 
 void AddDevicesController::addDevice() {
+    Q_ASSERT(openForm);
     if (openForm) openForm(this);
 }
 

@@ -5,7 +5,7 @@
 // Quick-add API (one registered instance serves every opener):
 //   auto* c = Registry::instance().findIfRegistered<AddDevicesController>();  // after lazyPut
 //   c->setEditData(device);   // only to edit
-//   c->addDevice();           // opens the form (the routes file fills `openForm`)
+//   c->addDevice();           // opens the form (its factory sets `openForm`)
 // The form resets after a successful save or "Cancel"; a refused save keeps what was typed.
 #pragma once
 
@@ -39,8 +39,8 @@ private:
 class AddDevicesController : public Controller {
     Q_OBJECT
 public:
-    // Opens the form over the current page; the routes file fills it.
-    static inline std::function<void(AddDevicesController*)> openForm;
+    // Opens the form over the current page; set by its factory (repairs_kit::newAddDevicesController).
+    std::function<void(AddDevicesController*)> openForm;
 
     explicit AddDevicesController(QObject* parent = nullptr);
     QString recordId;

@@ -31,6 +31,7 @@ QCoro::Task<bool> RepairStatusController::getData() {
 
 QCoro::Task<bool> RepairStatusController::deleteHandler(QString id) {
     QPointer<RepairStatusController> self(this);
+    Q_ASSERT(confirmDelete);
     if (!confirmDelete) co_return false;
     auto ask = confirmDelete(QStringLiteral("Are you sure you want to delete this item?"));
     const bool yes = co_await std::move(ask);
@@ -65,6 +66,7 @@ void AddRepairStatusController::addItemHandler(bool edit, const std::optional<Re
     sortOrderError.set(QString());
     m_opened = status();
     m_openedTemplate = templateController.text();
+    Q_ASSERT(openPanel);
     if (openPanel) openPanel(this);
 }
 

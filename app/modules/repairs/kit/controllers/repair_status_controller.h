@@ -21,8 +21,8 @@ namespace kemora {
 class RepairStatusController : public Controller {
     Q_OBJECT
 public:
-    // Asks "Are you sure you want to delete this item?"; the routes file fills it. Unset: no delete.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    // Asks "Are you sure you want to delete this item?"; the statuses page sets it. Unset: no delete.
+    std::function<QCoro::Task<bool>(QString message)> confirmDelete;
 
     using Controller::Controller;
     RxList<RepairStatusModel> repairStatusList;
@@ -42,8 +42,8 @@ private:
 class AddRepairStatusController : public Controller {
     Q_OBJECT
 public:
-    // Opens the side panel; the routes file fills it.
-    static inline std::function<void(AddRepairStatusController*)> openPanel;
+    // Opens the side panel; set by the statuses page that makes the form.
+    std::function<void(AddRepairStatusController*)> openPanel;
 
     using Controller::Controller;
     Rx<bool> isEdit{false};

@@ -189,6 +189,7 @@ QCoro::Task<> RepairsController::deleteJobSheetHandler(JobSheetModel jobSheet) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));
         co_return;
     }
+    Q_ASSERT(confirmDelete);
     if (!confirmDelete) co_return;
     QPointer<RepairsController> self(this);
     const bool yes = co_await confirmDelete(QStringLiteral("Are you sure you want to remove"));
@@ -434,6 +435,7 @@ bool RepairsController::openInvoiceHandler(const JobSheetModel& jobSheet) {
 }
 
 void RepairsController::showPdfPreviewHandler(const JobSheetModel& jobSheet) {
+    Q_ASSERT(openPdfPreview);
     if (openPdfPreview) openPdfPreview(jobSheet);
 }
 
@@ -472,6 +474,7 @@ QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobShe
         snackbarV2(AlertType::error, QStringLiteral("Already Invoiced, Cannot Edit"));
         co_return false;
     }
+    Q_ASSERT(openSparesForm);
     if (!openSparesForm) co_return false;
     QPointer<RepairsController> self(this);
     const bool saved = co_await openSparesForm(isSmallScreen, job_sheet_model::privateCopy(jobSheet));
@@ -482,6 +485,7 @@ QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobShe
 }
 
 void RepairsController::handleJobsheetsListTabSettings() {
+    Q_ASSERT(openTabsEditor);
     if (openTabsEditor) openTabsEditor(this);
 }
 

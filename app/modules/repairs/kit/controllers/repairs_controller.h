@@ -159,10 +159,10 @@ public:
     // Only the newest load counts, so a test can wait for it.
     quint64 loadCount() const { return m_load; }
 
-    // Asks (the hook, filled by the routes file with the confirmation dialog; unset: no), then
+    // Asks (the hook, set by the job sheet card with the confirmation dialog; unset: no), then
     // deletes and reloads. Refused without "Delete JobSheet".
     QCoro::Task<> deleteJobSheetHandler(JobSheetModel jobSheet);
-    static inline std::function<QCoro::Task<bool>(QString message)> confirmDelete;
+    std::function<QCoro::Task<bool>(QString message)> confirmDelete;
     // Billing. The sale of a job sheet's billed spares (state missing, empty or "Used"), for its
     // customer and servicer; a refusal's message instead: not ready for invoicing ("isInvoicable"
     // false), or a billed spare without a quantity (named).
@@ -186,27 +186,27 @@ public:
     // "/sale-detail" with the invoice's id; without one, a toast and nothing opened.
     bool openInvoiceHandler(const JobSheetModel& jobSheet);
 
-    // The job sheet's print preview over the current page (the hook, filled by the routes file).
+    // The job sheet's print preview over the current page (the hook, set by the job sheet card).
     void showPdfPreviewHandler(const JobSheetModel& jobSheet);
-    static inline std::function<void(const JobSheetModel&)> openPdfPreview;
+    std::function<void(const JobSheetModel&)> openPdfPreview;
     // The intake form in edit mode: "/add-job-sheet" with ["/add-job-sheet", true, the id].
     void editJobSheetHandler(const JobSheetModel& jobSheet);
     // The spares of a job sheet of the page: refused without "JobSheet Status Update" ("You Are Not
     // Authorized For This"), for an id not on the page ("Item Not Found") and once invoiced ("Already
-    // Invoiced, Cannot Edit"); else the spares form on a copy (the hook, filled by the family that
-    // builds that form; unset: nothing opens). A true result reloads the list and runs `done`.
+    // Invoiced, Cannot Edit"); else the spares form on a copy (the hook, set by the job sheet card
+    // and the detail page; unset: nothing opens). A true result reloads the list and runs `done`.
     // Whether the form was asked for.
     QCoro::Task<bool> addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done = {});
     // The same for the job sheet the caller holds (the detail page's), wherever the desk's page is;
     // "Item Not Found" only for a job sheet without an id.
     QCoro::Task<bool> addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet, std::function<void()> done = {});
-    static inline std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
+    std::function<QCoro::Task<bool>(bool asBottomSheet, JobSheetModel copy)> openSparesForm;
 
     // The tab editor's Save: the desk's tabs, then the preference.
     bool saveTabs(const QStringList& tabs);
-    // Opens the list tabs editor (filled by the routes file).
+    // Opens the list tabs editor (set by the desk's page).
     void handleJobsheetsListTabSettings();
-    static inline std::function<void(RepairsController*)> openTabsEditor;
+    std::function<void(RepairsController*)> openTabsEditor;
 
 private:
     QString caption(std::optional<QString> RepairLabels::*field, const char* fallback) const {

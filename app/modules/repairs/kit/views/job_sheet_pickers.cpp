@@ -1,5 +1,7 @@
 #include "app/modules/repairs/kit/views/job_sheet_pickers.h"
 
+#include "app/modules/repairs/kit/views/quick_add_forms.h"
+
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
@@ -58,15 +60,11 @@ QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QSt
 }
 
 void openAddDevice() {
-    Registry& reg = Registry::instance();
-    reg.lazyPutIfMissing<AddDevicesController>();
-    reg.find<AddDevicesController>()->addDevice();
+    quickAddDevice()->addDevice();
 }
 
 void openAddModel() {
-    Registry& reg = Registry::instance();
-    reg.lazyPutIfMissing<AddModelController>();
-    reg.find<AddModelController>()->addNewModel();
+    quickAddModel()->addNewModel();
 }
 
 void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,

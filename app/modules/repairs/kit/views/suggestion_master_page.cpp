@@ -108,6 +108,8 @@ void showSuggestionDialog(RepairSuggestionsController* c, bool isEdit) {
 }
 
 QWidget* suggestionMasterPage(RepairSuggestionsController* c, const QString& objectName) {
+    // The page's own dialog, unless a test put a recorder in.
+    if (!c->openDialog) c->openDialog = showSuggestionDialog;
     QPointer<RepairSuggestionsController> self(c);
     auto load = c->getData();  // every opening shows the server's list
     Q_UNUSED(load);

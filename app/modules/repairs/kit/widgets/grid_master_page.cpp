@@ -166,6 +166,8 @@ void addNewFabRow(const PageScaffold& s, const std::function<void()>& onAdd, con
 }
 
 QWidget* gridMasterPage(GridMasterController* c, GridMasterPageOptions options) {
+    // The page asks before its deletes (a test may have put its own question in).
+    if (!c->confirmDelete) c->confirmDelete = deleteQuestion();
     paintActions(c, options);
     auto* page = new QWidget;
     page->setObjectName(options.objectName);
@@ -204,10 +206,6 @@ QCoro::Task<> saveThenClose(std::function<QCoro::Task<bool>()> save) {
 void cancelForm(std::function<void()> onLeave) {
     if (onLeave) onLeave();
     if (Navigator* nav = Navigator::instance()) nav->back();
-}
-
-void installDeleteQuestion() {
-    GridMasterController::confirmDelete = askToDelete;
 }
 
 std::function<QCoro::Task<bool>(QString)> deleteQuestion() {

@@ -66,9 +66,6 @@ QRect actionCircle(const QRect& cell, bool left);
 
 namespace kemora::repairs_kit {
 
-// Fills the repair masters' delete question with the confirmation dialog (each master's routes
-// file calls it; calling it again changes nothing).
-void installDeleteQuestion();
 // The question itself: "Yes" gives true.
 std::function<QCoro::Task<bool>(QString message)> deleteQuestion();
 

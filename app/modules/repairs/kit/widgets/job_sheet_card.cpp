@@ -4,7 +4,10 @@
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/status_color.h"
+#include "app/modules/repairs/kit/views/add_spares_view.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/rounded_ground.h"
@@ -69,6 +72,11 @@ QLabel* cardLabel(const QString& text, int size, int weight, const QColor& color
 }
 
 QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobile, int width, QWidget* parent) {
+    // The card's delete question, print preview and spares form, on the session's desk controller
+    // (unless a test put its own in).
+    if (!c->confirmDelete) c->confirmDelete = deleteQuestion();
+    if (!c->openPdfPreview) c->openPdfPreview = openPrintJobSheet;
+    if (!c->openSparesForm) c->openSparesForm = openAddSparesForm;
     const bool wide = width >= 1366;
     const QString missing = wide ? QString() : QStringLiteral("N/A");
     const auto or_ = [&](const QString& v) { return v.isEmpty() ? missing : v; };

@@ -81,6 +81,7 @@ void AddRepairAccessoriesController::showAddRepairAccessoriesDialog(bool edit,
     chosenDevice.set(RepairDeviceModel{});
     nameError.set(QString());
     m_opened = accessory();
+    Q_ASSERT(openPanel);
     if (openPanel) openPanel(this);
 }
 

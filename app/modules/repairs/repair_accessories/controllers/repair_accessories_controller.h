@@ -34,8 +34,8 @@ protected:
 class AddRepairAccessoriesController : public Controller {
     Q_OBJECT
 public:
-    // Opens the side panel; the routes file fills it.
-    static inline std::function<void(AddRepairAccessoriesController*)> openPanel;
+    // Opens the side panel; set by the accessories page that makes the form.
+    std::function<void(AddRepairAccessoriesController*)> openPanel;
 
     using Controller::Controller;
     Rx<bool> isEdit{false};

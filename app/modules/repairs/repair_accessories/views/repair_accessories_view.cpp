@@ -36,6 +36,7 @@ RepairAccessoriesController* accessories() {
 
 void openPanel(const std::optional<RepairAccessoriesModel>& data) {
     auto* add = new AddRepairAccessoriesController;
+    add->openPanel = showAccessoriesPanel;
     add->showAddRepairAccessoriesDialog(data.has_value(), data);
 }
 

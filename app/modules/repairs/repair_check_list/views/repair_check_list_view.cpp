@@ -121,6 +121,7 @@ void showCheckListPanel(AddRepairCheckListController* c) {
 
 void openCheckListPanel(const QString& id) {
     auto* add = new AddRepairCheckListController;
+    add->openPanel = showCheckListPanel;
     add->addCheckListDialog(!id.isEmpty(), id.isEmpty() ? std::nullopt : lists()->itemOf(id));
 }
 

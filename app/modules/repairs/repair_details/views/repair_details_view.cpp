@@ -8,6 +8,7 @@
 #include "app/modules/repairs/kit/controllers/repair_hooks.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/views/add_spares_view.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
@@ -58,10 +59,13 @@ namespace {
 
 enum class Kind { large, medium, small };
 
+// The session's desk controller, with the spares form this page opens (unless a test put its own in).
 RepairsController* heldDesk() {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<RepairsController>(Scope::Session);
-    return r.find<RepairsController>();
+    RepairsController* desk = r.find<RepairsController>();
+    if (desk && !desk->openSparesForm) desk->openSparesForm = repairs_kit::openAddSparesForm;
+    return desk;
 }
 
 void reloadOf(QPointer<RepairDetailsController> c) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/views/quick_add_forms.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -11,7 +12,7 @@ struct RepairDeviceModelsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<RepairDeviceModelsController>();
-        r.lazyPutIfMissing<AddModelController>();
+        r.lazyPutIfMissing<AddModelController>(&repairs_kit::newAddModelController);
     }
 };
 

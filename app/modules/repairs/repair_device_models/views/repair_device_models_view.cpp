@@ -4,6 +4,7 @@
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
+#include "app/modules/repairs/kit/views/quick_add_forms.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
@@ -12,6 +13,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/excel_import.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
@@ -34,31 +36,22 @@ namespace kemora::repair_device_models {
 
 namespace {
 
+using repairs_kit::checkListItems;
+using repairs_kit::chosen;
+
+// The models page's controller with the page's panels and file picker (unless a test put its own in).
 RepairDeviceModelsController* models() {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<RepairDeviceModelsController>();
-    return r.find<RepairDeviceModelsController>();
+    RepairDeviceModelsController* c = r.find<RepairDeviceModelsController>();
+    if (!c->openBatchPanel) c->openBatchPanel = showBatchPanel;
+    if (!c->openImportPanel) c->openImportPanel = showImportPanel;
+    if (!c->pickImportFile) c->pickImportFile = [] { return pickSpreadsheetPath(); };
+    return c;
 }
 
 AddModelController* modelForm() {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddModelController>();
-    return r.find<AddModelController>();
-}
-
-// The check lists the repair desk holds, as drop-down entries.
-QList<DropDownItem> checkListItems() {
-    QList<DropDownItem> items;
-    if (auto* lists = Registry::instance().findIfRegistered<RepairCheckListController>())
-        for (const RepairCheckListModel& c : lists->checkList.value())
-            items.append({c.id.value_or(QString()), c.name.value_or(QString())});
-    return items;
-}
-
-std::optional<QString> chosen(const QString& id, const QList<DropDownItem>& items) {
-    for (const DropDownItem& i : items)
-        if (!id.isEmpty() && i.value == id) return id;
-    return std::nullopt;
+    return repairs_kit::quickAddModel();
 }
 
 QWidget* titled(const QString& title, QWidget* child) {
@@ -218,63 +211,6 @@ QWidget* importBody(RepairDeviceModelsController* c) {
     return scroll;
 }
 
-QWidget* modelFormBody(AddModelController* c, bool small) {
-    QPointer<AddModelController> self(c);
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("addModelForm"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(small ? 0 : 20, small ? 0 : 16, small ? 0 : 20, small ? 0 : 16);
-    auto* title = new CustomText(QStringLiteral("Add New Device Model"), {.size = 16, .weight = 600});
-    if (!small) title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    auto* name = new QLineEdit(body);
-    name->setObjectName(QStringLiteral("modelNameField"));
-    name->setMinimumHeight(36);
-    bindLineEdit(name, &c->nameController);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
-    auto* pair = new QHBoxLayout;
-    auto* device = DeviceDropDownSearch(
-        {.controller = &c->deviceSearchController},
-        [self](const RepairDeviceModel& d) {
-            if (self) self->device.set(d);
-        },
-        false);
-    device->setObjectName(QStringLiteral("modelDeviceField"));
-    pair->addWidget(titled(QStringLiteral("Device"), device), 1);
-    QList<DropDownItem> brands;
-    if (auto* b = Registry::instance().findIfRegistered<BrandsController>())
-        for (const BrandModel& brand : b->brands.value())
-            brands.append({brand.id.value_or(QString()), brand.name.value_or(QString())});
-    auto* brand = new CustomDropDownList(QStringLiteral("Brand"), brands,
-                                         [self](const QString& v, FocusNode*) {
-                                             if (!self) return;
-                                             BrandModel b = self->brand();
-                                             b.id = v;
-                                             self->brand.set(b);
-                                         },
-                                         {.initialvalue = chosen(c->brand().id.value_or(QString()), brands)});
-    brand->setObjectName(QStringLiteral("modelBrandField"));
-    pair->addWidget(titled(QStringLiteral("Brand"), brand), 1);
-    column->addLayout(pair);
-    QPlainTextEdit* description =
-        repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("modelDescriptionField"));
-    column->addWidget(titled(QStringLiteral("Description"), description));
-    const QList<DropDownItem> lists = checkListItems();
-    auto* list = new CustomDropDownList(QString(), lists,
-                                        [self](const QString& v, FocusNode*) {
-                                            if (self) self->checkListId = v;
-                                        },
-                                        {.initialvalue = chosen(c->checkListId, lists)});
-    list->setObjectName(QStringLiteral("modelCheckListField"));
-    column->addWidget(titled(QStringLiteral("Check List"), list));
-    column->addStretch(1);
-    repairs_kit::addCancelSaveRow(
-        column, body, small, c, [self] { self->resetData(); },
-        [self]() -> QCoro::Task<bool> { co_return co_await self->modelAddHandler(); });
-    name->setFocus();
-    return body;
-}
-
 QWidget* page(RepairDeviceModelsController* c) {
     QPointer<RepairDeviceModelsController> self(c);
     return repairs_kit::gridMasterPage(c,
@@ -411,12 +347,6 @@ void showFilterPanel(RepairDeviceModelsController* c) {
         panel->setObjectName(QStringLiteral("modelFilterPanel"));
         return panel;
     });
-}
-
-void showAddModelForm(AddModelController* c) {
-    QPointer<AddModelController> self(c);
-    repairs_kit::showMasterForm(
-        c, [self](bool small) { return modelFormBody(self, small); }, 500);
 }
 
 RepairDeviceModelsView::RepairDeviceModelsView(QWidget* parent) : QWidget(parent) {

@@ -18,7 +18,6 @@ public:
     explicit RepairDeviceModelsView(QWidget* parent = nullptr);
 };
 
-void showAddModelForm(AddModelController* c);
 void showBatchPanel(RepairDeviceModelsController* c);
 void showImportPanel(RepairDeviceModelsController* c);
 void showFilterPanel(RepairDeviceModelsController* c);

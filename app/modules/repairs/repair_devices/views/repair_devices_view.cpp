@@ -3,6 +3,7 @@
 #include "app/data/models/repair_master_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
+#include "app/modules/repairs/kit/views/quick_add_forms.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
@@ -40,9 +41,7 @@ RepairDevicesController* devices() {
 }
 
 AddDevicesController* deviceForm() {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddDevicesController>();
-    return r.find<AddDevicesController>();
+    return repairs_kit::quickAddDevice();
 }
 
 QWidget* card(const RepairDeviceModel& d, bool small) {
@@ -122,42 +121,6 @@ QWidget* pageLayout(bool small) {
     return s.page;
 }
 
-QWidget* formBody(AddDevicesController* c, bool small) {
-    QPointer<AddDevicesController> self(c);
-    auto* body = new QWidget;
-    body->setObjectName(QStringLiteral("addDeviceForm"));
-    auto* column = new QVBoxLayout(body);
-    column->setContentsMargins(small ? 0 : 20, small ? 0 : 16, small ? 0 : 20, small ? 0 : 16);
-    auto* title = new CustomText(QStringLiteral("Add New Device"), {.size = 16, .weight = 600});
-    if (!small) title->setAlignment(Qt::AlignCenter);
-    column->addWidget(title);
-    auto* name = new QLineEdit(body);
-    name->setObjectName(QStringLiteral("deviceNameField"));
-    name->setMinimumHeight(36);
-    bindLineEdit(name, &c->nameController);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
-    QPlainTextEdit* description =
-        repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("deviceDescriptionField"));
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
-    const QString type = c->typeController.text();
-    const bool known =
-        !type.isEmpty() && type != QLatin1String("null") && repair_master_model::deviceTypeList().contains(type);
-    auto* typeList =
-        new CustomDropDownList(QStringLiteral("Type"), dropDownItems(repair_master_model::deviceTypeList()),
-                               [self](const QString& value, FocusNode*) {
-                                   if (self) self->typeController.setText(value);
-                               },
-                               {.initialvalue = known ? std::optional<QString>(type) : std::nullopt});
-    typeList->setObjectName(QStringLiteral("deviceTypeField"));
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), typeList));
-    column->addStretch(1);
-    repairs_kit::addCancelSaveRow(
-        column, body, small, c, [self] { self->resetData(); },
-        [self]() -> QCoro::Task<bool> { co_return co_await self->deviceAddHandler(); });
-    name->setFocus();
-    return body;
-}
-
 }  // namespace
 
 QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dpr) {
@@ -202,12 +165,6 @@ QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dp
         }
     }
     return pm;
-}
-
-void showAddDeviceForm(AddDevicesController* c) {
-    QPointer<AddDevicesController> self(c);
-    repairs_kit::showMasterForm(
-        c, [self](bool small) { return formBody(self, small); }, 400);
 }
 
 RepairDevicesView::RepairDevicesView(QWidget* parent) : QWidget(parent) {

@@ -18,8 +18,6 @@ public:
     explicit RepairDevicesView(QWidget* parent = nullptr);
 };
 
-// The quick-add device form over the current page (a dialog; a sheet on small windows).
-void showAddDeviceForm(AddDevicesController* c);
 // The picture of a device type: mobile, laptop, tablet, desktop and printer have their own (the
 // type compared without regard to case); anything else the generic one.
 QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dpr = 1.0);

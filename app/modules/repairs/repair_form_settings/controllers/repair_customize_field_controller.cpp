@@ -30,6 +30,7 @@ QCoro::Task<> RepairCustomizeFieldController::customizeFieldsHandler() {
     co_await getCustomField();
     if (!self) co_return;
     getUnusedFiled();
+    Q_ASSERT(openDesigner);
     if (openDesigner) openDesigner(this);
 }
 

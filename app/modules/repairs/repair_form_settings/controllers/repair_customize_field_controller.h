@@ -17,8 +17,9 @@ class RepairCustomizeFieldController : public PipelineCustomizeFieldController {
 public:
     using PipelineCustomizeFieldController::PipelineCustomizeFieldController;
 
-    // Filled by the routes file: shows the designer over the settings page.
-    static inline std::function<void(RepairCustomizeFieldController*)> openDesigner;
+    // Set by the settings page before each opening (a cancel drops the controller): shows the
+    // designer over the page.
+    std::function<void(RepairCustomizeFieldController*)> openDesigner;
 
     // The registered designer, registered first when there is none: a designer closed by a click
     // outside keeps its unsaved lines for the next opening.

@@ -136,6 +136,7 @@ QCoro::Task<bool> RepairFormSettingsController::saveSettings() {
     const std::optional<BusinessSettings> saved = co_await SettingsServices::updateBusinessSettings(body());
     if (!saved) co_return false;
     if (SessionState* s = SessionState::current()) s->businessSettings.set(*saved);
+    Q_ASSERT(!self || closePage);
     if (self && page.stillShown() && closePage) closePage();
     snackbarV2(AlertType::success, QStringLiteral("Settings Has Been Updated Succesfully"));
     co_return true;

@@ -20,7 +20,8 @@ class RepairFormSettingsController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline std::function<void()> closePage;
+    // Set by the binding: closes the page after a save.
+    std::function<void()> closePage;
 
     struct LabelField {
         const char* key;

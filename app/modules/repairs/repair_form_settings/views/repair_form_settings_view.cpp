@@ -4,6 +4,7 @@
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
+#include "app/modules/repairs/repair_form_settings/views/repair_customize_field_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -214,7 +215,11 @@ QWidget* repairFormSettingsView() {
     PageScaffold s = makePageScaffold(QStringLiteral("Features & Options"), root);
     column->addWidget(s.page);
     // The field designer: "Manage Custom Fields" on a wide window, "C.F" on a narrow one.
-    const auto openDesigner = [] { fire(RepairCustomizeFieldController::instance()->customizeFieldsHandler()); };
+    const auto openDesigner = [] {
+        RepairCustomizeFieldController* designer = RepairCustomizeFieldController::instance();
+        designer->openDesigner = showRepairFieldDesigner;
+        fire(designer->customizeFieldsHandler());
+    };
     auto* manage = new IconButtonV2({.bgColor = Qt::transparent,
                                      .onTap = openDesigner,
                                      .title = QStringLiteral("Manage Custom Fields"),

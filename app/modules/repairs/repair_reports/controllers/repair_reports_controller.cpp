@@ -200,6 +200,7 @@ QCoro::Task<> RepairReportsController::getData(int page, int size) {
 }
 
 void RepairReportsController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 
@@ -239,6 +240,7 @@ QCoro::Task<> RepairReportsController::exportToCsv() {
 }
 
 QCoro::Task<> RepairReportsController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("Repair"), exportSnapshot());
 }
 

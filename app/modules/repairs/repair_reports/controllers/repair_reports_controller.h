@@ -54,9 +54,9 @@ public:
     TextController customerNameController, deviceNameController, deviceModelNameController;
     TextController servicerNameController, addedByNameController, advisorNameController;
 
-    // Filled by the routes file: the filter panel and the grid's PDF export.
-    static inline std::function<void(RepairReportsController*)> openFilterMenu;
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding: the filter panel and the grid's PDF export.
+    std::function<void(RepairReportsController*)> openFilterMenu;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     // The first load, then the columns.
     void onInit() override;

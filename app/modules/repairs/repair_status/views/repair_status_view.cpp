@@ -37,10 +37,13 @@ namespace kemora::repair_status {
 
 namespace {
 
+// The session's statuses; the page asks before a delete (a test may have put its own question in).
 RepairStatusController* statuses() {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<RepairStatusController>(Scope::Session);
-    return r.find<RepairStatusController>();
+    RepairStatusController* c = r.find<RepairStatusController>();
+    if (!c->confirmDelete) c->confirmDelete = repairs_kit::deleteQuestion();
+    return c;
 }
 
 QLabel* dot(const QColor& colour) {
@@ -59,6 +62,7 @@ QLabel* dot(const QColor& colour) {
 
 void openPanel(const std::optional<RepairStatusModel>& data) {
     auto* add = new AddRepairStatusController;
+    add->openPanel = showStatusPanel;
     add->addItemHandler(data.has_value(), data);
 }
 

@@ -4,6 +4,7 @@
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/views/quick_add_forms.h"
 #include "app/platform/registry.h"
 
 namespace kemora {
@@ -14,8 +15,8 @@ struct RepairsBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<JobsheetActionsController>();
-        r.lazyPutIfMissing<AddModelController>();
-        r.lazyPutIfMissing<AddDevicesController>();
+        r.lazyPutIfMissing<AddModelController>(&repairs_kit::newAddModelController);
+        r.lazyPutIfMissing<AddDevicesController>(&repairs_kit::newAddDevicesController);
         r.lazyPutIfMissing<RepairsController>(Scope::Session);
     }
 };

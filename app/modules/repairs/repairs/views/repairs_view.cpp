@@ -901,6 +901,8 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<RepairsController>(Scope::Session);
     RepairsController* c = r.find<RepairsController>();
+    // The session's desk controller has the tabs editor of this page (unless a test put its own in).
+    if (!c->openTabsEditor) c->openTabsEditor = showTabsEditor;
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold s = makePageScaffold(c->getRepairLabel(), this);

@@ -131,6 +131,7 @@ QList<SpareRequestManageController::Action> SpareRequestManageController::getAct
 
 void SpareRequestManageController::sparePartsStatusUpdateHandler(const SpareRequestModel& request,
                                                                  const QString& actionStatus) {
+    Q_ASSERT(openSpareDialog);
     if (!openSpareDialog) return;
     JobSheetModel sheet;
     sheet.id = request.jobSheetId;

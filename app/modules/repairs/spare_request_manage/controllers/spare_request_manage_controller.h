@@ -60,11 +60,10 @@ public:
         QString status;
     };
     static QList<Action> getActionButtons(const SpareRequestModel& request);
-    // The spare status dialog for a request (the hook, filled by the routes file); a taken change
-    // reloads the list.
+    // The spare status dialog for a request (the hook, set by the binding); a taken change reloads
+    // the list.
     void sparePartsStatusUpdateHandler(const SpareRequestModel& request, const QString& actionStatus = {});
-    static inline std::function<void(const JobSheetModel&, const SparesUsedModel&, std::function<void()>, QString)>
-        openSpareDialog;
+    std::function<void(const JobSheetModel&, const SparesUsedModel&, std::function<void()>, QString)> openSpareDialog;
     // The request of a row id (an empty request when none).
     SpareRequestModel requestOf(const QString& id) const;
 

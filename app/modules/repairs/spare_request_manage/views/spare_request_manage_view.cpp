@@ -2,6 +2,7 @@
 
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/spare_request_manage/bindings/spare_request_manage_binding.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
@@ -61,7 +62,7 @@ namespace {
 
 SpareRequestManageController* controller() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<SpareRequestManageController>();
+    r.lazyPutIfMissing<SpareRequestManageController>(&SpareRequestManageBinding::make);
     return r.find<SpareRequestManageController>();
 }
 

@@ -143,7 +143,7 @@ void AddJournalLargeView::rebuildRows() {
     retireLayoutItems(m_rows, 1);
     AddJournalController* c = m_c;
     QPointer<AddJournalController> guard(c);
-    const bool narrow = VoucherForm::isSmallWindow && VoucherForm::isSmallWindow();
+    const bool narrow = c->isSmallWindow && c->isSmallWindow();
     document_lines::LineFields& fields = c->dependencyInputs;
     document_lines::EntryRow& entry = c->staticInputs;
     // One row: the line's fields, or the entry row's (index -1).

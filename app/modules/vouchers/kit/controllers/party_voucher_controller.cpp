@@ -112,6 +112,7 @@ bool PartyVoucherController::addNewLinetHandler(bool editAdd) {
 }
 
 QCoro::Task<bool> PartyVoucherController::takeProjectSplit(int index, double amount) {
+    Q_ASSERT(openProjectSplit);
     if (!openProjectSplit || index >= lines.size()) co_return true;
     QPointer<PartyVoucherController> self(this);
     const std::optional<ProjectLines> saved = co_await openProjectSplit(this, lines.at(index).projectLines, amount);
@@ -168,6 +169,7 @@ QCoro::Task<> PartyVoucherController::openBillByBillWindow(int index, QString ac
         auto load = getPendingDuesList(accountId, index);
         Q_UNUSED(load);
     }
+    Q_ASSERT(openBillWindow);
     if (openBillWindow) co_await openBillWindow(this, index, accountId, amount);
 }
 
@@ -288,12 +290,14 @@ bool PartyVoucherController::saveDueBillsAmountHandler(int index, double amount,
         lines.replace(index, line);
     }
     clearDues();
+    Q_ASSERT(closeDialog);
     if (closeDialog) closeDialog();
     return true;
 }
 
 void PartyVoucherController::cancelHandler() {
     clearDues();
+    Q_ASSERT(closeDialog);
     if (closeDialog) closeDialog();
 }
 

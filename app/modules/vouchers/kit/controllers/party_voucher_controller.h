@@ -73,14 +73,12 @@ public:
     QStringList getPermissions(bool editing) const override;
     QString routeName() const override;
 
-    // Filled by the routes file; tests put recorders in. The project split of `lines` over `amount`
-    // (the saved lines, or nothing when cancelled); the bill-by-bill window of line `index`, finished
-    // when it closes.
-    static inline std::function<QCoro::Task<std::optional<ProjectLines>>(PartyVoucherController*, ProjectLines lines,
-                                                                         double amount)>
+    // Set by the form's binding (vouchers_kit::newVoucherForm); tests put recorders in. The project
+    // split of `lines` over `amount` (the saved lines, or nothing when cancelled); the bill-by-bill
+    // window of line `index`, finished when it closes.
+    std::function<QCoro::Task<std::optional<ProjectLines>>(PartyVoucherController*, ProjectLines lines, double amount)>
         openProjectSplit;
-    static inline std::function<QCoro::Task<>(PartyVoucherController*, int index, QString accountId, double amount)>
-        openBillWindow;
+    std::function<QCoro::Task<>(PartyVoucherController*, int index, QString accountId, double amount)> openBillWindow;
 
 protected:
     void loadLines(const VoucherModel& stored) override;

@@ -195,6 +195,7 @@ QCoro::Task<> VoucherForm::handleCostCentreData(FocusNode* nextFocus, int index)
     costCentreAmountController.clear();
     QPointer<VoucherForm> self(this);
     const double amount = amountOf(index);
+    Q_ASSERT(openCostCentreDialog);
     if (openCostCentreDialog) co_await openCostCentreDialog(this, index, amount);
     if (!self) co_return;
     if (nextFocus) nextFocus->requestFocus();
@@ -258,6 +259,7 @@ bool VoucherForm::saveCostCentreButtonHandler(bool isCancel, int index) {
     selectedCostCentre.set(CostCentreModel{});
     costCentreAmountController.clear();
     lineRefresh.set(lineRefresh.value() + 1);
+    Q_ASSERT(closeDialog);
     if (closeDialog) closeDialog();
     return true;
 }
@@ -330,6 +332,7 @@ QCoro::Task<> VoucherForm::saveHandler() {
     // The saved voucher moved the balances the payment pickers show.
     AccountsController::reloadPaymentAccounts();
     // The page first, then the message; a form the user has left meanwhile stays as it is.
+    Q_ASSERT(!self || closeForm);
     if (self && page.stillShown() && closeForm) closeForm(self);
     snackbarV2(AlertType::success, saved);
 }

@@ -122,13 +122,13 @@ public:
     virtual QStringList getPermissions(bool editing) const = 0;
     virtual QString routeName() const = 0;
 
-    // Filled by the routes files; tests put recorders in. Whether the window is small; open the
-    // cost-centre dialog for row `index` of `amount` and finish when it closes; close the top dialog;
-    // close the form's page.
-    static inline std::function<bool()> isSmallWindow;
-    static inline std::function<QCoro::Task<>(VoucherForm*, int index, double amount)> openCostCentreDialog;
-    static inline std::function<void()> closeDialog;
-    static inline std::function<void(VoucherForm*)> closeForm;
+    // Set by the form's binding (vouchers_kit::newVoucherForm); tests put recorders in. Whether the
+    // window is small (none: a large one); open the cost-centre dialog for row `index` of `amount` and
+    // finish when it closes; close the top dialog; close the form's page.
+    std::function<bool()> isSmallWindow;
+    std::function<QCoro::Task<>(VoucherForm*, int index, double amount)> openCostCentreDialog;
+    std::function<void()> closeDialog;
+    std::function<void(VoucherForm*)> closeForm;
 
 protected:
     // The head of a stored voucher; the lines are the kind's.

@@ -27,8 +27,9 @@ public:
     const QByteArray& pdf() const { return m_pdf; }
     bool isReady() const { return m_ready; }
 
-    // The system print dialog: the printer chosen, or nothing when it was cancelled (tests set it).
-    static inline std::function<std::optional<QString>(QWidget* parent)> choosePrinter;
+    // The printer chosen, or nothing when it was cancelled: the system print dialog unless a test set
+    // a chooser on this receipt.
+    std::function<std::optional<QString>(QWidget* parent)> choosePrinter;
 
     // Prints through the system: a printed job closes the screen; a failed one is told and the
     // preview stays.

@@ -10,6 +10,7 @@
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
 #include "app/platform/installation_settings.h"
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QFETCH(double, hours);
         QFETCH(QString, text);
         AddAttendanceController c;
-        c.salaryText.setText(QStringLiteral("123.0"));  // what the last staff member left
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
+        c.salaryText.setText(QStringLiteral("123.0"));   // what the last staff member left
         QVERIFY(c.selectHrmUserHandler(staff(type, salary,
                                              shift(QStringLiteral("9:0"), QStringLiteral("18:0"),
                                                    hours < 0 ? std::nullopt : std::optional<double>(hours)))));
@@ -174,6 +176,7 @@ private Q_SLOTS:
 
     void finalSalaryAndShiftCount() {
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         // A staff member without a shift is turned away and changes nothing.
         QVERIFY(!c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500, std::nullopt)));
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Staff Withou Shift Can't be Added"));
@@ -269,6 +272,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(QDateTime, at);
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
         // "=" marks a text the picker writes; the rest is typed through the field's formatter.
         const QString text = keys.startsWith('=') ? keys.mid(1) : typedTime(keys);
@@ -294,6 +298,7 @@ private Q_SLOTS:
 
     void punchSequence() {
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         const auto add = [&](const QString& t) {
             c.punchTimeText.setText(t);
             return c.addPunchLogHandler();
@@ -330,6 +335,7 @@ private Q_SLOTS:
 
     void projectAndWorkForceLines() {
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
         ProjectModel p;
         p.id = QStringLiteral("p-1");
@@ -378,17 +384,14 @@ private Q_SLOTS:
     }
     void pickers() {
         QFETCH(bool, picked);
-        AddAttendanceController::timePicker = [picked]() -> QCoro::Task<std::optional<QTime>> {
+        AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
+        c.timePicker = [picked]() -> QCoro::Task<std::optional<QTime>> {
             co_return picked ? std::optional<QTime>(QTime(9, 5)) : std::nullopt;
         };
-        AddAttendanceController::datePicker = [picked]() -> QCoro::Task<std::optional<QDate>> {
+        c.datePicker = [picked]() -> QCoro::Task<std::optional<QDate>> {
             co_return picked ? std::optional<QDate>(QDate(2024, 3, 1)) : std::nullopt;
         };
-        const auto restore = qScopeGuard([] {
-            AddAttendanceController::timePicker = nullptr;
-            AddAttendanceController::datePicker = nullptr;
-        });
-        AddAttendanceController c;
         c.punchTimeText.setText(QStringLiteral("10:00"));
         c.dateText.setText(QStringLiteral("14-02-2024"));
         test::await(c.selectPunchLogTimeHandler());
@@ -421,6 +424,7 @@ private Q_SLOTS:
         QFETCH(QString, change);
         QFETCH(QString, message);
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         if (change != "no staff")
             QVERIFY(c.selectHrmUserHandler(staff(
                 QStringLiteral("Daily"), 500,
@@ -441,6 +445,7 @@ private Q_SLOTS:
     void newDayBodyAndBusySave() {
         m_server->on(kCreate, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
         c.lateMinutesText.setText(QStringLiteral("15"));
         c.overTimeText.setText(QStringLiteral("30"));
@@ -558,7 +563,7 @@ private Q_SLOTS:
         f.window->show();
         f.server.on(kDays, daysPage());
         f.server.on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        auto* landing = Registry::instance().put<HrmLandingController>();
+        auto* landing = Registry::instance().put<HrmLandingController>(&hrm_landing::newHrmLandingController);
         landing->staffList.assign(QList<HrmUserModel>{withShift ? staff(QStringLiteral("Daily"), 500)
                                                                 : staff(QStringLiteral("Daily"), 500, std::nullopt)});
         hrm_landing::openAttendanceForm();
@@ -607,6 +612,7 @@ private Q_SLOTS:
         m_server->on(kCreate, ScriptedAnswer::json(refusal));
         m_server->on(kUpdate, ScriptedAnswer::json(refusal));
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
         if (edit) {
             HrmAttendanceModel day = c.attendance();
@@ -650,6 +656,7 @@ private Q_SLOTS:
                                 {"_id", "ha-1"}, {"user", QJsonObject{{"_id", keptUser}}}, {"date", keptDate}}}));
         m_server->on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};  // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
         c.dateText.setText(QStringLiteral("10-02-2024"));
         QCOMPARE(test::await(c.saveHandler()), !refused);
@@ -668,6 +675,7 @@ private Q_SLOTS:
     void editRoundTrip() {
         m_server->on(kUpdate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
         AddAttendanceController c;
+        c.openDialog = [](AddAttendanceController*) {};                          // the side dialog: none here
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Monthly"), 900)));  // 30.00 a shift
         c.dateText.setText(QStringLiteral("12-02-2024"));
         c.lateMinutesText.setText(QStringLiteral("5"));

@@ -7,6 +7,7 @@
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_pie_chart.h"
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
@@ -100,7 +101,8 @@ class TestHrmBackOffice : public QObject, test::hrm::ServiceFixture {
     }
     // A landing controller with its start-up loads answered and done.
     HrmLandingController* startedLanding() {
-        auto* c = Registry::instance().putPermanent<HrmLandingController>(Scope::Session);
+        auto* c = Registry::instance().putPermanent<HrmLandingController>(&hrm_landing::newHrmLandingController,
+                                                                          Scope::Session);
         const bool started =
             QTest::qWaitFor([&] { return !m_server->requestsTo(kAttendancePath).isEmpty() && !c->isLoading(); }, 5000);
         return started ? c : nullptr;
@@ -505,6 +507,7 @@ private Q_SLOTS:
 
     void staffFormUidUploadAndPickedImage() {
         AddStaffController c;
+        c.openDialog = [](AddStaffController*) {};  // the side dialog: none here
         for (int i = 0; i < 50; ++i) {
             c.generateUid();
             QCOMPARE(c.uIdController.text().size(), 10);

@@ -9,6 +9,7 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/hrm/add_new_team/views/add_new_team_view.h"
+#include "app/modules/hrm/hrm_myportal_landing/bindings/hrm_myportal_landing_binding.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
@@ -138,13 +139,12 @@ class TestHrmMyportal : public QObject {
                        "GET");
     }
 
-    // The portal as a staff member opens it: the shell's controller, which makes the four.
+    // The portal as a staff member opens it: its binding, then the shell's controller, which makes the four.
     HrmMyportalLandingController* openPortal(const QJsonObject& staff) {
         m_f->state->userType.set(QStringLiteral("kemora_hrm_user"));
         m_f->state->hrmUser.set(HrmUserModel::fromJson(staff));
-        Registry& r = Registry::instance();
-        if (!r.isRegistered<HrmMyportalLandingController>()) r.lazyPut<HrmMyportalLandingController>(Scope::Session);
-        return r.find<HrmMyportalLandingController>();
+        HrmMyportalLandingBinding::dependencies();
+        return Registry::instance().find<HrmMyportalLandingController>();
     }
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("portal_") + name); }

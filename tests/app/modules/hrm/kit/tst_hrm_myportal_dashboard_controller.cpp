@@ -2,6 +2,7 @@
 // real navigator (the answer comes from the loopback server). The dialogs are grabbed to PNG at a
 // large and a small window size.
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/widgets/punch_response_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/widgets/auth_widgets.h"
@@ -79,6 +80,7 @@ private Q_SLOTS:
         fx.server.setFallback(
             test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
         HrmMyportalDashboardController controller;
+        hrm_kit::wirePortalDashboard(&controller);
         QCOMPARE(test::await(controller.postPunch(kPunch)), made);
         QCOMPARE(controller.isLoading.value(), false);
         QCOMPARE(fx.server.requests.size(), 1);

@@ -36,8 +36,9 @@
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/add_job_sheet/bindings/add_job_sheet_binding.h"
 #include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/statements/add_cost_category/bindings/add_cost_category_binding.h"
@@ -49,6 +50,7 @@
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/widgets/voucher_dialogs.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -223,11 +225,14 @@ AccountModel ledger(const char* id, const char* type) {
 SaveCase voucherCase(const QString& form) {
     Registry& r = Registry::instance();
     if (form == "payment voucher" || form == "receipt voucher") {
+        PartyVoucherController* c =
+            form == "payment voucher"
+                ? static_cast<PartyVoucherController*>(
+                      r.put<AddPaymentVoucherController>(&vouchers_kit::newVoucherForm<AddPaymentVoucherController>))
+                : r.put<AddReceiptVoucherController>(&vouchers_kit::newVoucherForm<AddReceiptVoucherController>);
         // A new line asks for its project split in a dialog: none here.
-        PartyVoucherController::openProjectSplit = {};
-        PartyVoucherController* c = form == "payment voucher"
-                                        ? static_cast<PartyVoucherController*>(r.put<AddPaymentVoucherController>())
-                                        : r.put<AddReceiptVoucherController>();
+        c->openProjectSplit = [](PartyVoucherController*, ProjectLines,
+                                 double) -> QCoro::Task<std::optional<ProjectLines>> { co_return std::nullopt; };
         c->choosePaymentAccount(ledger("cash", "Cash-in-hand"));
         c->setEntryAccount(ledger("loan", "Loans"));
         c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
@@ -236,7 +241,7 @@ SaveCase voucherCase(const QString& form) {
         return {[c] { return c->saveHandler(); }, &c->isSaving};
     }
     if (form == "journal") {
-        auto* c = r.put<AddJournalController>();
+        auto* c = r.put<AddJournalController>(&vouchers_kit::newVoucherForm<AddJournalController>);
         const auto add = [c](const QString& type, const AccountModel& a) {
             c->setLineType(-1, type);
             c->setEntryAccount(a);
@@ -556,7 +561,9 @@ SaveCase formCase(const QString& form) {
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isLoading};
     }
     if (form == "job sheet") {
-        auto* c = r.put<AddJobSheetController>();
+        AddJobSheetBinding::dependencies();
+        auto* c = r.find<AddJobSheetController>();
+        c->openPrintDialog = [](const JobSheetModel&) {};  // the job card's print dialog: none here
         test::fillJobSheet(c);
         c->statusController.setText(QStringLiteral("Received"));
         return {[c] { return c->addJobSheetHandler(); }, &c->isSaving};
@@ -702,12 +709,9 @@ private Q_SLOTS:
     }
     void cleanup() {
         CartController::askYesNo = {};
-        AddJobSheetController::openPrintDialog = {};
         PosController::goBack = {};
         PosController::openPrintDialog = {};
         PosController::closeTopDialog = {};
-        VoucherForm::closeForm = {};
-        PartyVoucherController::openProjectSplit = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -815,7 +819,11 @@ private Q_SLOTS:
             c->closeForm = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddExpenseCategoryController>())
             c->close = [&acted] { acted << "close form"; };
-        VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
+        for (VoucherForm* form :
+             std::initializer_list<VoucherForm*>{Registry::instance().findIfRegistered<AddPaymentVoucherController>(),
+                                                 Registry::instance().findIfRegistered<AddReceiptVoucherController>(),
+                                                 Registry::instance().findIfRegistered<AddJournalController>()})
+            if (form) form->closeForm = [&acted](VoucherForm*) { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddProjectStageGroupController>())
             c->closeForm = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddProjectController>())
@@ -829,7 +837,8 @@ private Q_SLOTS:
         if (auto* c = Registry::instance().findIfRegistered<EditContactController>())
             c->close = [&acted](const AccountModel&) { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
-        AddJobSheetController::openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddJobSheetController>())
+            c->openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) {
             QVERIFY(host.nav()->back());
             // The page's controllers go with it, as the program's event loop deletes them.

@@ -80,9 +80,16 @@ class TestAddJobSheet : public QObject {
         return s;
     }
 
-    // A controller with the route arguments given, as the page's start makes it.
+    // A controller with the route arguments given, as the page's start makes it; the print dialog and
+    // the page's closing recorded, every picture removal agreed to.
     AddJobSheetController* open(const QVariant& arguments = {}) {
         auto* c = new AddJobSheetController(this);
+        c->openPrintDialog = [this](const JobSheetModel& js) {
+            ++m_prints;
+            m_printed << js;
+        };
+        c->closePage = [this] { ++m_closes; };
+        c->confirmRemove = [](QString) -> QCoro::Task<bool> { co_return true; };
         c->setArguments(arguments);
         return c;
     }
@@ -127,20 +134,8 @@ private Q_SLOTS:
         m_prints = 0;
         m_printed.clear();
         m_closes = 0;
-        AddJobSheetController::openPrintDialog = [this](const JobSheetModel& js) {
-            ++m_prints;
-            m_printed << js;
-        };
-        AddJobSheetController::closePage = [this] { ++m_closes; };
-        AddJobSheetController::confirmRemove = [](QString) -> QCoro::Task<bool> { co_return true; };
-        AddJobSheetController::editAccessory = nullptr;
     }
     void cleanup() {
-        AddJobSheetController::openPrintDialog = nullptr;
-        AddJobSheetController::closePage = nullptr;
-        AddJobSheetController::confirmRemove = nullptr;
-        AddJobSheetController::editAccessory = nullptr;
-        RepairCustomizeFieldController::openDesigner = nullptr;
         PipelineCustomizeFieldController::closeDialog = nullptr;
         Registry::instance().reset();
         installation::reset();
@@ -601,7 +596,7 @@ private Q_SLOTS:
         QVERIFY(c->isAccessoryTicked(QStringLiteral("ra-1")));
         // One that needs a serial number asks for it; nothing is added when the form is cancelled.
         std::optional<AddJobSheetController::AccessoryEntry> answer;
-        AddJobSheetController::editAccessory = [&answer](RepairAccessoriesModel, AddJobSheetController::AccessoryEntry)
+        c->editAccessory = [&answer](RepairAccessoriesModel, AddJobSheetController::AccessoryEntry)
             -> QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> { co_return answer; };
         test::await(c->selectAccessoriesHandler(false, 1));
         QVERIFY(!c->isAccessoryTicked(QStringLiteral("ra-2")));
@@ -817,9 +812,8 @@ private Q_SLOTS:
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
         });
         int closes = 0;
-        RepairFormSettingsController::closePage = [&closes] { ++closes; };
-        const auto restore = qScopeGuard([] { RepairFormSettingsController::closePage = nullptr; });
         RepairFormSettingsController c;
+        c.closePage = [&closes] { ++closes; };
         c.onInit();
         // The captions the desk shows: the business's, else the defaults.
         QCOMPARE(c.labels.at("repair").text.value(), QStringLiteral("Service"));
@@ -976,8 +970,8 @@ private Q_SLOTS:
     void designerPoolAndLines() {
         designerSession();
         int opened = 0;
-        RepairCustomizeFieldController::openDesigner = [&opened](RepairCustomizeFieldController*) { ++opened; };
         RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        d->openDesigner = [&opened](RepairCustomizeFieldController*) { ++opened; };
         test::await(d->customizeFieldsHandler());
         QCOMPARE(opened, 1);
         const auto asked = m_server->requestsTo(kApi + QStringLiteral("settings/custom-field/get"));

@@ -637,14 +637,13 @@ private Q_SLOTS:
             QString id;
         };
         auto opened = std::make_shared<QList<Opened>>();
-        RepairsController::openSparesForm = [opened, formSaves](bool sheet, JobSheetModel copy) -> QCoro::Task<bool> {
+        c->openSparesForm = [opened, formSaves](bool sheet, JobSheetModel copy) -> QCoro::Task<bool> {
             opened->append({sheet, copy.id.value_or(QString())});
             co_return formSaves;
         };
         int done = 0;
         test::ToastRecorder toasts;
         const bool asked = test::await(c->addSparesHandler(true, id, [&done] { ++done; }));
-        RepairsController::openSparesForm = nullptr;
         QCOMPARE(asked, toast.isEmpty());
         // The refusals shown (the desk's masters, loading beside it, toast their own failures here).
         const QStringList refusals{"You Are Not Authorized For This", "Item Not Found",
@@ -710,19 +709,15 @@ private Q_SLOTS:
         QTRY_COMPARE(boxes[0]->size(), QSize(150, 40));
     }
 
-    // The card's preview goes through the hook the routes file fills with the preview page.
+    // The card's preview goes through the hook set on the desk's controller.
     void previewHook() {
         Registry::instance().put<RepairsController>();
         RepairsController* c = Registry::instance().find<RepairsController>();
         JobSheetModel js;
         js.jobSheetNo = QStringLiteral("JS-7");
-        c->showPdfPreviewHandler(js);  // unset: nothing, no crash
         QString shown;
-        RepairsController::openPdfPreview = [&shown](const JobSheetModel& j) {
-            shown = j.jobSheetNo.value_or(QString());
-        };
+        c->openPdfPreview = [&shown](const JobSheetModel& j) { shown = j.jobSheetNo.value_or(QString()); };
         c->showPdfPreviewHandler(js);
-        RepairsController::openPdfPreview = nullptr;
         QCOMPARE(shown, QStringLiteral("JS-7"));
     }
     // ---- the status and servicer changes --------------------------------------------------------
@@ -1241,11 +1236,10 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->isLoading.value());
         const qsizetype pagesBefore = pageRequests().size();
         QStringList questions;
-        RepairsController::confirmDelete = [&questions, answer](QString message) -> QCoro::Task<bool> {
+        c->confirmDelete = [&questions, answer](QString message) -> QCoro::Task<bool> {
             questions << message;
             co_return answer;
         };
-        auto restore = qScopeGuard([] { RepairsController::confirmDelete = nullptr; });
         JobSheetModel js;
         js.id = QStringLiteral("js-1");
         test::ToastRecorder recorder;

@@ -135,8 +135,6 @@ private Q_SLOTS:
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         timing::setScale(0.02);  // the frame's 500 ms waits take 10 ms
-        GridMasterController::confirmDelete = {};
-        RepairStatusController::confirmDelete = {};
     }
     void cleanup() {
         Registry::instance().reset();
@@ -302,6 +300,7 @@ private Q_SLOTS:
         std::function<qsizetype()> held;
         if (complaints) {
             auto* m = Registry::instance().put<RepairComplaintsController>();
+            m->openDialog = [](RepairSuggestionsController*, bool) {};  // the dialog: none here
             held = [m] { return m->items.size(); };
             c = m;
             QVERIFY(test::await(c->getData()));
@@ -312,7 +311,7 @@ private Q_SLOTS:
         }
         QVERIFY(test::waitUntil([&] { return held() == 3 && !c->isLoading(); }));
         QStringList asked;
-        GridMasterController::confirmDelete = [&asked, yes](QString message) -> QCoro::Task<bool> {
+        c->confirmDelete = [&asked, yes](QString message) -> QCoro::Task<bool> {
             asked << message;
             co_return yes;
         };
@@ -420,6 +419,7 @@ private Q_SLOTS:
         server().on(kApi + "repair/suggestion/update/s-7", ScriptedAnswer::json(ok(true)), "PATCH");
         server().on(kApi + "repair/suggestion/create", ScriptedAnswer::silence(), "POST");
         auto* c = Registry::instance().put<RepairComplaintsController>();
+        c->openDialog = [](RepairSuggestionsController*, bool) {};  // the dialog: none here
         QVERIFY(test::await(c->getData()));
         const QList<GridRow> rowsBefore = rowsOf(c->items, &RepairSuggestionsController::rowOf, c->grid.tableColumns);
 
@@ -462,6 +462,7 @@ private Q_SLOTS:
     void conditionsAreTheirOwnKind() {
         server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
         auto* c = Registry::instance().put<RepairConditionsController>();
+        c->openDialog = [](RepairSuggestionsController*, bool) {};  // the dialog: none here
         QVERIFY(test::await(c->getData()));
         QCOMPARE(requestsTo("repair/suggestion/get/all").last().query.queryItemValue("type"),
                  QStringLiteral("conditions"));
@@ -477,6 +478,7 @@ private Q_SLOTS:
         auto* lists = Registry::instance().put<RepairCheckListController>();
         QVERIFY(test::waitUntil([&] { return lists->checkList.size() == 1; }));
         auto* c = new AddRepairCheckListController(lists);
+        c->openPanel = [](auto*) {};  // the side panel: none here
         c->addCheckListDialog(false);
         QVERIFY(!c->hasEntries());
         c->checkLineController.setText(QString());
@@ -530,6 +532,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return statuses->repairStatusList.size() == 1; }));
 
         auto* c = new AddRepairStatusController(statuses);
+        c->openPanel = [](auto*) {};  // the side panel: none here
         c->addItemHandler(false);
         c->nameController.setText("Waiting");
         c->appendPlaceholder("$customerName");
@@ -552,6 +555,7 @@ private Q_SLOTS:
 
         // An edit sends the server's template part back as an empty object; the name can't be emptied.
         auto* edit = new AddRepairStatusController(statuses);
+        edit->openPanel = [](auto*) {};  // the side panel: none here
         edit->addItemHandler(true, statuses->repairStatusList.at(0));
         edit->nameController.clear();
         QVERIFY(!test::await(edit->addRepairStatusHandler()));
@@ -574,6 +578,7 @@ private Q_SLOTS:
         auto* statuses = Registry::instance().put<RepairStatusController>();
         QVERIFY(test::waitUntil([&] { return statuses->repairStatusList.size() == 1; }));
         auto* c = new AddRepairStatusController(statuses);
+        c->openPanel = [](auto*) {};  // the side panel: none here
         c->addItemHandler(true, statuses->repairStatusList.at(0));
         RepairStatusModel s = c->status();
         s.color = QStringLiteral("0975c1");
@@ -613,6 +618,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil(
             [&] { return requestsTo("repair/accessories/get/all").size() == 1 && !list->isLoading(); }));
         auto* c = new AddRepairAccessoriesController(list);
+        c->openPanel = [](auto*) {};  // the side panel: none here
         c->showAddRepairAccessoriesDialog(false);
         c->addDevice();
         QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Device"));
@@ -800,7 +806,7 @@ private Q_SLOTS:
                               {Rows{{"Name", "Brand", Cell(), "Notes"}, {42, "Acme", Cell(), "first"}, {"X2", "Acme"}},
                                Rows{{Cell(), Cell(), Cell(), Cell(), "Extra"}, {"Y1", "Zed", Cell(), Cell()}}}));
         QString picked = book;
-        RepairDeviceModelsController::pickImportFile = [&picked] { return picked; };
+        c->pickImportFile = [&picked] { return picked; };
 
         QVERIFY(!test::await(c->importStep3Handler()));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Please select a file"));

@@ -5,7 +5,7 @@
 // row buttons, and the add-spares form's guards, checks, first states, totals and save.
 #include "tests/support/auth_fixture.h"
 
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
@@ -1317,14 +1317,12 @@ private Q_SLOTS:
         f.server.setFallback(ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}})));
         RepairsController desk;
         std::optional<JobSheetModel> opened;
-        const auto before = RepairsController::openSparesForm;
-        RepairsController::openSparesForm = [&opened](bool, JobSheetModel copy) -> QCoro::Task<bool> {
+        desk.openSparesForm = [&opened](bool, JobSheetModel copy) -> QCoro::Task<bool> {
             opened = copy;
             co_return true;
         };
         int done = 0;
         const bool asked = await(desk.addSparesHandler(false, sheetOf(jobSheet), [&done] { ++done; }));
-        RepairsController::openSparesForm = before;
         QCOMPARE(asked, message.isEmpty());
         if (!message.isEmpty()) {
             QCOMPARE(f.toasts.messages().last(), message);
@@ -1378,16 +1376,13 @@ private Q_SLOTS:
         AddSparesController c;
         bool opened = false;
         QStringList got;
-        const auto before = AddSparesController::chooseBatch;
-        AddSparesController::chooseBatch =
-            [&](ProductModel,
-                QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        c.chooseBatch = [&](ProductModel,
+                            QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
             opened = true;
             for (const ProductVariationModel& b : batches) got << b.id.value_or(QString());
             co_return batches.isEmpty() ? std::nullopt : std::optional<ProductVariationModel>(batches.first());
         };
         await(c.selectProductHandler(ProductModel::fromJson(product)));
-        AddSparesController::chooseBatch = before;
         QCOMPARE(opened, chooserOpened);
         QCOMPARE(got, offered);
         QCOMPARE(c.quantity.text.value() + QLatin1Char('|') + c.purchasePrice.text.value() + QLatin1Char('|') +
@@ -1440,14 +1435,12 @@ private Q_SLOTS:
         c.quantity.setText(qty);
         c.purchasePrice.setText(cost);
         bool wasAsked = false;
-        const auto before = AddSparesController::confirmOutOfStock;
-        AddSparesController::confirmOutOfStock = [&](QString question) -> QCoro::Task<bool> {
+        c.confirmOutOfStock = [&](QString question) -> QCoro::Task<bool> {
             wasAsked =
                 question == QLatin1String("This Spare Is Out Of Stock In This Location, Do You Want To Continue?");
             co_return answerYes;
         };
         await(c.confirmAddProductHandler());
-        AddSparesController::confirmOutOfStock = before;
         QCOMPARE(wasAsked, asked);
         QCOMPARE(c.itemLines.size(), lines);
         if (!message.isEmpty()) QCOMPARE(f.toasts.messages().value(0), message);

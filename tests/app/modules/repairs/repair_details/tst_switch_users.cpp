@@ -8,7 +8,7 @@
 
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"

@@ -71,10 +71,39 @@ class TestVoucherForms : public QObject {
     bool smallWindow = false;
     QList<double> billAmounts;
 
+    // The recorders in the form's window hooks, as its binding puts the dialogs in.
+    void record(VoucherForm* f) {
+        f->isSmallWindow = [this] { return smallWindow; };
+        f->openCostCentreDialog = [this](VoucherForm*, int, double) -> QCoro::Task<> {
+            ++costDialogs;
+            co_return;
+        };
+        f->closeDialog = [this] { ++closedDialogs; };
+        f->closeForm = [this](VoucherForm*) { ++closedForms; };
+    }
+    template <class Form>
+    Form* recorded() {
+        auto* f = Registry::instance().put<Form>();
+        record(f);
+        return f;
+    }
+    AddJournalController* journal() { return recorded<AddJournalController>(); }
     // A form of `kind` with the session's location and decimals.
     PartyVoucherController* party(const QString& kind) {
-        if (kind == QLatin1String("receipt")) return Registry::instance().put<AddReceiptVoucherController>();
-        return Registry::instance().put<AddPaymentVoucherController>();
+        PartyVoucherController* f = kind == QLatin1String("receipt")
+                                        ? static_cast<PartyVoucherController*>(recorded<AddReceiptVoucherController>())
+                                        : recorded<AddPaymentVoucherController>();
+        f->openProjectSplit = [this](PartyVoucherController*, ProjectLines,
+                                     double) -> QCoro::Task<std::optional<ProjectLines>> {
+            ++projectSplits;
+            co_return std::nullopt;
+        };
+        f->openBillWindow = [this](PartyVoucherController*, int, QString, double amount) -> QCoro::Task<> {
+            ++billWindows;
+            billAmounts << amount;
+            co_return;
+        };
+        return f;
     }
     // Types a line into the entry row and adds it.
     static void typeLine(VoucherForm* f, const AccountModel& a, const QString& amount, const QString& narration = {}) {
@@ -109,33 +138,9 @@ private Q_SLOTS:
         costDialogs = projectSplits = billWindows = closedDialogs = closedForms = 0;
         smallWindow = false;
         billAmounts.clear();
-        VoucherForm::isSmallWindow = [this] { return smallWindow; };
-        VoucherForm::openCostCentreDialog = [this](VoucherForm*, int, double) -> QCoro::Task<> {
-            ++costDialogs;
-            co_return;
-        };
-        VoucherForm::closeDialog = [this] { ++closedDialogs; };
-        VoucherForm::closeForm = [this](VoucherForm*) { ++closedForms; };
-        PartyVoucherController::openProjectSplit = [this](PartyVoucherController*, ProjectLines,
-                                                          double) -> QCoro::Task<std::optional<ProjectLines>> {
-            ++projectSplits;
-            co_return std::nullopt;
-        };
-        PartyVoucherController::openBillWindow = [this](PartyVoucherController*, int, QString,
-                                                        double amount) -> QCoro::Task<> {
-            ++billWindows;
-            billAmounts << amount;
-            co_return;
-        };
         for (const char* path : {"/payment", "/receipt", "/journal"}) server->on(QString::fromLatin1(path), saved());
     }
     void cleanup() {
-        VoucherForm::isSmallWindow = nullptr;
-        VoucherForm::openCostCentreDialog = nullptr;
-        VoucherForm::closeDialog = nullptr;
-        VoucherForm::closeForm = nullptr;
-        PartyVoucherController::openProjectSplit = nullptr;
-        PartyVoucherController::openBillWindow = nullptr;
         Registry::instance().reset();
         installation::reset();
         toasts.reset();
@@ -201,7 +206,7 @@ private Q_SLOTS:
     void journalBody() {
         QFETCH(QString, credit);
         QFETCH(double, finalTotal);
-        auto* f = Registry::instance().put<AddJournalController>();
+        auto* f = journal();
         addJournalLine(f, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "100");
         addJournalLine(f, AddJournalController::kCredit, account("bank", "Bank Accounts"), credit);
         f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
@@ -254,7 +259,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         VoucherForm* form = nullptr;
         if (kind == QLatin1String("journal")) {
-            auto* f = Registry::instance().put<AddJournalController>();
+            auto* f = journal();
             if (lineCount == 2) {
                 addJournalLine(f, AddJournalController::kDebit, account("a", "Loans"), "100");
                 addJournalLine(f, AddJournalController::kCredit, account("b", "Loans"), balanced ? "100" : "90");
@@ -276,7 +281,7 @@ private Q_SLOTS:
     // A side changed in the table without finishing the line: the save weighs the lines as they
     // stand, not the totals last shown.
     void journalBalancedAtSave() {
-        auto* f = Registry::instance().put<AddJournalController>();
+        auto* f = journal();
         addJournalLine(f, AddJournalController::kDebit, account("a", "Loans"), "100");
         addJournalLine(f, AddJournalController::kCredit, account("b", "Loans"), "100");
         QCOMPARE(f->totalDebit.value(), 100.0);
@@ -326,9 +331,7 @@ private Q_SLOTS:
         QFETCH(bool, withAccount);
         QFETCH(QString, amount);
         for (const QString& kind : {QStringLiteral("payment"), QStringLiteral("journal")}) {
-            VoucherForm* f = kind == QLatin1String("journal")
-                                 ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                                 : party(kind);
+            VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(journal()) : party(kind);
             if (withAccount) f->setEntryAccount(account("a", "Loans"));
             f->staticInputs.set(kAmount, amount);
             toasts->clear();
@@ -391,9 +394,8 @@ private Q_SLOTS:
                                  {"date", "2026-12-15T05:00:00.000Z"},
                                  {"voucherSeries", "ser1"},
                                  {"transactionLines", QJsonArray{first, second, QJsonObject{{"amount", 0}}}}};
-        VoucherForm* f = kind == QLatin1String("journal")
-                             ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                             : static_cast<VoucherForm*>(this->party(kind));
+        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(journal())
+                                                          : static_cast<VoucherForm*>(this->party(kind));
         f->loadArguments(QVariantList{true, stored, QVariant()});
         QVERIFY(f->isEdit.value());
         QCOMPARE(f->dateController.text.value(), QStringLiteral("15-12-2026 10:30"));
@@ -453,8 +455,8 @@ private Q_SLOTS:
         QFETCH(bool, focusMoves);
         smallWindow = small;
         for (int form = 0; form < 3; ++form) {
-            VoucherForm* f = form == 2 ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                                       : party(form == 0 ? "payment" : "receipt");
+            VoucherForm* f =
+                form == 2 ? static_cast<VoucherForm*>(journal()) : party(form == 0 ? "payment" : "receipt");
             costDialogs = 0;
             FocusNode& next = f->staticInputs.focus(VoucherForm::kNarrationFocus);
             const int before = next.focusRequests.value();
@@ -802,9 +804,7 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return shown() == 18558.25; }));
         // A sale elsewhere took 795 out of the till; the form opens on what is left.
         cash = 17763.25;
-        VoucherForm* f = kind == QLatin1String("journal")
-                             ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                             : party(kind);
+        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(journal()) : party(kind);
         f->onInit();
         QVERIFY(test::waitUntil([&] { return shown() == 17763.25; }));
         if (kind == QLatin1String("journal")) {
@@ -832,10 +832,10 @@ private Q_SLOTS:
     }
     void roundTrip() {
         QFETCH(QString, kind);
-        const bool journal = kind == QLatin1String("journal");
+        const bool isJournal = kind == QLatin1String("journal");
         VoucherForm* f = nullptr;
-        if (journal) {
-            auto* j = Registry::instance().put<AddJournalController>();
+        if (isJournal) {
+            auto* j = journal();
             addJournalLine(j, AddJournalController::kDebit, account("rent", "Indirect Expenses"), "1234.56785");
             addJournalLine(j, AddJournalController::kDebit, account("power", "Indirect Expenses"), "100.00004");
             addJournalLine(j, AddJournalController::kCredit, account("bank", "Bank Accounts"), "1334.56789");
@@ -849,7 +849,7 @@ private Q_SLOTS:
         }
         f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
         const QString shown =
-            f->amountText(journal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
+            f->amountText(isJournal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
         QCOMPARE(shown, QStringLiteral("1334.57"));
         test::await(f->saveHandler());
         QJsonObject body = sentBody(QLatin1Char('/') + kind);
@@ -866,8 +866,8 @@ private Q_SLOTS:
         test::await(details.getVoucherData(QStringLiteral("v-round")));
         const VoucherModel kept = details.voucher.value();
         QCOMPARE(kept.finalTotal.value_or(-1), 1334.5679);
-        QCOMPARE(kept.transactionLines.value_or(QList<TransactionModel>{}).size(), journal ? 3 : 2);
-        const double debits = journal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
+        QCOMPARE(kept.transactionLines.value_or(QList<TransactionModel>{}).size(), isJournal ? 3 : 2);
+        const double debits = isJournal ? details.getTotalDebitAmount() : kept.finalTotal.value_or(-1);
         QCOMPARE(QString::number(debits, 'f', 2), shown);
 
         vouchers_kit::VoucherReceiptSession session;
@@ -893,7 +893,7 @@ private Q_SLOTS:
         server->on(QLatin1Char('/') + kind, ScriptedAnswer::heldBack(saved()));
         VoucherForm* f = nullptr;
         if (kind == QLatin1String("journal")) {
-            f = Registry::instance().put<AddJournalController>();
+            f = journal();
         } else {
             PartyVoucherController* p = party(kind);
             p->choosePaymentAccount(account("cash", "Cash-in-hand"));
@@ -916,7 +916,7 @@ private Q_SLOTS:
         QCOMPARE(party("payment")->getPermissions(false), (QStringList{"Add All Vouchers", "Add Payment Vouchers"}));
         QCOMPARE(party("payment")->getPermissions(true), (QStringList{"Edit All Vouchers", "Edit Payment Vouchers"}));
         QCOMPARE(party("receipt")->getPermissions(false), (QStringList{"Add All Vouchers", "Add Receipt Vouchers"}));
-        auto* j = Registry::instance().put<AddJournalController>();
+        auto* j = journal();
         QCOMPARE(j->getPermissions(true), (QStringList{"Edit All Vouchers", "Edit Journals"}));
     }
 

@@ -187,10 +187,6 @@ private Q_SLOTS:
         // system printer (recorded) it closes; "Delete" from the details closes them and the demo's
         // own is left alone in the list.
         RecordingPrints prints;
-        auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
-        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) {
-            return std::optional<QString>(QStringLiteral("Office"));
-        };
         {
             auto [rowView, rowCell] = cellOf(g, int(shownNumbers(g).indexOf(savedOne(g))), QStringLiteral("voucherNo"));
             QVERIFY(rowView);
@@ -227,10 +223,14 @@ private Q_SLOTS:
         QTRY_VERIFY(receiptDrawn());
         savePng(window, QStringLiteral("receipt"));
         resizeUntilHeld(window, QSize(1366, 768));
+        {
+            auto* receipt = test::shown<vouchers_kit::VoucherReceipt>(window);
+            QVERIFY(receipt);
+            receipt->choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        }
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_COMPARE(prints.jobs, QStringList{"Office|Document"});
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/voucher-details"));
-        vouchers_kit::VoucherReceipt::choosePrinter = chooser;
         toasts.clear();
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("deleteButton")), Qt::LeftButton);
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);

@@ -142,14 +142,11 @@ private Q_SLOTS:
             failing = std::make_unique<FailingPrintService>();
         else
             ok = std::make_unique<OkPrintService>();
-        auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
-        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) {
-            return std::optional<QString>(QStringLiteral("Office"));
-        };
         test::ToastRecorder toasts;
         vouchers_kit::openVoucherReceipt(voucher("payment", 2, 5, 10));
         vouchers_kit::VoucherReceipt* receipt = nullptr;
         QTRY_VERIFY((receipt = host.host()->findChild<vouchers_kit::VoucherReceipt*>()) && receipt->isReady());
+        receipt->choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
         const int depth = host.nav()->depth();
         test::await(receipt->printHandler());
         if (fails) {
@@ -161,7 +158,6 @@ private Q_SLOTS:
             QVERIFY(ok->pdfs.first().startsWith("%PDF"));
             QTRY_COMPARE(host.nav()->depth(), depth - 1);
         }
-        vouchers_kit::VoucherReceipt::choosePrinter = chooser;
         host.close();
     }
 };

@@ -10,10 +10,10 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/kit/views/party_voucher_views.h"
+#include "app/modules/vouchers/kit/widgets/voucher_dialogs.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
@@ -40,8 +40,8 @@ namespace tst_voucher_screens {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::add_payment_voucher::BillWiseEntryView;
-using kemora::add_payment_voucher::CostCentreWiseEntryView;
+using kemora::vouchers_kit::BillWiseEntryView;
+using kemora::vouchers_kit::CostCentreWiseEntryView;
 using kemora::vouchers_kit::PartyVoucherLargeView;
 using kemora::vouchers_kit::PartyVoucherSmallView;
 

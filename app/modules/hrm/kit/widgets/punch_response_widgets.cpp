@@ -1,8 +1,10 @@
-#include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
+#include "app/modules/hrm/kit/widgets/punch_response_widgets.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/auth_widgets.h"
+#include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -11,7 +13,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace kemora::hrm_myportal_dashboard {
+namespace kemora::hrm_kit {
 namespace {
 
 struct Face {
@@ -136,4 +138,16 @@ void errorCheckInDialog(const QString& message) {
     show(&errorCheckInContent, message);
 }
 
-}  // namespace kemora::hrm_myportal_dashboard
+void wirePortalDashboard(HrmMyportalDashboardController* c) {
+    c->showPunchSuccess = [](const QString& message) { successCheckInDialog(message); };
+    c->showPunchError = [](const QString& message) { errorCheckInDialog(message); };
+    c->scanCode = [] { return scanBarcodeHelper(); };
+}
+
+HrmMyportalDashboardController* newPortalDashboard() {
+    auto* c = new HrmMyportalDashboardController;
+    wirePortalDashboard(c);
+    return c;
+}
+
+}  // namespace kemora::hrm_kit

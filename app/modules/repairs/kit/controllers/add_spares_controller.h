@@ -56,11 +56,10 @@ public:
     double totalCost() const;
     double totalSalePrice() const;
 
-    // The batch chooser and the out-of-stock question (filled by the routes file with the views).
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    // The batch chooser and the out-of-stock question (set by repairs_kit::newAddSparesController).
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
-    static inline std::function<QCoro::Task<bool>(QString question)> confirmOutOfStock;
+    std::function<QCoro::Task<bool>(QString question)> confirmOutOfStock;
     // Closes the form with true after a save (filled by the view while it is shown).
     std::function<void()> closeSaved;
 };

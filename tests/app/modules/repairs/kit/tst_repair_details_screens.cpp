@@ -9,7 +9,7 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"

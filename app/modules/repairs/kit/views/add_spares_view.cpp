@@ -1,13 +1,15 @@
-#include "app/modules/repairs/add_spares/views/add_spares_view.h"
+#include "app/modules/repairs/kit/views/add_spares_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/custom_switch.h"
+#include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -26,7 +28,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-namespace kemora::add_spares {
+namespace kemora::repairs_kit {
 
 namespace {
 
@@ -294,7 +296,7 @@ void closeForm(AddSparesController* c, bool saved) {
 
 // Cancel: on the form's own page the back gesture, which asks before the entries go; over a job
 // sheet (a dialog of its own) it empties the form and closes it.
-void cancelForm(AddSparesController* c) {
+void cancelSparesForm(AddSparesController* c) {
     Navigator* nav = Navigator::instance();
     if (nav && !nav->isDialogOnTop())
         guardedBack();
@@ -345,7 +347,7 @@ QWidget* largeLayout(AddSparesController* c) {
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45});
+    auto* cancel = new CancelButton([guard] { cancelSparesForm(guard); }, QStringLiteral("Cancel"), {200, 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"),
                                 [guard] {
@@ -409,7 +411,7 @@ QWidget* smallLayout(AddSparesController* c) {
     scroll->setWidget(linesList(c));
     column->addWidget(scroll, 1);
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
+    auto* cancel = new CancelButton([guard] { cancelSparesForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(QStringLiteral("Save"),
                                 [guard] {
@@ -425,11 +427,32 @@ QWidget* smallLayout(AddSparesController* c) {
     return page;
 }
 
+QCoro::Task<bool> askOutOfStock(QString question) {
+    const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
+        question,
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
+    co_return answer && answer->toBool();
+}
+
 }  // namespace
+
+AddSparesController* newAddSparesController() {
+    auto* c = new AddSparesController;
+    c->chooseBatch = [](ProductModel product, QList<ProductVariationModel> batches) {
+        return selectVariationHandlerView(std::move(product), std::move(batches));
+    };
+    c->confirmOutOfStock = &askOutOfStock;
+    return c;
+}
 
 QWidget* addSparesView() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>(&newAddSparesController);
     QPointer<AddSparesController> c(r.find<AddSparesController>());
     if (c) c->closeSaved = [c] { closeForm(c, true); };
     auto* view = new ResponsiveWidget([c]() -> QWidget* { return c ? largeLayout(c) : new QWidget; }, {},
@@ -441,7 +464,7 @@ QWidget* addSparesView() {
 
 QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddSparesController>();
+    r.lazyPutIfMissing<AddSparesController>(&newAddSparesController);
     AddSparesController* c = r.find<AddSparesController>();
     Navigator* nav = Navigator::instance();
     if (!c || !nav) co_return false;
@@ -473,4 +496,4 @@ QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) 
     co_return result && result->toBool();
 }
 
-}  // namespace kemora::add_spares
+}  // namespace kemora::repairs_kit

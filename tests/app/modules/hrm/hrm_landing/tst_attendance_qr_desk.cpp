@@ -4,6 +4,7 @@
 // 1366 x 768 (dialog) and 600 x 900 (sheet) in both themes.
 #define ZX_USE_UTF8 1
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -152,7 +153,7 @@ private Q_SLOTS:
         installation::setApiKey(QStringLiteral("k"));
         m_session = Registry::instance().put<UserstateController>();
         signIn(true, {}, QStringLiteral("loc-1"));
-        m_hrm = Registry::instance().putPermanent<HrmLandingController>();
+        m_hrm = Registry::instance().putPermanent<HrmLandingController>(&hrm_landing::newHrmLandingController);
         QVERIFY(m_window.open(QStringLiteral("Home")));
     }
     void cleanup() {

@@ -1,4 +1,4 @@
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_spares_controller.h"
 
 #include "app/data/api/services/repair_services.h"
 #include "app/data/models/spare_part_model.h"
@@ -67,6 +67,7 @@ QCoro::Task<> AddSparesController::selectVariationHandler(ProductModel chosen) {
     QList<ProductVariationModel> offered;
     for (const ProductVariationModel& v : chosen.variationLines.value_or(QList<ProductVariationModel>{}))
         if (v.inStock.value_or(0) > 0 && batchAtLocation(v, here)) offered << v;
+    Q_ASSERT(chooseBatch);
     if (!chooseBatch) co_return;
     QPointer<AddSparesController> self(this);
     const std::optional<ProductVariationModel> batch = co_await chooseBatch(chosen, offered);
@@ -105,6 +106,7 @@ QCoro::Task<bool> AddSparesController::confirmAddProductHandler() {
     }
     if (qty > *product->inStock) {
         QPointer<AddSparesController> self(this);
+        Q_ASSERT(confirmOutOfStock);
         const bool yes = confirmOutOfStock
                              ? co_await confirmOutOfStock(QStringLiteral(
                                    "This Spare Is Out Of Stock In This Location, Do You Want To Continue?"))
