@@ -131,6 +131,9 @@ class TestSaleLineForm : public QObject {
     // The keyboard counter opened on a new sale (dated `date` when given).
     PosController* newCounter(const QString& date = {}) {
         auto* c = new PosController(this);
+        // The screen's ways out do nothing here.
+        c->closeScreen = c->openDayRegisterDialog = c->closeTopDialog = c->goBack = [] {};
+        c->openPrintDialog = [](const SaleModel&) {};
         c->openingArguments = QVariant();
         c->onInit();
         if (!date.isEmpty()) c->dateController.setText(date);
@@ -197,6 +200,8 @@ class TestSaleLineForm : public QObject {
     }
     Seen quotation(const QString& before, const QString& after, const QString& mode) {
         auto* c = new AddQuotationController(this);
+        c->closeScreen = [] {};
+        c->showPrintDialogue = [](const SaleModel&) {};
         c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
         c->onInit();
         const auto finish = [c] {
@@ -382,6 +387,8 @@ private Q_SLOTS:
             body = lastBody("sale");
         } else if (form == "quotation") {
             auto* c = new AddQuotationController(this);
+            c->closeScreen = [] {};
+            c->showPrintDialogue = [](const SaleModel&) {};
             c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
             c->onInit();
             c->entryLine.set("productNameController", "Fitting");
