@@ -28,8 +28,10 @@
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
@@ -42,6 +44,7 @@
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/sales/bindings/sales_binding.h"
 #include "app/modules/shell/auth/bindings/business_switch_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
@@ -142,7 +145,7 @@ void installCartHooks() {
 // first page, and that one is awaited.
 QCoro::Task<std::optional<QList<KotModel>>> galleryKotSamples() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<OrdersController>();
+    r.lazyPutIfMissing<OrdersController>(&point_of_sale_kit::newOrdersController);
     OrdersController* c = r.find<OrdersController>();
     if (!c) co_return std::nullopt;
     QPointer<OrdersController> orders(c);
@@ -173,8 +176,8 @@ Controller* buildSessionState() {
 void installSessionControllers() {
     installShellHooks();
     installCartHooks();
-    InvoiceGalleryController::kotSamples = galleryKotSamples;
-    InvoiceGalleryController::purchaseSamples = []() -> InvoiceGalleryController::SampleList {
+    InvoiceGalleryController::installedSamples.kots = galleryKotSamples;
+    InvoiceGalleryController::installedSamples.purchases = []() -> InvoiceGalleryController::SampleList {
         Registry& r = Registry::instance();
         r.lazyPutIfMissing<PurchasesController>(&purchases_kit::newPurchaseList<PurchasesController>);
         PurchasesController* c = r.find<PurchasesController>();
@@ -182,7 +185,7 @@ void installSessionControllers() {
         return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }};
     };
     // The sale import opens the day register first; the register is the point of sale's.
-    ImportSalesFromExcelController::openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };
+    ImportSalesFromExcelController::installed.openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };
     UserstateController::sessionControllers = {
         .hrm =
             [] {
@@ -196,7 +199,7 @@ void installSessionControllers() {
                 registry.putPermanent<AccountGroupsController>(&accounts_kit::newAccountGroups, Scope::Session);
                 registry.putPermanent<AccountsController>(&accounts::newAccountsController, Scope::Session);
                 registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
-                registry.putPermanent<SalesController>(Scope::Session);
+                registry.putPermanent<SalesController>(&SalesBinding::build, Scope::Session);
                 registry.putPermanent<DashboardController>(Scope::Session);
                 registry.putPermanent<UsersController>(&UsersBinding::build, Scope::Session);
                 registry.putPermanent<VariationsController>(Scope::Session);
@@ -206,7 +209,7 @@ void installSessionControllers() {
                 Registry& registry = Registry::instance();
                 registry.putPermanent<BrandsController>(&BrandsBinding::build, Scope::Session);
                 registry.putPermanent<VoucherSeriesController>(Scope::Session);
-                registry.putPermanent<CartController>(Scope::Session);
+                registry.putPermanent<CartController>(&cart::newCartController, Scope::Session);
                 registry.putPermanent<PriceGroupsController>(Scope::Session);
             },
         .modules =

@@ -84,7 +84,8 @@ private Q_SLOTS:
         Registry::instance().lazyPut<TablesController>();
         auto* tables = Registry::instance().find<TablesController>();
         QVERIFY(test::waitUntil([&] { return tables->tables.size() == 3; }));
-        auto* orders = Registry::instance().put<OrdersController>();
+        // As every place that registers the order list builds it: its live orders reach the floor.
+        auto* orders = Registry::instance().put<OrdersController>(&point_of_sale_kit::newOrdersController);
         orders->orders.assign(orderModelsFromJson(R"([{"_id":"a","orderNo":"A"},{"_id":"b","orderNo":"B"}])"));
 
         test::ToastRecorder toasts;

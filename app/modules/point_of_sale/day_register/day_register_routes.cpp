@@ -1,12 +1,10 @@
 // The list of cash-register days and the form that corrects one; each controller lives with its page.
 #include "app/modules/point_of_sale/day_register/bindings/add_day_register_binding.h"
 #include "app/modules/point_of_sale/day_register/bindings/day_register_binding.h"
-#include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/page_scaffold.h"
 
@@ -21,9 +19,6 @@ void registerRoutes(ScreenRoutes& routes) {
                                                          frame.body->addWidget(new DayRegisterView, 1);
                                                          return static_cast<QWidget*>(frame.page);
                                                      }});
-    AddDayRegisterController::leave = [] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    };
     routes.addPage(QStringLiteral("/add-day-register"),
                    {.bind = &AddDayRegisterBinding::dependencies, .page = [] { return new AddDayRegisterView; }});
 }

@@ -6,8 +6,6 @@
 namespace kemora::table_management {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TableManagementController::groupFormHook = &showTableGroupForm;
-    TableManagementController::closeGroupForm = &closeTableGroupForm;
     routes.addPage(QStringLiteral("/table-management"),
                    {.bind = &TableManagementBinding::dependencies, .page = [] { return new TableManagementView; }});
 }

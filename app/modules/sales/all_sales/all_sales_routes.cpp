@@ -3,15 +3,10 @@
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::all_sales {
 
 void registerRoutes(ScreenRoutes& routes) {
-    AllSalesController::openFilterMenu = [](AllSalesController* c) { openAllSalesFilter(c); };
-    AllSalesController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/all-sales"),
                    {.bind = &AllSalesBinding::dependencies, .page = [] { return new AllSalesView; }});
 }

@@ -7,11 +7,10 @@
 namespace kemora::draft_sales {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DraftSalesController::openFilterMenu = [](DraftSalesController* c) { openDraftFilter(c); };
     routes.addPage(QStringLiteral("/draft-sales"),
                    {.bind = &DraftSalesBinding::dependencies, .page = [] { return new DraftSalesView(true); }});
-    routes.addInShellPage(QStringLiteral("/draft-sales"), {.open = [] { registerIfMissing<DraftSalesController>(); },
-                                                           .page = [] { return new DraftSalesView; }});
+    routes.addInShellPage(QStringLiteral("/draft-sales"),
+                          {.open = &DraftSalesBinding::dependencies, .page = [] { return new DraftSalesView; }});
 }
 
 }  // namespace kemora::draft_sales

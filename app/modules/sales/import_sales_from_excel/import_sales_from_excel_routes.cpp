@@ -10,9 +10,6 @@
 namespace kemora::import_sales_from_excel {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ImportSalesFromExcelController::pickVariation = [](ProductModel product, QList<ProductVariationModel> lines) {
-        return selectVariationHandlerView(std::move(product), std::move(lines));
-    };
     routes.addPage(QStringLiteral("/import-sales-from-excel"),
                    {.bind = &ImportSalesFromExcelBinding::dependencies,
                     .page = [] { return askingBeforeLeaving(new ImportSalesFromExcelView); }});

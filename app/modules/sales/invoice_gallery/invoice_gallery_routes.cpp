@@ -9,11 +9,6 @@
 namespace kemora::invoice_gallery {
 
 void registerRoutes(ScreenRoutes& routes) {
-    InvoiceGalleryController::confirm = ConfirmationHelper::askYesNo;
-    InvoiceGalleryController::openPicker = [](InvoiceGalleryController* c, TemplateModel t) {
-        openSamplePicker(c, std::move(t));
-    };
-    InvoiceGalleryController::openImage = [](QString url) { openPreviewImage(url); };
     routes.addPage(QStringLiteral("/invoice-gallery"),
                    {.bind = &InvoiceGalleryBinding::dependencies, .page = [] { return new InvoiceGalleryView; }});
 }

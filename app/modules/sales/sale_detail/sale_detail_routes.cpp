@@ -4,14 +4,10 @@
 #include "app/modules/sales/sale_detail/bindings/sale_detail_binding.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::sale_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SaleDetailController::exportPdf = [](QString title, GridSnapshot grid) {
-        return plutoToPdf(std::move(title), std::move(grid));
-    };
     routes.addPage(QStringLiteral("/sale-detail"),
                    {.bind = &SaleDetailBinding::dependencies, .page = [] { return new SaleDetailView; }});
 }

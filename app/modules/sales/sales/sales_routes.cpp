@@ -42,7 +42,6 @@ void askBeforeDelete(QString message, documents_kit::document_actions::YesAction
 
 void registerRoutes(ScreenRoutes& routes) {
     documents_kit::document_actions::confirm = askBeforeDelete;
-    SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
     routes.addPage(QStringLiteral("/sales"),
                    {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
     routes.addInShellPage(QStringLiteral("/sales"),

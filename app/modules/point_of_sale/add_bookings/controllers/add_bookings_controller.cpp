@@ -142,6 +142,7 @@ QCoro::Task<> AddBookingsController::saveHandler() {
     const bool ok = edit ? co_await BookingServices::updateBoooking(b, b.id.value_or(QString()))
                          : co_await BookingServices::createBoooking(b);
     if (!ok) co_return;
+    Q_ASSERT(!self || goBack);
     if (self && page.stillShown() && goBack) goBack();
     snackbarV2(AlertType::success, edit ? QStringLiteral("Booking Updated") : QStringLiteral("Booking Added"));
 }

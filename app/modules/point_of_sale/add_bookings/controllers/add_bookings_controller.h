@@ -45,8 +45,8 @@ public:
     BookingEntryLine staticLine;
     // Set by tests and by the route's arguments in place of the navigator's.
     std::optional<QVariant> openingArguments;
-    // Leaves the form; filled by this module's routes (the navigator's back).
-    static inline std::function<void()> goBack;
+    // Leaves the form; set by the binding that makes this controller (the navigator's back).
+    std::function<void()> goBack;
 
     void onInit() override;
     void onClose() override;

@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/add_bookings/views/add_bookings_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/point_of_sale/add_bookings/bindings/add_bookings_binding.h"
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
@@ -34,7 +35,7 @@ namespace {
 
 AddBookingsController* bookingForm() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddBookingsController>();
+    r.lazyPutIfMissing<AddBookingsController>(&AddBookingsBinding::build);
     return r.find<AddBookingsController>();
 }
 

@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/add_table/views/add_table_view.h"
 
+#include "app/modules/point_of_sale/add_table/bindings/add_table_binding.h"
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -156,7 +157,7 @@ QWidget* formLayout(AddTableController* c, bool small) {
 AddTableView::AddTableView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddTableView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AddTableController>();
+    r.lazyPutIfMissing<AddTableController>(&AddTableBinding::build);
     AddTableController* c = r.find<AddTableController>();
     auto* responsive = new ResponsiveWidget([c] { return formLayout(c, false); }, [c] { return formLayout(c, false); },
                                             [c] { return formLayout(c, true); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/registry.h"
 
@@ -9,7 +10,7 @@ namespace kemora {
 struct CartBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<CartController>(Scope::Session);
+        r.lazyPutIfMissing<CartController>(&cart::newCartController, Scope::Session);
     }
 };
 

@@ -10,6 +10,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
@@ -36,7 +37,7 @@ namespace {
 
 CartController* sessionCartController() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<CartController>(Scope::Session);
+    r.lazyPutIfMissing<CartController>(&newCartController, Scope::Session);
     return r.find<CartController>();
 }
 
@@ -445,6 +446,34 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     centre->addStretch(1);
     scroll->setWidget(holder);
     page->addWidget(scroll, 1);
+}
+
+namespace {
+
+QCoro::Task<std::optional<bool>> askCartQuestion(QString question) {
+    const bool yes = co_await alertBox(std::move(question), ConfirmType::addCustomer);
+    co_return yes;
+}
+
+}  // namespace
+
+void wireCart(CartController* c) {
+    c->openCustomerDialog = [](CartController* cart) { showCustomerDialog(cart); };
+    c->openPaymentPage = [] {
+        if (Navigator* nav = Navigator::instance())
+            fire(nav->push([] { return static_cast<QWidget*>(new QrCodePageView); }));
+    };
+    // The scan screen is the page on top when a scanned code added a line.
+    c->closeScanScreen = [] {
+        if (Navigator* nav = Navigator::instance(); nav && nav->depth() > 1) nav->back();
+    };
+    c->askYesNo = &askCartQuestion;
+}
+
+CartController* newCartController() {
+    auto* c = new CartController;
+    wireCart(c);
+    return c;
 }
 
 }  // namespace kemora::cart

@@ -99,4 +99,9 @@ private:
 void showCustomerDialog(CartController* c);
 void showDiscountDialogue(CartController* c);
 
+// The session's cart with its customer dialog, payment page, the scan screen's close and the shared
+// question: what sign-in, the cart's binding and its page build.
+CartController* newCartController();
+void wireCart(CartController* c);
+
 }  // namespace kemora::cart

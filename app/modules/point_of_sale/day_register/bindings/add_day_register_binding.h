@@ -2,6 +2,7 @@
 
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 
 namespace kemora {
 
@@ -10,7 +11,13 @@ struct AddDayRegisterBinding {
     static void dependencies() {
         Registry& r = Registry::instance();
         if (r.isRegistered<AddDayRegisterController>()) r.remove<AddDayRegisterController>(true);
-        r.lazyPut<AddDayRegisterController>();
+        r.lazyPut<AddDayRegisterController>([] {
+            auto* c = new AddDayRegisterController;
+            c->leave = [] {
+                if (Navigator* nav = Navigator::instance()) nav->back();
+            };
+            return c;
+        });
     }
 };
 

@@ -88,6 +88,7 @@ QCoro::Task<bool> AddDayRegisterController::saveHandler() {
     const PageWatch page;  // the form closes only while it is still the page shown
     const bool saved = co_await std::move(call);
     if (!saved) co_return false;
+    Q_ASSERT(!self || leave);
     if (self && page.stillShown() && leave) leave();
     snackbarV2(AlertType::success, QStringLiteral("Sucessfully updated"));
     co_return true;

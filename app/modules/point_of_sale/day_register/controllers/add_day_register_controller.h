@@ -37,7 +37,7 @@ public:
     // Sends the correction (each day at 00:00 local time). False when a field is empty or no number,
     // or the request failed; the form then keeps its content. `leave` runs after a good answer.
     QCoro::Task<bool> saveHandler();
-    static inline std::function<void()> leave;
+    std::function<void()> leave;  // set by the binding that makes this controller
 
     // The balance fields' filter: digits, at most one point and two decimals.
     static bool isBalanceInput(const QString& text);

@@ -82,6 +82,7 @@ QCoro::Task<bool> AddTableController::saveHandler() {
     }
     // The callback may outlive the form: take it before the form closes.
     const std::function<void()> saveDone = onSaved;
+    Q_ASSERT(close);
     if (close && page.stillShown()) close();
     snackbarV2(AlertType::success, QStringLiteral("Success"));
     if (Registry::instance().isRegistered<TablesController>())

@@ -35,8 +35,8 @@ public:
     FocusNode chairsFocus;
     std::function<void()> onSaved;
 
-    // Closes the form; the module's routes fill it.
-    static inline std::function<void()> close;
+    // Closes the form; set by the binding that makes this controller.
+    std::function<void()> close;
 
     void onInit() override;
     void setArguments(const QVariant& arguments);

@@ -332,6 +332,7 @@ QCoro::Task<> CartController::searchProductWithSku(QString code) {
     }
     if (sellable.size() == 1) {
         addProductHandler(product, sellable.first());
+        Q_ASSERT(closeScanScreen);
         if (closeScanScreen) closeScanScreen();
         co_return;
     }
@@ -342,6 +343,7 @@ QCoro::Task<> CartController::searchProductWithSku(QString code) {
 }
 
 void CartController::showCustomerDialog() {
+    Q_ASSERT(openCustomerDialog);
     if (openCustomerDialog) openCustomerDialog(this);
 }
 
@@ -394,6 +396,7 @@ void CartController::applyDefaultCustomerOrRefuse() {
     customer.set(d);
     nameController.setText(d.name.value_or(QString()));
     snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
+    Q_ASSERT(openPaymentPage);
     if (openPaymentPage) openPaymentPage();
 }
 
@@ -407,6 +410,7 @@ QCoro::Task<> CartController::saveCartHandler() {
         co_return;
     }
     if (isCustomerChosen()) {
+        Q_ASSERT(openPaymentPage);
         if (openPaymentPage) openPaymentPage();
         co_return;
     }
@@ -417,6 +421,7 @@ QCoro::Task<> CartController::saveCartHandler() {
         co_return;
     }
     std::optional<bool> answer;
+    Q_ASSERT(askYesNo);
     if (askYesNo) answer = co_await askYesNo(QStringLiteral("Proceed With This New Customer?"));
     if (!self || !answer) co_return;
     if (!*answer) {
@@ -454,6 +459,7 @@ QCoro::Task<> CartController::saveCartHandler() {
     if (!created) co_return;  // told once: the server's reason, else the text above
     snackbarV2(AlertType::success, QStringLiteral("Customer added successfully"));
     customer.set(*created);
+    Q_ASSERT(openPaymentPage);
     if (openPaymentPage) openPaymentPage();
 }
 

@@ -65,12 +65,13 @@ public:
     FocusNode phoneFocusNode, nameFocusNode, customerTreatmentFocusNode, addressFocusNode, countryFocusNode,
         stateFocusNode, pincodeFocusNode, afterPincodeFocusNode;
 
-    // Filled by this module's routes with its views, so the controller opens them without knowing them.
-    static inline std::function<void(CartController*)> openCustomerDialog;
-    static inline std::function<void()> openPaymentPage;
-    static inline std::function<void()> closeScanScreen;
+    // Set by whoever builds the cart (cart::newCartController) with the cart's views, so the controller
+    // opens them without knowing them.
+    std::function<void(CartController*)> openCustomerDialog;
+    std::function<void()> openPaymentPage;
+    std::function<void()> closeScanScreen;
     // "Yes" → true, "No" → false, closed without an answer → nothing.
-    static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askYesNo;
+    std::function<QCoro::Task<std::optional<bool>>(QString)> askYesNo;
 
     CartController(QObject* parent = nullptr);
     void onInit() override;

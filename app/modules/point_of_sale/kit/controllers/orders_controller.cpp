@@ -212,14 +212,8 @@ QVariantList OrdersController::newOrderPosArguments() {
 }
 
 void OrdersController::navigate(const QString& route, const QVariant& arguments) {
-    if (openRoute) {
-        openRoute(route, arguments);
-        return;
-    }
-    if (Navigator* nav = Navigator::instance()) {
-        auto task = nav->pushNamed(route, arguments);
-        Q_UNUSED(task);
-    }
+    Q_ASSERT(openRoute);
+    if (openRoute) openRoute(route, arguments);
 }
 
 void OrdersController::openOrderInPos(const OrderModel& order) {

@@ -95,15 +95,16 @@ public:
     // A new restaurant order: ["/pos-v2", false, none, true, false, none].
     static QVariantList newOrderPosArguments();
     // "Invoice" of an order card: "No Permission" when refused, else "/pos-v2" on the order.
-    static void openOrderInPos(const OrderModel& order);
-    // Opens a named route with arguments (the program's navigator when empty; tests record here).
-    static inline std::function<void(const QString& route, const QVariant& arguments)> openRoute;
-    static void navigate(const QString& route, const QVariant& arguments = {});
+    void openOrderInPos(const OrderModel& order);
+    // Opens a named route with arguments through `openRoute`.
+    void navigate(const QString& route, const QVariant& arguments = {});
 
-    // The restaurant floor above this module follows the orders through these: a loaded order page,
-    // and a live order change. The floor fills them when it is first built; nothing without it.
-    static inline std::function<void(const QList<OrderModel>& page)> pageToTables;
-    static inline std::function<void(const OrderModel& order)> liveOrderToTables;
+    // Set by whoever builds the list (point_of_sale_kit::newOrdersController): the navigator's
+    // opening of a named route (tests record here), and how the restaurant floor follows the orders,
+    // a loaded order page and a live order change (nothing while no floor is built).
+    std::function<void(const QString& route, const QVariant& arguments)> openRoute;
+    std::function<void(const QList<OrderModel>& page)> pageToTables;
+    std::function<void(const OrderModel& order)> liveOrderToTables;
 
     // A live order: the one with the same "_id" leaves the list and `order` goes first. One that
     // arrives while an order page loads is applied again once that page is in place.

@@ -5,6 +5,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 
 #include <QTimer>
 #include <QVariant>
@@ -14,18 +16,30 @@
 
 namespace kemora {
 
-void TablesController::onInit() {
-    // From now on the order list's pages and live changes reach the registered floor.
-    OrdersController::pageToTables = [](const QList<OrderModel>& page) {
+namespace point_of_sale_kit {
+
+OrdersController* newOrdersController() {
+    auto* c = new OrdersController;
+    c->openRoute = [](const QString& route, const QVariant& arguments) {
+        if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(route, arguments));
+    };
+    // Only a floor already built follows: one built later attaches the orders as it loads its tables.
+    c->pageToTables = [](const QList<OrderModel>& page) {
         Registry& r = Registry::instance();
-        if (r.isRegistered<TablesController>())
+        if (r.isBuilt<TablesController>())
             if (TablesController* tables = r.find<TablesController>()) tables->setTableOrders(page);
     };
-    OrdersController::liveOrderToTables = [](const OrderModel& order) {
+    c->liveOrderToTables = [](const OrderModel& order) {
         Registry& r = Registry::instance();
-        if (r.isRegistered<TablesController>())
+        if (r.isBuilt<TablesController>())
             if (TablesController* tables = r.find<TablesController>()) tables->setTableOrder(order);
     };
+    return c;
+}
+
+}  // namespace point_of_sale_kit
+
+void TablesController::onInit() {
     getTables();
 }
 
@@ -110,7 +124,13 @@ void TablesController::setTableOrders(const QList<OrderModel>& orders) {
 }
 
 void TablesController::showDialogBox(const QList<OrderModel>& orders, bool small, bool medium) {
+    Q_ASSERT(dialogHook);
     if (dialogHook) dialogHook(orders, small, medium);
+}
+
+void TablesController::navigate(const QString& route, const QVariant& arguments) {
+    Q_ASSERT(openRoute);
+    if (openRoute) openRoute(route, arguments);
 }
 
 QVariantList TablesController::freeTableArguments(const TableModel& table) {
@@ -125,18 +145,17 @@ QVariantList TablesController::orderArguments(const OrderModel& order) {
             QVariant(order.toJson())};
 }
 
-namespace {
 // The point of sale keeps its cart in its controller: drop it now, open the page a moment later.
 // It stands above the floor, so it is named by its registry key rather than by its type.
-void openPosAfresh(QVariantList arguments) {
+void TablesController::openPosAfresh(QVariantList arguments) {
     Registry& r = Registry::instance();
     const QByteArray pointOfSale = Registry::typeKey("kemora::PosV2Controller");
     if (r.isRegistered(pointOfSale)) r.remove(pointOfSale, false);
-    QTimer::singleShot(timing::scaled(200), [arguments = std::move(arguments)] {
-        OrdersController::navigate(QStringLiteral("/pos-v2"), arguments);
+    Q_ASSERT(openRoute);
+    QTimer::singleShot(timing::scaled(200), [open = openRoute, arguments = std::move(arguments)] {
+        if (open) open(QStringLiteral("/pos-v2"), arguments);
     });
 }
-}  // namespace
 
 void TablesController::openFreeTable(const TableModel& table) {
     openPosAfresh(freeTableArguments(table));

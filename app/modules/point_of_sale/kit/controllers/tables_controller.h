@@ -7,9 +7,12 @@
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
+#include <QVariant>
 #include <functional>
 
 namespace kemora {
+
+class OrdersController;
 
 // The tables of one table group, keyed by the group's "_id".
 struct TableGroupTables {
@@ -44,10 +47,14 @@ public:
     void setTableOrders(const QList<OrderModel>& orders);
 
     // The running orders of one table in the orders dialog; `small` and `medium` name the window
-    // class of the calling layout (the dialog's inset). Shown by `dialogHook`, which the module's
-    // routes fill (nothing without it).
-    static void showDialogBox(const QList<OrderModel>& orders, bool small, bool medium);
-    static inline std::function<void(const QList<OrderModel>& orders, bool small, bool medium)> dialogHook;
+    // class of the calling layout (the dialog's inset). Shown by `dialogHook`.
+    void showDialogBox(const QList<OrderModel>& orders, bool small, bool medium);
+    // Set by the floor's binding: the orders dialog, and the navigator's opening of a named route
+    // (tests record here).
+    std::function<void(const QList<OrderModel>& orders, bool small, bool medium)> dialogHook;
+    std::function<void(const QString& route, const QVariant& arguments)> openRoute;
+    // Opens a named route with arguments through `openRoute`.
+    void navigate(const QString& route, const QVariant& arguments = {});
 
     // The point-of-sale arguments of a new restaurant order holding `table` alone:
     // ["/pos-v2", false, none, true, false, order].
@@ -56,12 +63,21 @@ public:
     static QVariantList orderArguments(const OrderModel& order);
     // A tap on a free table: a registered point of sale is dropped at once, so that it starts
     // afresh, and "/pos-v2" opens on a new order for the table 200 ms later.
-    static void openFreeTable(const TableModel& table);
+    void openFreeTable(const TableModel& table);
     // "View" of an order card: "No Permission" when the user may not open it, else as above on the order.
-    static void openOrder(const OrderModel& order);
+    void openOrder(const OrderModel& order);
 
 private:
+    void openPosAfresh(QVariantList arguments);
     void regroup();
 };
+
+namespace point_of_sale_kit {
+
+// The order list as every place that registers it builds it: routes opened by the navigator, and its
+// loaded pages and live changes reaching the floor when one is built.
+OrdersController* newOrdersController();
+
+}  // namespace point_of_sale_kit
 
 }  // namespace kemora

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 
 namespace kemora::point_of_sale_kit {
 
@@ -200,15 +201,17 @@ void TableDrawing::mouseReleaseEvent(QMouseEvent* event) {
     QWidget::mouseReleaseEvent(event);
 }
 
-QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QWidget* parent) {
+QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, TablesController* floor,
+                        QWidget* parent) {
     auto* drawing = new TableDrawing(table, {}, parent);
     // The tap reads the table the drawing holds now: the floor hands it fresh orders in place.
-    drawing->setOnTap([drawing, isSmall, isMedium] {
+    drawing->setOnTap([drawing, isSmall, isMedium, floor = QPointer<TablesController>(floor)] {
+        if (!floor) return;
         const TableModel& t = drawing->table();
         if (t.orders.isEmpty())
-            TablesController::openFreeTable(t);
+            floor->openFreeTable(t);
         else
-            TablesController::showDialogBox(t.orders, isSmall, isMedium);
+            floor->showDialogBox(t.orders, isSmall, isMedium);
     });
     return drawing;
 }

@@ -11,6 +11,10 @@
 
 class QColor;
 
+namespace kemora {
+class TablesController;
+}
+
 namespace kemora::point_of_sale_kit {
 
 // The layout of a table by its chairs: 2, 3 and 4 sit round a 135 x 135 top in a 150 x 150 box with
@@ -61,10 +65,11 @@ private:
     std::function<void()> m_onTap;
 };
 
-// One table of the floor. A tap on the icon bar of a busy table shows its orders (the registered
-// TablesController's dialog, with `isSmall`/`isMedium` for its inset); on a free one it opens the
-// point of sale on a new order for the table.
-QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QWidget* parent = nullptr);
+// One table of `floor`. A tap on the icon bar of a busy table shows its orders (the floor's dialog,
+// with `isSmall`/`isMedium` for its inset); on a free one it opens the point of sale on a new order
+// for the table.
+QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, TablesController* floor,
+                        QWidget* parent = nullptr);
 
 // The same table in the point of sale's picker: a tap anywhere on it hands back the very table drawn,
 // whatever its orders; the caller says whether the order being built holds it. An unsupported chair

@@ -2,6 +2,7 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
@@ -23,7 +24,7 @@ namespace kemora::orders {
 
 OrdersController* ordersController() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<OrdersController>(Scope::Session);
+    r.lazyPutIfMissing<OrdersController>(&point_of_sale_kit::newOrdersController, Scope::Session);
     return r.find<OrdersController>();
 }
 
@@ -108,10 +109,13 @@ QStackedWidget* mainBody(OrdersController* c, OrdersScreenSize size, QWidget* ow
     return stack;
 }
 
-IconButtonV2* posButton(QWidget* parent) {
+IconButtonV2* posButton(OrdersController* controller, QWidget* parent) {
+    QPointer<OrdersController> c(controller);
     auto* pos = new IconButtonTo(
         withOpacity(ThemeHelper::primaryColor(), 0.1), inkColor(), ThemeHelper::primaryColor(),
-        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
+        [c] {
+            if (c) c->navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments());
+        },
         {.title = QStringLiteral("POS"), .icon = IconKind::cart, .gap = 6, .horizontalPadding = 12, .showBorder = true},
         parent);
     pos->setObjectName(QStringLiteral("posButton"));
@@ -219,7 +223,7 @@ QWidget* OrderLargeScreenView::topButtons() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    row->addWidget(posButton(box));
+    row->addWidget(posButton(m_c, box));
     QPointer<OrdersController> c(m_c);
     auto* refresh = new RefreshButton(
         [c] {

@@ -379,7 +379,7 @@ void OrderDetailsCard::complete() {
 }
 
 void OrderDetailsCard::openInvoice() {
-    OrdersController::openOrderInPos(m_order);
+    if (m_controller) m_controller->openOrderInPos(m_order);
 }
 
 void OrderDetailsCard::printInvoice() {

@@ -167,9 +167,11 @@ void PosController::onInit() {
         const sales_kit::TillOpening opening = sales_kit::tillOpening();
         if (!opening.dayRegister) {
             // No sale without an open register: leave, and ask for one once the screen is gone.
+            Q_ASSERT(closeScreen && openDayRegisterDialog);
             if (closeScreen) closeScreen();
-            QTimer::singleShot(timing::scaled(200), qApp, [] {
-                if (openDayRegisterDialog) openDayRegisterDialog();
+            // The dialog opener is taken now: the controller goes with the screen it closes.
+            QTimer::singleShot(timing::scaled(200), qApp, [open = openDayRegisterDialog] {
+                if (open) open();
             });
         } else {
             saleModel.dayRegister = *opening.dayRegister;
@@ -219,8 +221,11 @@ QCoro::Task<> PosController::closeRegisterHandler() {
         const bool yes = co_await confirmClear(QStringLiteral("All unsaved data will be cleared"));
         if (!yes) co_return;
     }
+    Q_ASSERT(closeScreen && closeDayRegisterDialog);
+    // Taken before the screen goes: leaving may end this controller.
+    const std::function<void()> openClosing = closeDayRegisterDialog;
     if (closeScreen) closeScreen();
-    if (closeDayRegisterDialog) closeDayRegisterDialog();
+    if (openClosing) openClosing();
 }
 
 QList<ProductVariationModel> PosController::batchesFor(const ProductModel& product) const {
@@ -690,6 +695,7 @@ QCoro::Task<> PosController::saveStep1Handler() {
                                                          customerStateCodeController);
     }
     if (isCustomerDataDialogueActive()) {
+        Q_ASSERT(showCustomerDialog);
         if (showCustomerDialog) showCustomerDialog();
         co_return;
     }
@@ -715,6 +721,7 @@ QCoro::Task<> PosController::saveStep2Handler() {
                 co_return;
             }
         } else {
+            Q_ASSERT(askYesNo);
             const bool yes = askYesNo ? co_await askYesNo(QStringLiteral("Proceed With This New Customer?")) : false;
             if (!self) co_return;
             if (yes) {
@@ -752,6 +759,7 @@ QCoro::Task<> PosController::saveStep2Handler() {
             }
         }
     }
+    Q_ASSERT(showCustomerDialogue);
     if (showCustomerDialogue) showCustomerDialogue();
     QTimer::singleShot(timing::scaled(100), this, [self] {
         if (self) self->projectFocusNode.requestFocus();
@@ -942,6 +950,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
         snackbarV2(AlertType::error, lineError);
         co_return;
     }
+    Q_ASSERT(closeTopDialog);
     if (closeTopDialog) closeTopDialog();
     // The sale goes through once confirmed; the steps back and the print dialog only while this
     // screen is still the one shown when the answer comes.
@@ -961,11 +970,15 @@ QCoro::Task<> PosController::saveSaleHandler() {
     if (self) isLoading.set(false);
     if (!saved) co_return;
     const bool onScreen = self && page.stillShown();
+    // Taken now: a step back may end this controller before the next one runs.
+    Q_ASSERT(!onScreen || (goBack && openPrintDialog));
+    const std::function<void()> back = onScreen ? goBack : nullptr;
+    const std::function<void(const SaleModel&)> print = onScreen ? openPrintDialog : nullptr;
     auto* sales = Registry::instance().findIfRegistered<SalesController>();
     if (!onScreen) snackbarV2(AlertType::success, QStringLiteral("Sale has been saved successfully"));
     if (editing) {
-        if (onScreen && goBack) goBack();
-        if (onScreen && goBack) goBack();
+        if (onScreen && back) back();
+        if (onScreen && back) back();
         if (sales) {
             for (int i = 0; i < sales->sales.size(); ++i) {
                 if (sales->sales.at(i).id.value_or(QString()) == saved->id.value_or(QString())) {
@@ -975,7 +988,7 @@ QCoro::Task<> PosController::saveSaleHandler() {
             }
         }
     } else {
-        if (onScreen && goBack) goBack();
+        if (onScreen && back) back();
         if (sales) sales->sales.insert(0, *saved);
         const std::optional<AccountModel> customer =
             saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
@@ -984,9 +997,9 @@ QCoro::Task<> PosController::saveSaleHandler() {
             customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
             saved->discount.value_or(0), saved->subTotal.value_or(0));
         Q_UNUSED(message);
-        if (onScreen && goBack) goBack();
+        if (onScreen && back) back();
     }
-    if (onScreen && openPrintDialog) openPrintDialog(*saved);
+    if (onScreen && print) print(*saved);
 }
 
 QCoro::Task<> PosController::cashDrawerOpenHandler() {

@@ -102,13 +102,13 @@ public:
     void onInit() override;
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
-    // Filled by the module's routes: leave the screen, and open the register dialogs.
-    static inline std::function<void()> closeScreen;
-    static inline std::function<void()> openDayRegisterDialog;
-    static inline std::function<void()> closeDayRegisterDialog;
+    // Set by the binding that makes this controller: leave the screen, and open the register dialogs.
+    std::function<void()> closeScreen;
+    std::function<void()> openDayRegisterDialog;
+    std::function<void()> closeDayRegisterDialog;
     // The "Close" button: leaves the screen and asks for the closing balance. With lines in the
-    // cart it first asks, and `confirmClear` answers (the view fills it with its question).
-    static inline std::function<QCoro::Task<bool>(QString)> confirmClear;
+    // cart it first asks, and `confirmClear` answers (the binding sets the shared question).
+    std::function<QCoro::Task<bool>(QString)> confirmClear;
     QCoro::Task<> closeRegisterHandler();
 
     // ---- the customer ------------------------------------------------------------------------
@@ -137,14 +137,14 @@ public:
     // Settles the customer (chosen, default or created) and opens the payment view.
     QCoro::Task<> saveStep2Handler();
     bool isCustomerDataDialogueActive() const;
-    // Filled by the module's views; tests set recorders.
-    static inline std::function<void()> showCustomerDialog;            // the "Bill To" dialog
-    static inline std::function<void()> showCustomerDialogue;          // the "Quick Sale" payment view
-    static inline std::function<void()> showPaymentDialogue;           // the payment-lines view
-    static inline std::function<void()> closeTopDialog;                // closes the dialog on top
-    static inline std::function<void()> goBack;                        // one page back (nothing on the first)
-    static inline std::function<QCoro::Task<bool>(QString)> askYesNo;  // "Yes" → true
-    static inline std::function<void(const SaleModel&)> openPrintDialog;
+    // Set by the binding with the module's views; tests set recorders on their instance.
+    std::function<void()> showCustomerDialog;            // the "Bill To" dialog
+    std::function<void()> showCustomerDialogue;          // the "Quick Sale" payment view
+    std::function<void()> showPaymentDialogue;           // the payment-lines view
+    std::function<void()> closeTopDialog;                // closes the dialog on top
+    std::function<void()> goBack;                        // one page back (nothing on the first)
+    std::function<QCoro::Task<bool>(QString)> askYesNo;  // "Yes" → true
+    std::function<void(const SaleModel&)> openPrintDialog;
 
     // ---- the "Quick Sale" details -----------------------------------------------------------------
     TextController projectController, salesPersonController, eWayBillController, invoiceNoController,

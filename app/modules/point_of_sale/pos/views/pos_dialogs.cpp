@@ -520,7 +520,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     };
     auto toLines = [alive] {
         closeDialog();
-        if (alive && PosController::showPaymentDialogue) PosController::showPaymentDialogue();
+        if (!alive) return;
+        Q_ASSERT(alive->showPaymentDialogue);
+        if (alive->showPaymentDialogue) alive->showPaymentDialogue();
     };
     connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
     connect(due, &QAbstractButton::clicked, this, dueSale);

@@ -186,6 +186,7 @@ QCoro::Task<> TableManagementController::choosePageSize(int grid, QString choice
 
 void TableManagementController::addTableGroup(const QString& id, const QString& name) {
     groupNameController.setText(name);
+    Q_ASSERT(groupFormHook);
     if (groupFormHook) groupFormHook(id);
 }
 
@@ -207,6 +208,7 @@ QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel grou
         update ? co_await TableServices::updateTableGroup(group) : co_await TableServices::createTableGroup(group);
     if (!self || !saved) co_return false;
     groupNameController.clear();
+    Q_ASSERT(closeGroupForm);
     if (closeGroupForm) closeGroupForm();
     snackbarV2(AlertType::success,
                update ? QStringLiteral("Successfully updated") : QStringLiteral("Successfully added"));
@@ -218,30 +220,25 @@ void TableManagementController::reload() {
     fire(getTableGroups());
 }
 
-namespace {
-void openTableFormRoute(const QVariantList& arguments) {
-    if (TableManagementController::openRoute) {
-        TableManagementController::openRoute(QStringLiteral("/add-table"), arguments);
-        return;
-    }
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/add-table"), arguments));
+void TableManagementController::openTableForm(const QVariantList& arguments) {
+    Q_ASSERT(openRoute);
+    if (openRoute) openRoute(QStringLiteral("/add-table"), arguments);
 }
-}  // namespace
 
 void TableManagementController::addTable() {
     QPointer<TableManagementController> self(this);
-    openTableFormRoute({false, QVariant(), QVariant::fromValue(TableSaved{[self] {
-                            if (self) self->reload();
-                        }})});
+    openTableForm({false, QVariant(), QVariant::fromValue(TableSaved{[self] {
+                       if (self) self->reload();
+                   }})});
 }
 
 void TableManagementController::editTable(const QString& id) {
     for (const TableModel& t : tables) {
         if (t.id.value_or(QString()) != id) continue;
         QPointer<TableManagementController> self(this);
-        openTableFormRoute({true, QVariant(t.toJson()), QVariant::fromValue(TableSaved{[self] {
-                                if (self) self->reload();
-                            }})});
+        openTableForm({true, QVariant(t.toJson()), QVariant::fromValue(TableSaved{[self] {
+                           if (self) self->reload();
+                       }})});
         return;
     }
 }

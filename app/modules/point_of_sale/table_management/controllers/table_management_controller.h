@@ -69,13 +69,14 @@ public:
     void editGroup(const QString& id);
     void reload();
 
-    // Filled by the module's routes with the views: the group form (opened for `id`), and its close.
-    static inline std::function<void(const QString& id)> groupFormHook;
-    static inline std::function<void()> closeGroupForm;
-    // Tests record the routes opened here instead of the navigator.
-    static inline std::function<void(const QString& route, const QVariant& arguments)> openRoute;
+    // Set by the binding that makes this controller: the group form (opened for `id`), its close, and
+    // the navigator's opening of a named route (tests record the routes here).
+    std::function<void(const QString& id)> groupFormHook;
+    std::function<void()> closeGroupForm;
+    std::function<void(const QString& route, const QVariant& arguments)> openRoute;
 
 private:
+    void openTableForm(const QVariantList& arguments);
     ListGridState& gridOf(int index) { return index == 0 ? tablesGridManager : groupsGridManager; }
     void settleLoading();
     int m_pauses[2] = {0, 0};  // tab-switch pauses running per grid

@@ -1,6 +1,7 @@
 #include "app/modules/point_of_sale/table_management/views/table_management_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/point_of_sale/table_management/bindings/table_management_binding.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -257,7 +258,7 @@ std::optional<OwnerId> g_groupForm;
 TableManagementView::TableManagementView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TableManagementView"));
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<TableManagementController>();
+    r.lazyPutIfMissing<TableManagementController>(&TableManagementBinding::build);
     TableManagementController* c = r.find<TableManagementController>();
     auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, [c] { return layoutFor(c, false); },
                                             [c] { return layoutFor(c, true); });

@@ -2,14 +2,20 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 
 namespace kemora::tables {
 
-QWidget* TablesLargeScreenView::topButtons(QWidget* parent) {
+QWidget* TablesLargeScreenView::topButtons(TablesController* floor, QWidget* parent) {
+    QPointer<TablesController> c(floor);
+    auto go = [c](const QString& route, const QVariant& arguments = {}) {
+        if (c) c->navigate(route, arguments);
+    };
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("tablesTopButtons"));
     auto* row = new QHBoxLayout(box);
@@ -27,14 +33,12 @@ QWidget* TablesLargeScreenView::topButtons(QWidget* parent) {
     };
     add(
         QStringLiteral("POS"), IconKind::cart, 0,
-        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
-        "tablesPos");
+        [go] { go(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); }, "tablesPos");
     add(
-        QStringLiteral("ALL ORDERS"), IconKind::none, 160,
-        [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
+        QStringLiteral("ALL ORDERS"), IconKind::none, 160, [go] { go(QStringLiteral("/orders")); }, "tablesAllOrders");
     add(
-        QStringLiteral("SETTINGS"), IconKind::none, 160,
-        [] { OrdersController::navigate(QStringLiteral("/table-management")); }, "tablesSettings");
+        QStringLiteral("SETTINGS"), IconKind::none, 160, [go] { go(QStringLiteral("/table-management")); },
+        "tablesSettings");
     add(
         QString(), IconKind::refresh, 0,
         [] {

@@ -4,14 +4,18 @@
 
 class QWidget;
 
+namespace kemora {
+class TablesController;
+}
+
 namespace kemora::tables {
 
 class TablesLargeScreenView {
 public:
     // "POS" (a new restaurant order on "/pos-v2"), "ALL ORDERS" ("/orders"), "SETTINGS"
-    // ("/table-management") and a refresh that reloads the "Dine in" orders of the registered
-    // orders controller, right-aligned.
-    static QWidget* topButtons(QWidget* parent = nullptr);
+    // ("/table-management"), opened through `floor`, and a refresh that reloads the "Dine in" orders
+    // of the registered orders controller, right-aligned.
+    static QWidget* topButtons(TablesController* floor, QWidget* parent = nullptr);
 };
 
 }  // namespace kemora::tables

@@ -5,6 +5,7 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/tables/bindings/tables_binding.h"
 #include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -119,7 +120,7 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
         shown->clear();
         for (const TableModel& t : tables) {
             auto* drawing = static_cast<point_of_sale_kit::TableDrawing*>(
-                point_of_sale_kit::getTableWidget(t, small, medium, content));
+                point_of_sale_kit::getTableWidget(t, small, medium, controller, content));
             flow->addWidget(drawing);
             shown->append(drawing);
         }
@@ -276,7 +277,11 @@ void reloadOrders() {
     if (OrdersController* orders = Registry::instance().findIfRegistered<OrdersController>()) orders->filterHandle(0);
 }
 
-QWidget* smallActions(QWidget* parent) {
+QWidget* smallActions(TablesController* controller, QWidget* parent) {
+    QPointer<TablesController> c(controller);
+    auto go = [c](const QString& route, const QVariant& arguments = {}) {
+        if (c) c->navigate(route, arguments);
+    };
     auto* box = new QWidget(parent);
     box->setObjectName(QStringLiteral("tablesTopButtons"));
     auto* row = new QHBoxLayout(box);
@@ -290,13 +295,12 @@ QWidget* smallActions(QWidget* parent) {
         row->addWidget(b);
     };
     add(
-        IconKind::cartCheckout,
-        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
+        IconKind::cartCheckout, [go] { go(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
         "tablesPos");
     add(
-        IconKind::document, [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
+        IconKind::document, [go] { go(QStringLiteral("/orders")); }, "tablesAllOrders");
     add(
-        IconKind::settings, [] { OrdersController::navigate(QStringLiteral("/table-management")); }, "tablesSettings");
+        IconKind::settings, [go] { go(QStringLiteral("/table-management")); }, "tablesSettings");
     add(
         IconKind::refresh, [] { reloadOrders(); }, "tablesRefresh");
     return box;
@@ -306,7 +310,7 @@ QWidget* floorLayout(TablesController* c, bool small, bool medium, bool withBack
     PageScaffold s = makePageScaffold(QStringLiteral("Tables"), nullptr, false, withBack);
     s.page->setObjectName(small ? QStringLiteral("TableMobileView") : QStringLiteral("TablesLargeScreenView"));
     s.page->setProperty("isMedium", medium);
-    s.actions->addWidget(small ? smallActions(s.page) : TablesLargeScreenView::topButtons(s.page));
+    s.actions->addWidget(small ? smallActions(c, s.page) : TablesLargeScreenView::topButtons(c, s.page));
     auto* body = new QWidget(s.page);
     auto* column = new QVBoxLayout(body);
     if (small) {
@@ -339,7 +343,7 @@ QLabel* cardText(const QString& text, QWidget* parent, int size = 13, bool bold 
     return label;
 }
 
-QWidget* orderCard(const OrderModel& order, std::function<void()> close) {
+QWidget* orderCard(QPointer<TablesController> floor, const OrderModel& order, std::function<void()> close) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("tableOrderCard"));
     card->setFixedWidth(500);
@@ -382,9 +386,9 @@ QWidget* orderCard(const OrderModel& order, std::function<void()> close) {
     print->setObjectName(QStringLiteral("printTableOrder"));
     auto* view = new IconButtonTo(
         ThemeHelper::primaryColor(), QColor(Qt::white), QColor(Qt::white),
-        [order, close = std::move(close)] {
+        [floor, order, close = std::move(close)] {
             close();
-            TablesController::openOrder(order);
+            if (floor) floor->openOrder(order);
         },
         {.title = QStringLiteral("View"), .icon = IconKind::arrowRight, .gap = 6, .showBorder = false}, card);
     view->setObjectName(QStringLiteral("viewTableOrder"));
@@ -400,7 +404,8 @@ int ordersDialogInset(bool small, bool medium) {
     return small ? 20 : medium ? 50 : 400;
 }
 
-void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) {
+void showOrdersDialog(TablesController* controller, const QList<OrderModel>& orders, bool small, bool medium) {
+    QPointer<TablesController> floor(controller);
     Navigator* nav = Navigator::instance();
     if (!nav) return;
     const int inset = ordersDialogInset(small, medium);
@@ -408,7 +413,7 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
     options.margins = QMargins(inset, 0, inset, 0);
     auto owner = std::make_shared<OwnerId>(0);
     auto task = nav->showDialog(
-        [orders, inset, owner] {
+        [floor, orders, inset, owner] {
             const ScrollingColumn pane = scrollingColumnToFill();
             auto* scroll = pane.scroll;
             auto* content = pane.body;
@@ -419,7 +424,8 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
             const auto close = [owner] {
                 if (Navigator* n = Navigator::instance()) n->closeEntry(*owner);
             };
-            for (const OrderModel& order : orders) column->addWidget(orderCard(order, close), 0, Qt::AlignHCenter);
+            for (const OrderModel& order : orders)
+                column->addWidget(orderCard(floor, order, close), 0, Qt::AlignHCenter);
             column->addStretch(1);
             scroll->setWidget(content);
             return makeDialogFrame(
@@ -433,9 +439,7 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
 
 TablesView::TablesView(bool withBack, QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TablesView"));
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<TablesController>(Scope::Session);
-    TablesController* c = r.find<TablesController>();
+    TablesController* c = TablesBinding::floor();
     auto* responsive = new ResponsiveWidget([c, withBack] { return floorLayout(c, false, false, withBack); },
                                             [c, withBack] { return floorLayout(c, false, true, withBack); },
                                             [c, withBack] { return floorLayout(c, true, false, withBack); });

@@ -7,6 +7,10 @@
 
 #include <QWidget>
 
+namespace kemora {
+class TablesController;
+}
+
 namespace kemora::tables {
 
 class TablesView : public QWidget {
@@ -17,7 +21,7 @@ public:
 
 // The orders of one table, a card each, with "View" to reopen one in the point of sale. The dialog
 // keeps 20 (small), 50 (medium) or 400 to the window's sides.
-void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium);
+void showOrdersDialog(TablesController* floor, const QList<OrderModel>& orders, bool small, bool medium);
 // That side inset.
 int ordersDialogInset(bool small, bool medium);
 

@@ -564,9 +564,12 @@ QCoro::Task<> AddQuotationController::saveSaleHandler() {
     Registry& r = Registry::instance();
     QuotationsController* list = r.isRegistered<QuotationsController>() ? r.find<QuotationsController>() : nullptr;
     if (list && edited) list->replaceQuotation(*saved);
+    Q_ASSERT(!onScreen || (closeScreen && showPrintDialogue));
+    // Taken now: leaving the form may end this controller.
+    const std::function<void(const SaleModel&)> print = onScreen ? showPrintDialogue : nullptr;
     if (onScreen && closeScreen) closeScreen();
     if (list && !edited) list->insertQuotation(*saved);
-    if (onScreen && list) list->printQuoteHandler(*saved);
+    if (onScreen && list && print) print(quotation_model::saleForPrinting(*saved));
     snackbarV2(AlertType::success, edited ? QStringLiteral("Quotation has been updated successfully")
                                           : QStringLiteral("Quotation has been saved successfully"));
 }

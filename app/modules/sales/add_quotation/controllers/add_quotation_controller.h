@@ -87,8 +87,10 @@ public:
     // The route's arguments ([ "/add-quotation", edit flag, quotation, list callback ]); read at
     // onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
-    // Filled by the module's routes: leave the form; choose a batch (nothing chosen: nullopt).
-    static inline std::function<void()> closeScreen;
+    // Set by the binding that makes this controller: leave the form, and the print dialog of a saved
+    // quotation. The view sets the batch chooser (nothing chosen: nullopt).
+    std::function<void()> closeScreen;
+    std::function<void(const SaleModel&)> showPrintDialogue;
     std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
 

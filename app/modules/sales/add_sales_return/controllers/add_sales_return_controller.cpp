@@ -209,6 +209,7 @@ QCoro::Task<AddSalesReturnController::Choice> AddSalesReturnController::selectPr
         addProductHandler(product, only);
         co_return Choice::taken;
     }
+    Q_ASSERT(chooseBatch);
     if (!chooseBatch) co_return Choice::cancelled;
     const std::optional<ProductVariationModel> chosen = co_await chooseBatch(product, batches);
     if (!self || !chosen) co_return Choice::cancelled;
@@ -369,6 +370,7 @@ void AddSalesReturnController::handleCustomerSelecion(const AccountModel& accoun
 }
 
 void AddSalesReturnController::setSellLineNoteHandler() {
+    Q_ASSERT(openNoteDialog);
     if (openNoteDialog) openNoteDialog(this);
 }
 
@@ -631,6 +633,7 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
 
 QCoro::Task<> AddSalesReturnController::selectDateAndTime() {
     QPointer<AddSalesReturnController> self(this);
+    Q_ASSERT(pickDate && pickTime);
     if (!pickDate || !pickTime) co_return;
     const std::optional<QDate> day = co_await pickDate();
     if (!self || !day) co_return;
@@ -676,6 +679,7 @@ void AddSalesReturnController::prevPageHandler() {
 
 QCoro::Task<> AddSalesReturnController::scanBarcodeSku() {
     QPointer<AddSalesReturnController> self(this);
+    Q_ASSERT(scanBarcode);
     if (!scanBarcode) co_return;
     const std::optional<QString> code = scannedCode(co_await scanBarcode());
     if (!self || !code) co_return;

@@ -77,14 +77,14 @@ public:
     Rx<QString> selectedCategoryId{QStringLiteral("all")};
     Rx<bool> isPriceExpanded{false};
 
-    // Hooks the module's routes fill with its dialogs and pickers; tests put stubs in them.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
-                                                                                  QList<ProductVariationModel>)>
+    // Set by the binding that makes this controller with the module's dialogs and pickers; tests put
+    // stubs on their instance.
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
         chooseBatch;
-    static inline std::function<QCoro::Task<std::optional<QDate>>()> pickDate;
-    static inline std::function<QCoro::Task<std::optional<QTime>>()> pickTime;
-    static inline std::function<QCoro::Task<QString>()> scanBarcode;
-    static inline std::function<void(AddSalesReturnController*)> openNoteDialog;
+    std::function<QCoro::Task<std::optional<QDate>>()> pickDate;
+    std::function<QCoro::Task<std::optional<QTime>>()> pickTime;
+    std::function<QCoro::Task<QString>()> scanBarcode;
+    std::function<void(AddSalesReturnController*)> openNoteDialog;
 
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;

@@ -294,6 +294,7 @@ void AllSalesController::setShowProfit(bool on) {
 }
 
 void AllSalesController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 
@@ -369,6 +370,7 @@ QCoro::Task<> AllSalesController::exportToCsv() {
 }
 
 QCoro::Task<> AllSalesController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(QStringLiteral("All Sales"), exportSnapshot());
 }
 

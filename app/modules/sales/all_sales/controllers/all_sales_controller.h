@@ -71,9 +71,9 @@ public:
     const QStringList paymentStatuses{QStringLiteral("Paid"), QStringLiteral("Due")};
     const QStringList salesTypes{QStringLiteral("All"), QStringLiteral("Sales"), QStringLiteral("Return")};
 
-    // Filled by the module's routes file: the filter panel and the PDF export.
-    static inline std::function<void(AllSalesController*)> openFilterMenu;
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // Set by the binding that makes this controller: the filter panel and the PDF export.
+    std::function<void(AllSalesController*)> openFilterMenu;
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
 

@@ -7,6 +7,7 @@
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/sales/all_sales/bindings/all_sales_binding.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/platform/registry.h"
@@ -48,7 +49,7 @@ namespace {
 
 AllSalesController* allSales() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<AllSalesController>();
+    r.lazyPutIfMissing<AllSalesController>(&AllSalesBinding::build);
     return r.find<AllSalesController>();
 }
 

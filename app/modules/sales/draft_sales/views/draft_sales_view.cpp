@@ -2,6 +2,7 @@
 
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/sales/draft_sales/bindings/draft_sales_binding.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
@@ -26,7 +27,7 @@ namespace {
 
 DraftSalesController* drafts() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<DraftSalesController>();
+    r.lazyPutIfMissing<DraftSalesController>(&DraftSalesBinding::build);
     return r.find<DraftSalesController>();
 }
 

@@ -55,8 +55,10 @@ void ImportSalesFromExcelController::onInit() {
     if (openRegister.id.value_or(QString()).isEmpty()) {
         leave();
         // The dialog shows over the screen below once this one has gone.
-        QTimer::singleShot(timing::scaled(200), qApp, [] {
-            if (openDayRegister) openDayRegister();
+        Q_ASSERT(openDayRegister);
+        // Taken now: the controller may go with the screen it left.
+        QTimer::singleShot(timing::scaled(200), qApp, [open = openDayRegister] {
+            if (open) open();
         });
         return;
     }
@@ -165,6 +167,7 @@ QCoro::Task<> ImportSalesFromExcelController::selectVariationHandler(ProductMode
         if (line.location && *line.location != here) continue;
         offered.append(line);
     }
+    Q_ASSERT(pickVariation);
     if (!pickVariation) co_return;
     const std::optional<ProductVariationModel> chosen = co_await pickVariation(product, offered);
     if (!self || !chosen) co_return;

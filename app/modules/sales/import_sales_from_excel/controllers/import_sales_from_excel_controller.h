@@ -47,13 +47,22 @@ public:
     TextController dateController;
     FocusNode voucherSeriesFocusNode;
 
-    // Filled by the module's routes: the dialog that opens a day register, and the variation picker.
-    static inline std::function<void()> openDayRegister;
+    // Set by the binding that makes this controller: the dialog that opens a day register, and the
+    // variation picker.
+    std::function<void()> openDayRegister;
     using VariationPicker =
         std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>;
-    static inline VariationPicker pickVariation;
-    // The nominal pause before each post, in ms (1 to 3 whole seconds); scaled through `timing`.
-    static inline std::function<int()> postPauseMs;
+    VariationPicker pickVariation;
+    // The nominal pause before each post, in ms (1 to 3 whole seconds when empty); scaled through
+    // `timing`. A test knob.
+    std::function<int()> postPauseMs;
+    // The day register's dialog belongs to the point of sale, which uses the sales area, not the other
+    // way: it is installed with the route table (app/routes/session_controllers.cpp), and the binding
+    // hands it to each controller.
+    struct Doors {
+        std::function<void()> openDayRegister;
+    };
+    static inline Doors installed;
 
     void onInit() override;
     void onClose() override;

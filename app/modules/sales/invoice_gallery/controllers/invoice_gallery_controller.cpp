@@ -215,6 +215,7 @@ QCoro::Task<> InvoiceGalleryController::syncHandler() {
 }
 
 QCoro::Task<> InvoiceGalleryController::applyHandler(TemplateModel t) {
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     QPointer<InvoiceGalleryController> self(this);
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to this template is Default?"));
@@ -236,6 +237,7 @@ QCoro::Task<> InvoiceGalleryController::templateDefaultHandler(TemplateModel t) 
 }
 
 QCoro::Task<> InvoiceGalleryController::importHandler(TemplateModel t) {
+    Q_ASSERT(confirm);
     if (!confirm) co_return;
     QPointer<InvoiceGalleryController> self(this);
     const bool yes = co_await confirm(QStringLiteral("Are you sure want to this template import?"));
@@ -256,10 +258,12 @@ QCoro::Task<> InvoiceGalleryController::templateImportHandler(TemplateModel t) {
 }
 
 void InvoiceGalleryController::selectBillModelDialog(TemplateModel t) {
+    Q_ASSERT(openPicker);
     if (openPicker) openPicker(this, std::move(t));
 }
 
 void InvoiceGalleryController::viewImageDialog(QString url) {
+    Q_ASSERT(openImage);
     if (openImage) openImage(std::move(url));
 }
 

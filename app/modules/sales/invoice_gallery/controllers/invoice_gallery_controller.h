@@ -56,24 +56,30 @@ public:
     Rx<int> voucherTab{0};  // 0 payments, 1 receipts, 2 journal vouchers
     Rx<bool> isVersion2{false};
 
-    // Filled by the module's routes: the yes/no question, the sample picker and the image dialog.
-    static inline std::function<QCoro::Task<bool>(QString message)> confirm;
-    static inline std::function<void(InvoiceGalleryController*, TemplateModel)> openPicker;
-    static inline std::function<void(QString url)> openImage;
+    // Set by the binding that makes this controller: the yes/no question, the sample picker and the
+    // image dialog.
+    std::function<QCoro::Task<bool>(QString message)> confirm;
+    std::function<void(InvoiceGalleryController*, TemplateModel)> openPicker;
+    std::function<void(QString url)> openImage;
     // The kitchen tickets on show for the samples, their first load awaited at most sampleLoadCapMs;
-    // nullopt when the list went meanwhile. Installed with the route table: the point of sale uses the
-    // sales area, not the other way, so the gallery names no order controller.
-    static inline std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kotSamples;
+    // nullopt when the list went meanwhile.
+    std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kotSamples;
     // The purchase list the purchase vouchers' samples come from (registered and built on first use)
-    // and the way to ask it for its page again; no list, no samples. Installed with the route table:
-    // the purchases area uses the sales area, not the other way, so the gallery names no purchase
-    // controller.
+    // and the way to ask it for its page again; no list, no samples.
     struct SampleList {
         ListReload* list = nullptr;
         std::function<void()> reload;
         std::function<QList<PurchaseModel>()> rows;  // the page's records once it has loaded
     };
-    static inline std::function<SampleList()> purchaseSamples;
+    std::function<SampleList()> purchaseSamples;
+    // The two sample sources above the sales area: the point of sale and the purchases use the sales
+    // area, not the other way, so the gallery names neither's controller. They are installed with the
+    // route table (app/routes/session_controllers.cpp), and the binding hands them to each controller.
+    struct SampleSources {
+        std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kots;
+        std::function<SampleList()> purchases;
+    };
+    static inline SampleSources installedSamples;
     // How long a sample list's first load is awaited at most, in ms (not scaled); a test knob.
     static inline int sampleLoadCapMs = 5000;
     // Where sync stores the templates' pictures (empty: the documents' own cache); a test knob.

@@ -67,6 +67,7 @@ void DraftSalesController::refresh() {
 }
 
 void DraftSalesController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 

@@ -25,7 +25,7 @@ public:
     RxList<SaleModel> sales;
     Rx<QString> appliedSearch;  // the search the shown page was loaded with
 
-    static inline std::function<void(DraftSalesController*)> openFilterMenu;
+    std::function<void(DraftSalesController*)> openFilterMenu;  // set by the binding that makes this controller
 
     void onInit() override;
     // "type", "pageNo", "limit", then `filter`'s keys.

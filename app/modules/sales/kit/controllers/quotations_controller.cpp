@@ -62,6 +62,7 @@ void QuotationsController::resetHandler() {
 }
 
 void QuotationsController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 
@@ -92,6 +93,7 @@ QCoro::Task<> QuotationsController::deleteNow(QString id) {
 
 void QuotationsController::printQuoteHandler(const QuotationModel& quotation) {
     const SaleModel sale = quotation_model::saleForPrinting(quotation);
+    Q_ASSERT(showPrintDialogue);
     if (showPrintDialogue) showPrintDialogue(sale);
 }
 

@@ -30,11 +30,11 @@ public:
     FocusNode customerFocusNode;
     RxList<QuotationModel> quotations;
 
-    // Filled by the module's routes file with its views; tests put recorders here.
-    static inline std::function<void(QuotationsController*)> openFilterMenu;
-    static inline std::function<void(const SaleModel&)> showPrintDialogue;
+    // Set by the binding that makes this controller with its views; tests put recorders here.
+    std::function<void(QuotationsController*)> openFilterMenu;
+    std::function<void(const SaleModel&)> showPrintDialogue;
     // The passcode step before a delete (the session's lock when empty).
-    static inline std::function<void(std::function<void()>)> passcode;
+    std::function<void(std::function<void()>)> passcode;
 
     void onInit() override;
 

@@ -165,6 +165,7 @@ QCoro::Task<> SaleDetailController::exportToCsv() {
 }
 
 QCoro::Task<> SaleDetailController::exportToPdf() {
+    Q_ASSERT(exportPdf);
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
 }
 

@@ -40,8 +40,9 @@ public:
     RxList<sale_model::ItemLine> itemLines;  // the shown sale's lines: the item grid's records
     Rx<bool> isDeleted{false};               // the shown record was deleted: the screen closes
 
-    // The PDF export of a grid (the options dialog and the file); filled by the routes file.
-    static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
+    // The PDF export of a grid (the options dialog and the file); set by the binding that makes this
+    // controller.
+    std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
 
     void onInit() override;
     // The route's first argument, a text, is the id; anything else: "Id is required".

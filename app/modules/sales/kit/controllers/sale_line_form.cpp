@@ -29,6 +29,26 @@ void writeSaleLineFigures(Line& line, const SaleLineFigures& f) {
 
 }  // namespace
 
+QString saleLineKey(SaleLineText text) {
+    switch (text) {
+        case SaleLineText::quantity:
+            return QStringLiteral("quantity");
+        case SaleLineText::unitPrice:
+            return QStringLiteral("unitPrice");
+        case SaleLineText::lineDiscountAmount:
+            return QStringLiteral("lineDiscountAmount");
+        case SaleLineText::lineDiscountType:
+            return QStringLiteral("lineDiscountType");
+        case SaleLineText::itemTax:
+            return QStringLiteral("itemTax");
+        case SaleLineText::subTotal:
+            return QStringLiteral("subTotal");
+        case SaleLineText::sellLineNote:
+            return QStringLiteral("sellLineNote");
+    }
+    return {};
+}
+
 SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)
     : fields(textKeys, focusKeys), m_switches(tax_helpers::sessionTaxSwitches()) {}
 
@@ -132,9 +152,9 @@ SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price
 
 std::optional<SaleLineFigures> SaleLineForm::lineFigures(int index) const {
     if (index < 0 || index >= fields.size()) return std::nullopt;
-    const auto price = readDecimalText(fields.value(QStringLiteral("unitPrice"), index));
-    const auto discount = readDecimalText(fields.value(QStringLiteral("lineDiscountAmount"), index));
-    const auto quantity = readDecimalText(fields.value(QStringLiteral("quantity"), index));
+    const auto price = readDecimalText(value(SaleLineText::unitPrice, index));
+    const auto discount = readDecimalText(value(SaleLineText::lineDiscountAmount, index));
+    const auto quantity = readDecimalText(value(SaleLineText::quantity, index));
     if (!price || !discount || !quantity) return std::nullopt;
     const TaxSchemeModel* scheme = schemeOf ? schemeOf(index) : nullptr;
     if (const std::optional<SoldLine> sold = soldOf ? soldOf(index) : std::nullopt)
@@ -145,14 +165,13 @@ std::optional<SaleLineFigures> SaleLineForm::lineFigures(int index) const {
 bool SaleLineForm::rework(int index) {
     const std::optional<SaleLineFigures> f = lineFigures(index);
     if (!f) return false;
-    const QString discountKey = QStringLiteral("lineDiscountAmount");
-    if (const auto typed = readDecimalText(fields.value(discountKey, index));
+    if (const auto typed = readDecimalText(value(SaleLineText::lineDiscountAmount, index));
         typed && !money::equal(*typed, f->discount, 9) && heldLineDiscount(f->price, *typed)) {
-        fields.text(discountKey, index).setText(text(f->discount));
+        textOf(SaleLineText::lineDiscountAmount, index).setText(text(f->discount));
         snackbarV2(AlertType::error, lineDiscountRefusal(*typed));
     }
-    fields.text(QStringLiteral("subTotal"), index).setText(text(f->subTotal));
-    fields.text(QStringLiteral("itemTax"), index).setText(text(f->itemTax));
+    textOf(SaleLineText::subTotal, index).setText(text(f->subTotal));
+    textOf(SaleLineText::itemTax, index).setText(text(f->itemTax));
     return true;
 }
 
@@ -161,7 +180,8 @@ void SaleLineForm::reworkAll() {
     for (int i = 0; i < fields.size(); ++i) rework(i);
 }
 
-double SaleLineForm::sumOf(const QString& key, std::vector<DecimalMemo>& memos) const {
+double SaleLineForm::sumOf(SaleLineText t, std::vector<DecimalMemo>& memos) const {
+    const QString key = saleLineKey(t);
     // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
     memos.resize(size_t(std::max(0, fields.size())));
     double total = 0;
@@ -171,15 +191,15 @@ double SaleLineForm::sumOf(const QString& key, std::vector<DecimalMemo>& memos) 
 }
 
 double SaleLineForm::subTotal() const {
-    return round(sumOf(QStringLiteral("subTotal"), m_subTotalRead));
+    return round(sumOf(SaleLineText::subTotal, m_subTotalRead));
 }
 
 double SaleLineForm::totalTax() const {
-    return round(sumOf(QStringLiteral("itemTax"), m_taxRead));
+    return round(sumOf(SaleLineText::itemTax, m_taxRead));
 }
 
 double SaleLineForm::quantityTotal() const {
-    return sumOf(QStringLiteral("quantity"), m_quantityRead);
+    return sumOf(SaleLineText::quantity, m_quantityRead);
 }
 
 SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent) const {
@@ -204,21 +224,21 @@ std::optional<double> SaleLineForm::heldLineDiscount(double price, double discou
 
 bool SaleLineForm::figureEntryRow(document_lines::EntryRow& entry, const TaxSchemeModel* scheme, int decimals) const {
     const auto fixed = [decimals](double v) { return QString::number(v, 'f', decimals); };
-    const auto price = readDecimalText(entry.value("unitPrice"));
-    const auto discount = readDecimalText(entry.value("lineDiscountAmount"));
-    const auto quantity = readDecimalText(entry.value("quantity"));
+    const auto price = readDecimalText(entry.value(saleLineKey(SaleLineText::unitPrice)));
+    const auto discount = readDecimalText(entry.value(saleLineKey(SaleLineText::lineDiscountAmount)));
+    const auto quantity = readDecimalText(entry.value(saleLineKey(SaleLineText::quantity)));
     if (!price || !discount || !quantity) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
     // A discount outside 0…price is held to the bound, and the cashier told.
     if (const auto held = heldLineDiscount(*price, *discount)) {
-        entry.set("lineDiscountAmount", fixed(*held));
+        entry.set(saleLineKey(SaleLineText::lineDiscountAmount), fixed(*held));
         snackbarV2(AlertType::error, lineDiscountRefusal(*discount));
     }
     const SaleLineFigures f = figures(scheme, *price, *discount, *quantity);
-    entry.set("subTotal", fixed(f.subTotal));
-    entry.set("itemTax", fixed(f.itemTax));
+    entry.set(saleLineKey(SaleLineText::subTotal), fixed(f.subTotal));
+    entry.set(saleLineKey(SaleLineText::itemTax), fixed(f.itemTax));
     return true;
 }
 
@@ -279,9 +299,9 @@ sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLin
     line.variationId = kept.variationId;
     writeSent(line, f);
     line.unitMrp = mrp;
-    const QString discountType = fields.value(QStringLiteral("lineDiscountType"), index);
+    const QString discountType = value(SaleLineText::lineDiscountType, index);
     line.lineDiscountType = discountType.isEmpty() ? QStringLiteral("fixed") : discountType;
-    line.sellLineNote = fields.value(QStringLiteral("sellLineNote"), index);
+    line.sellLineNote = value(SaleLineText::sellLineNote, index);
     line.isHidden = kept.isHidden.value_or(false);
     line.unitPurchasePrice = kept.unitPurchasePrice.value_or(0);
     return line;

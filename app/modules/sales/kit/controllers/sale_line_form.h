@@ -52,6 +52,11 @@ struct SoldLine {
     static std::optional<SoldLine> of(const sale_model::ItemLine& line);
 };
 
+// The texts of a line (and of the entry row) that the form itself reads and writes, named so that a
+// misspelt one does not compile; `saleLineKey` gives each one's key in the line kit.
+enum class SaleLineText { quantity, unitPrice, lineDiscountAmount, lineDiscountType, itemTax, subTotal, sellLineNote };
+QString saleLineKey(SaleLineText text);
+
 class SaleLineForm {
 public:
     SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys);
@@ -158,9 +163,13 @@ public:
     double round(double v) const;
     QString text(double v) const;
 
+    // Line `index`'s text `t`.
+    QString value(SaleLineText t, int index) const { return fields.value(saleLineKey(t), index); }
+    TextController& textOf(SaleLineText t, int index) { return fields.text(saleLineKey(t), index); }
+
 private:
     // The sum of one text of every line, left to right.
-    double sumOf(const QString& key, std::vector<DecimalMemo>& memos) const;
+    double sumOf(SaleLineText t, std::vector<DecimalMemo>& memos) const;
 
     TaxSwitches m_switches;
     mutable std::vector<DecimalMemo> m_subTotalRead, m_taxRead, m_quantityRead;

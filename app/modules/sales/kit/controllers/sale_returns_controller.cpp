@@ -48,6 +48,7 @@ void SaleReturnsController::resetHandler() {
 }
 
 void SaleReturnsController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 

@@ -31,8 +31,8 @@ public:
     RxList<SaleModel> sales;
     const QStringList paymentOptions{QStringLiteral("Paid"), QStringLiteral("Due")};
 
-    // Filled by the module's routes with the filter panel.
-    static inline std::function<void(SaleReturnsController*)> openFilterMenu;
+    // Set by the binding that makes this controller: the filter panel.
+    std::function<void(SaleReturnsController*)> openFilterMenu;
 
     void onInit() override;
     // "type" Return, "pageNo", "limit", then the filter's keys; the service adds "location".

@@ -73,6 +73,7 @@ void SalesController::filterHandler(bool reset) {
 }
 
 void SalesController::openFilterMenuHandler() {
+    Q_ASSERT(openFilterMenu);
     if (openFilterMenu) openFilterMenu(this);
 }
 

@@ -45,8 +45,8 @@ public:
     FocusNode customerFocusNode;
     const QStringList paymentStatuses{QStringLiteral("Paid"), QStringLiteral("Due")};
 
-    // Opens the filter panel (filled by the module's routes file with its view).
-    static inline std::function<void(SalesController*)> openFilterMenu;
+    // Opens the filter panel (set by whoever builds the list: sign-in, the binding, the page).
+    std::function<void(SalesController*)> openFilterMenu;
 
     // Loads the page at `pageNo` and `limit` of the current location: "type", "pageNo", "limit",
     // then `filter`'s keys in their order.

@@ -4,6 +4,7 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
+#include "app/modules/sales/quotations/bindings/quotations_binding.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -28,9 +29,7 @@ namespace kemora::quotations {
 namespace {
 
 QuotationsController* quotationsList() {
-    Registry& r = Registry::instance();
-    r.lazyPutIfMissing<QuotationsController>();
-    return r.find<QuotationsController>();
+    return QuotationsBinding::list();
 }
 
 QWidget* quotationsPager(QuotationsController* controller) {

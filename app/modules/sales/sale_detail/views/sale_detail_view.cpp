@@ -9,6 +9,7 @@
 #include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
+#include "app/modules/sales/sale_detail/bindings/sale_detail_binding.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -39,7 +40,9 @@ const QColor kGreen = QColor::fromRgba(0xFF1E9E63);
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
 SaleDetailController* detail() {
-    return documents_kit::detailController<SaleDetailController>();
+    Registry& r = Registry::instance();
+    r.lazyPutIfMissing<SaleDetailController>(&SaleDetailBinding::build);
+    return r.find<SaleDetailController>();
 }
 
 QString fixed(double v, int decimals) {

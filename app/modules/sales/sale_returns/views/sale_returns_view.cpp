@@ -7,6 +7,7 @@
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
+#include "app/modules/sales/sale_returns/bindings/sale_returns_binding.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/back_control.h"
@@ -31,7 +32,7 @@ namespace {
 
 SaleReturnsController* returnsList() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<SaleReturnsController>();
+    r.lazyPutIfMissing<SaleReturnsController>(&SaleReturnsBinding::build);
     return r.find<SaleReturnsController>();
 }
 

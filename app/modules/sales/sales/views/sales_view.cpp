@@ -7,6 +7,7 @@
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
+#include "app/modules/sales/sales/bindings/sales_binding.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/auth_widgets.h"
@@ -38,7 +39,7 @@ namespace {
 
 SalesController* salesList() {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<SalesController>()) return r.put<SalesController>();
+    if (!r.isRegistered<SalesController>()) return r.put<SalesController>(&SalesBinding::build);
     return r.find<SalesController>();
 }
 

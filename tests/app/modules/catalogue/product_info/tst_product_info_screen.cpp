@@ -11,6 +11,7 @@
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/modules/catalogue/product_info/views/product_info_view.h"
 #include "app/modules/catalogue/scan_product/controllers/scan_product_controller.h"
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
@@ -147,7 +148,7 @@ private Q_SLOTS:
         m_session->user.set(admin);
         m_session->allLocations.assign({main});
         m_session->selectedLocation.set(main);
-        Registry::instance().put<CartController>();
+        Registry::instance().put<CartController>(&cart::newCartController);  // as sign-in builds it
     }
     void cleanup() {
         m_window.close();

@@ -18,14 +18,14 @@
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
-#include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/point_of_sale/add_bookings/bindings/add_bookings_binding.h"
 #include "app/modules/point_of_sale/add_table/views/add_table_view.h"
-#include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/point_of_sale/day_register/bindings/add_day_register_binding.h"
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
+#include "app/modules/point_of_sale/table_management/bindings/table_management_binding.h"
 #include "app/modules/projects/add_new_project_group/bindings/add_new_project_group_binding.h"
 #include "app/modules/projects/add_project/bindings/add_project_binding.h"
 #include "app/modules/projects/add_project_stage/bindings/add_project_stage_binding.h"
@@ -132,6 +132,9 @@ SaveCase documentCase(const QString& form) {
     const ProductVariationModel batch = p.variationLines->first();
     if (form == "pos") {
         auto* c = openForm<PosController>(QVariant());
+        // The screen's ways out do nothing unless a case records them.
+        c->closeTopDialog = c->goBack = [] {};
+        c->openPrintDialog = [](const SaleModel&) {};
         c->dateController.setText(QStringLiteral("16-12-2026 10:45"));
         c->addProductHandler(p, batch);
         if (!c->subTotalAmountHandler(true, -1) || !c->confirmAddProductHandler()) return {};
@@ -150,6 +153,8 @@ SaveCase documentCase(const QString& form) {
     }
     if (form == "quotation") {
         auto* c = openForm<AddQuotationController>(QVariantList{QStringLiteral("/add-quotation"), false});
+        c->closeScreen = [] {};
+        c->showPrintDialogue = [](const SaleModel&) {};
         c->addProductHandler(p, batch);
         c->entryLine.set("quantity", "1");
         if (!c->subTotalAmountHandler(true) || !c->confirmAddProductHandler()) return {};
@@ -395,12 +400,13 @@ SaveCase formCase(const QString& form) {
     Registry& r = Registry::instance();
     if (form == "table") {
         auto* c = r.put<AddTableController>();
+        c->close = [] {};
         c->nameController.setText(QStringLiteral("T9"));
         c->chairsController.setText(QStringLiteral("4"));
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
     }
     if (form == "booking") {
-        auto* c = r.put<AddBookingsController>();
+        auto* c = r.put<AddBookingsController>(&AddBookingsBinding::build);
         c->dateController.setText(QStringLiteral("05-01-2027"));
         AccountModel customer;
         customer.id = QStringLiteral("ac-1");
@@ -417,7 +423,7 @@ SaveCase formCase(const QString& form) {
         return {[c] { return c->saveHandler(); }, &c->isSaving};
     }
     if (form == "table group") {
-        auto* c = r.put<TableManagementController>();
+        auto* c = r.put<TableManagementController>(&TableManagementBinding::build);
         TableGroupModel group;
         group.name = QStringLiteral("Terrace");
         return {[c, group] { return ignoreResult(c->saveTableGroup(group)); }, &c->isSavingGroup};
@@ -446,7 +452,8 @@ SaveCase formCase(const QString& form) {
         return {[c] { return c->saveButtonHandler(); }, &c->isSaving};
     }
     if (form == "day register") {
-        auto* c = r.put<AddDayRegisterController>();
+        AddDayRegisterBinding::dependencies();  // the form leaves as its route's binding makes it
+        auto* c = r.find<AddDayRegisterController>();
         c->startDateController.setText(QStringLiteral("01-01-2027"));
         c->endDateController.setText(QStringLiteral("01-01-2027"));
         c->openingBalanceController.setText(QStringLiteral("500"));
@@ -485,8 +492,12 @@ SaveCase formCase(const QString& form) {
     }
     if (form == "cart") {
         // The new customer step: the customer is created on the server.
-        CartController::askYesNo = [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; };
-        auto* c = r.put<CartController>();
+        auto* c = r.put<CartController>([] {
+            auto* made = new CartController;
+            made->askYesNo = [](QString) -> QCoro::Task<std::optional<bool>> { co_return true; };
+            made->openPaymentPage = [] {};
+            return made;
+        });
         c->phoneController.setText(QStringLiteral("9000000009"));
         c->nameController.setText(QStringLiteral("Asha"));
         return {[c] { return c->saveCartHandler(); }, &c->isSaving};
@@ -708,10 +719,6 @@ private Q_SLOTS:
         session->dayRegister.set(day);
     }
     void cleanup() {
-        CartController::askYesNo = {};
-        PosController::goBack = {};
-        PosController::openPrintDialog = {};
-        PosController::closeTopDialog = {};
         server->releaseHeld();
         Registry::instance().reset();
         installation::reset();
@@ -786,8 +793,6 @@ private Q_SLOTS:
         auto guard = qScopeGuard([&] { host.close(); });
         auto pushed = host.nav()->push([route] { return new QLabel(route); });
         QTRY_COMPARE(host.nav()->depth(), 2);
-        // A save may close a sheet over its form before it sends.
-        PosController::closeTopDialog = [] {};
         // The form's controllers belong to its page, as its route's binding makes them.
         const SaveCase f = [&] {
             const Registry::BindingScope binding(host.nav()->topId());
@@ -812,7 +817,16 @@ private Q_SLOTS:
         recordClosing(Registry::instance().findIfRegistered<AddPurchaseController>());
         recordClosing(Registry::instance().findIfRegistered<AddPurchaseReturnController>());
         recordClosing(Registry::instance().findIfRegistered<AddExpensePurchaseController>());
-        PosController::goBack = [&acted] { acted << "back"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddTableController>())
+            c->close = [&acted] { acted << "close form"; };
+        if (auto* c = Registry::instance().findIfRegistered<AddQuotationController>()) {
+            c->closeScreen = [&acted] { acted << "close form"; };
+            c->showPrintDialogue = [&acted](const SaleModel&) { acted << "print"; };
+        }
+        if (auto* c = Registry::instance().findIfRegistered<PosController>()) {
+            c->goBack = [&acted] { acted << "back"; };
+            c->openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
+        }
         if (auto* c = Registry::instance().findIfRegistered<AddLandedCostVoucherController>())
             c->closeForm = [&acted] { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<AddExpensePurchaseReturnController>())
@@ -836,7 +850,6 @@ private Q_SLOTS:
             c->close = [&acted](const AccountModel&) { acted << "close form"; };
         if (auto* c = Registry::instance().findIfRegistered<EditContactController>())
             c->close = [&acted](const AccountModel&) { acted << "close form"; };
-        PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
         if (auto* c = Registry::instance().findIfRegistered<AddJobSheetController>())
             c->openPrintDialog = [&acted](const JobSheetModel&) { acted << "print"; };
         if (meanwhile == QLatin1String("left")) {
@@ -879,6 +892,7 @@ private Q_SLOTS:
         QVERIFY(host.open({}, QSize(1366, 768)));
         auto guard = qScopeGuard([&] { host.close(); });
         auto* c = Registry::instance().put<AddTableController>();
+        c->close = [] {};  // the form stays: only what is sent counts here
         auto page = host.nav()->push([] { return new add_table::AddTableView; });
         QAbstractButton* save = nullptr;
         QTRY_VERIFY((save = host.host()->findChild<QAbstractButton*>(QStringLiteral("saveTable"))) &&

@@ -50,6 +50,13 @@ class TestBookingsControllers : public QObject {
     UserstateController* session = nullptr;
     int backs = 0;
 
+    // A booking form whose way out is counted.
+    AddBookingsController* bookingForm() {
+        auto* c = Registry::instance().put<AddBookingsController>();
+        c->goBack = [this] { ++backs; };
+        return c;
+    }
+
 private Q_SLOTS:
     void init() {
         server = std::make_unique<test::TestServer>();
@@ -57,10 +64,8 @@ private Q_SLOTS:
         session = Registry::instance().putPermanent<UserstateController>();
         session->selectedLocation.set(bookingPlace("l1"));
         backs = 0;
-        AddBookingsController::goBack = [this] { ++backs; };
     }
     void cleanup() {
-        AddBookingsController::goBack = {};
         Registry::instance().reset();
         server.reset();
         installation::reset();
@@ -206,7 +211,7 @@ private Q_SLOTS:
         QFETCH(bool, customer);
         QFETCH(bool, line);
         QFETCH(QString, message);
-        auto* c = Registry::instance().put<AddBookingsController>();
+        auto* c = bookingForm();
         QCOMPARE(c->booking.value().status.value_or(QString()), QStringLiteral("Requested"));
         c->dateController.setText(date);
         if (customer) {
@@ -227,7 +232,7 @@ private Q_SLOTS:
 
     // The entry line: an empty quantity adds 1, "2.5" adds 2.5, "." is refused; without a product a warning.
     void entryLine() {
-        auto* c = Registry::instance().put<AddBookingsController>();
+        auto* c = bookingForm();
         test::ToastRecorder recorder;
         c->confirmAddProductHandler();
         QCOMPARE(recorder.messages(), QStringList{"Please Select Item First"});
@@ -262,7 +267,7 @@ private Q_SLOTS:
     // the form leaves and says so; closing runs the list's reload once.
     void createBody() {
         server->on("/booking/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
-        auto* c = Registry::instance().put<AddBookingsController>();
+        auto* c = bookingForm();
         int reloads = 0;
         c->openingArguments =
             QVariant(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&reloads] { ++reloads; }))});
@@ -316,7 +321,7 @@ private Q_SLOTS:
             {"itemLines", QJsonArray{QJsonObject{{"item", bookedProduct("p1", "Shirt", {})}, {"quantity", 2}}}},
             {"bookingDate", "2026-12-18T15:00:00.000"}};
         server->on("/booking/update/b7", ScriptedAnswer::json(QJsonObject{{"success", false}}), "PATCH");
-        auto* c = Registry::instance().put<AddBookingsController>();
+        auto* c = bookingForm();
         c->openingArguments = QVariant(QVariantList{true, QVariant(edited), QVariant::fromValue(RouteCallback([] {}))});
         c->onInit();
         QVERIFY(c->isEdit.value());

@@ -78,7 +78,19 @@ class TestCartController : public QObject {
 
     CartController* cart() {
         Registry& r = Registry::instance();
-        return r.isRegistered<CartController>() ? r.find<CartController>() : r.put<CartController>();
+        if (r.isRegistered<CartController>()) return r.find<CartController>();
+        // The cart's pages and question recorded on the one the case builds.
+        return r.put<CartController>([this] {
+            auto* c = new CartController;
+            c->openPaymentPage = [this] { ++payments; };
+            c->closeScanScreen = [this] { ++scanCloses; };
+            c->openCustomerDialog = [](CartController*) {};
+            c->askYesNo = [this](QString question) -> QCoro::Task<std::optional<bool>> {
+                Q_ASSERT(question == QStringLiteral("Proceed With This New Customer?"));
+                co_return answers.isEmpty() ? std::nullopt : answers.takeFirst();
+            };
+            return c;
+        });
     }
 
 private Q_SLOTS:
@@ -93,18 +105,8 @@ private Q_SLOTS:
         session->user.set(user);
         payments = scanCloses = 0;
         answers.clear();
-        CartController::openPaymentPage = [this] { ++payments; };
-        CartController::closeScanScreen = [this] { ++scanCloses; };
-        CartController::openCustomerDialog = {};
-        CartController::askYesNo = [this](QString question) -> QCoro::Task<std::optional<bool>> {
-            Q_ASSERT(question == QStringLiteral("Proceed With This New Customer?"));
-            co_return answers.isEmpty() ? std::nullopt : answers.takeFirst();
-        };
     }
     void cleanup() {
-        CartController::openPaymentPage = {};
-        CartController::closeScanScreen = {};
-        CartController::askYesNo = {};
         Haptics::setRecorder({});
         Registry::instance().reset();
         server.reset();

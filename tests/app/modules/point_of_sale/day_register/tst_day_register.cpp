@@ -204,8 +204,7 @@ private Q_SLOTS:
         c.endDateController.setText("03-03-1999");
         c.openingBalanceController.setText("250.5");
         int left = 0;
-        AddDayRegisterController::leave = [&left] { ++left; };
-        auto reset = qScopeGuard([] { AddDayRegisterController::leave = {}; });
+        c.leave = [&left] { ++left; };
         test::ToastRecorder toasts;
         QVERIFY(test::await(c.saveHandler()));
         QCOMPARE(left, 1);
@@ -230,8 +229,7 @@ private Q_SLOTS:
         c.openingArguments = QVariantList{true, registerJson(3, 500, std::nullopt, false)};
         c.onInit();
         int left = 0;
-        AddDayRegisterController::leave = [&left] { ++left; };
-        auto reset = qScopeGuard([] { AddDayRegisterController::leave = {}; });
+        c.leave = [&left] { ++left; };
         // Not closed yet: no closing day or balance, nothing is sent.
         QVERIFY(!test::await(c.saveHandler()));
         QCOMPARE(server->requestsTo("dayRegister").size(), 0);

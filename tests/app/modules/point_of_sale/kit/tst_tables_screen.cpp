@@ -104,7 +104,6 @@ private Q_SLOTS:
     void initTestCase() { m_live.start(); }
     void cleanupTestCase() { m_live.stop(); }
     void cleanup() {
-        OrdersController::openRoute = nullptr;
         timing::setScale(1.0);
         Registry::instance().reset();
     }
@@ -194,22 +193,18 @@ private Q_SLOTS:
     void iconBarTap() {
         timing::setScale(0.5);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) {
-            opened.append({route, arguments});
-        };
-        // The program's hook is put back afterwards: the window below shows the real dialog.
-        const auto programHook = TablesController::dialogHook;
-        const auto restore = qScopeGuard([programHook] { TablesController::dialogHook = programHook; });
+        TablesController floor;  // never loads: the drawings are handed their tables
+        floor.openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
         QList<QList<OrderModel>> dialogs;
         QList<std::pair<bool, bool>> classes;
-        TablesController::dialogHook = [&](const QList<OrderModel>& orders, bool small, bool medium) {
+        floor.dialogHook = [&](const QList<OrderModel>& orders, bool small, bool medium) {
             dialogs.append(orders);
             classes.append({small, medium});
         };
         Registry::instance().lazyPut<PosV2Controller>();
 
         std::unique_ptr<QWidget> free(
-            point_of_sale_kit::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
+            point_of_sale_kit::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true, &floor));
         auto* freeDrawing = static_cast<TableDrawing*>(free.get());
         free->show();
         QVERIFY(QTest::qWaitForWindowExposed(free.get()));
@@ -234,7 +229,7 @@ private Q_SLOTS:
         QVERIFY(dialogs.isEmpty());
 
         std::unique_ptr<QWidget> busy(
-            point_of_sale_kit::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
+            point_of_sale_kit::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false, &floor));
         busy->show();
         QVERIFY(QTest::qWaitForWindowExposed(busy.get()));
         QTest::mouseClick(busy.get(), Qt::LeftButton, {},
@@ -389,9 +384,9 @@ private Q_SLOTS:
         // "View" on the first card closes the dialog, drops a point of sale still registered, and a
         // moment later opens that very order in it (the signed-in owner may open every order).
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) {
-            opened.append({route, arguments});
-        };
+        auto* floor = Registry::instance().find<TablesController>();
+        const auto programRoute = floor->openRoute;
+        floor->openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
         Registry::instance().lazyPut<PosV2Controller>();
         const OrderModel firstOrder = t1->table().orders.first();
         QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
@@ -410,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(viewArgs.at(1).toBool(), bool(firstOrder.invoiceId && firstOrder.invoiceId->id));
         QCOMPARE(viewArgs.at(4).toBool(), true);
         QCOMPARE(app.navigator()->depth(), pages);
-        OrdersController::openRoute = nullptr;
+        floor->openRoute = programRoute;
 
         // A live order on T2 takes one more of its chairs, without a reload.
         const int t2Before = shownTable(window, "t-2")->runningCount();

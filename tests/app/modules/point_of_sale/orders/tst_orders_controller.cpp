@@ -6,6 +6,7 @@
 #include "app/data/models/order_model.h"
 #include "app/helpers/socket_service.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 #include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
@@ -103,7 +104,7 @@ class TestOrdersController : public QObject {
 
     // The controller as the screen's binding builds it, once its two first loads have ended.
     OrdersController* loaded() {
-        Registry::instance().lazyPut<OrdersController>(Scope::Session);
+        Registry::instance().lazyPut<OrdersController>(&point_of_sale_kit::newOrdersController, Scope::Session);
         auto* c = Registry::instance().find<OrdersController>();
         if (!test::waitUntil([c] { return !c->isLoading(); })) return nullptr;
         return c;
@@ -138,12 +139,10 @@ private Q_SLOTS:
         session = Registry::instance().putPermanent<UserstateController>();
         SocketService::setOrderEventHandler(&orders::CollectionChangeEventHandler::onOrderEvent);
         signIn(userWith(QStringLiteral("u-me"), true, std::nullopt));
-        OrdersController::openRoute = nullptr;
     }
     void cleanup() {
         SocketService::closeSocket();
         drainReplies();
-        OrdersController::openRoute = nullptr;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -532,11 +531,10 @@ private Q_SLOTS:
         const OrderModel order = OrderModel::fromJson(o);
         QCOMPARE(OrdersController::mayOpenOrder(order), admitted);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
-            opened.append({route, args});
-        };
+        OrdersController list;
+        list.openRoute = [&opened](const QString& route, const QVariant& args) { opened.append({route, args}); };
         test::ToastRecorder toasts;
-        OrdersController::openOrderInPos(order);
+        list.openOrderInPos(order);
         QCOMPARE(opened.size(), admitted ? 1 : 0);
         QCOMPARE(toasts.messages(), admitted ? QStringList{} : QStringList{"No Permission"});
     }
@@ -556,10 +554,9 @@ private Q_SLOTS:
         if (!invoice.isUndefined()) o.insert("invoiceId", invoice);
         const OrderModel order = OrderModel::fromJson(o);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
-            opened.append({route, args});
-        };
-        OrdersController::openOrderInPos(order);
+        OrdersController list;
+        list.openRoute = [&opened](const QString& route, const QVariant& args) { opened.append({route, args}); };
+        list.openOrderInPos(order);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first, QStringLiteral("/pos-v2"));
         const QVariantList args = opened.first().second.toList();
@@ -589,11 +586,12 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
         QStringList routes;
         QVariant posArgs;
-        OrdersController::openRoute = [&](const QString& route, const QVariant& args) {
+        TablesController floor;
+        floor.openRoute = [&](const QString& route, const QVariant& args) {
             routes << route;
             if (route == QLatin1String("/pos-v2")) posArgs = args;
         };
-        std::unique_ptr<QWidget> row(tables::TablesLargeScreenView::topButtons());
+        std::unique_ptr<QWidget> row(tables::TablesLargeScreenView::topButtons(&floor));
         for (const char* name : {"tablesPos", "tablesAllOrders", "tablesSettings"})
             row->findChild<QAbstractButton*>(name)->click();
         QCOMPARE(routes, (QStringList{"/pos-v2", "/orders", "/table-management"}));

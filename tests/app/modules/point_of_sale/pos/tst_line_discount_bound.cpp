@@ -97,18 +97,8 @@ private Q_SLOTS:
         tax.isGstEnable = true;
         s.tax = tax;
         session->settingsModel.set(s);
-        PosController::closeTopDialog = [] {};
-        PosController::goBack = [] {};
-        PosController::openPrintDialog = [](const SaleModel&) {};
-        PosController::closeScreen = [] {};
-        AddQuotationController::closeScreen = [] {};
     }
     void cleanup() {
-        PosController::closeTopDialog = nullptr;
-        PosController::goBack = nullptr;
-        PosController::openPrintDialog = nullptr;
-        PosController::closeScreen = nullptr;
-        AddQuotationController::closeScreen = {};
         server.reset();
         test::repliesDrained();
         Registry::instance().reset();
@@ -145,6 +135,11 @@ private Q_SLOTS:
         if (form.startsWith("pos ") && form != "pos v2") {
             auto* c = Registry::instance().put<PosController>([] {
                 auto* made = new PosController;
+                // The screen's ways out do nothing here.
+                made->closeTopDialog = [] {};
+                made->goBack = [] {};
+                made->openPrintDialog = [](const SaleModel&) {};
+                made->closeScreen = [] {};
                 made->openingArguments = QVariant();
                 return made;
             });
@@ -170,6 +165,8 @@ private Q_SLOTS:
         } else if (form == "quotation") {
             auto* c = Registry::instance().put<AddQuotationController>([] {
                 auto* made = new AddQuotationController;
+                made->closeScreen = [] {};
+                made->showPrintDialogue = [](const SaleModel&) {};
                 made->openingArguments = QVariantList{QStringLiteral("/add-quotation"), false};
                 return made;
             });

@@ -3,6 +3,7 @@
 // the totals, and the SKU search against a real HTTP server.
 #include "app/data/models/user_role_model.h"
 #include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
+#include "app/modules/point_of_sale/pos/bindings/pos_binding.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -663,9 +664,9 @@ private Q_SLOTS:
         if (registerOpen) day.id = QStringLiteral("r-1");
         session->dayRegister.set(day);
         int closed = 0, asked = 0;
-        PosController::closeScreen = [&] { ++closed; };
-        PosController::openDayRegisterDialog = [&] { ++asked; };
         PosController c;
+        c.closeScreen = [&] { ++closed; };
+        c.openDayRegisterDialog = [&] { ++asked; };
         c.openingArguments = arguments;
         const QString before = QDateTime::currentDateTime().toString("dd-MM-yyyy HH:mm");
         c.onInit();
@@ -690,8 +691,6 @@ private Q_SLOTS:
         } else if (!edit) {
             QCOMPARE(c.saleModel.dayRegister ? c.saleModel.dayRegister->id.value_or("") : QString(), QString("r-1"));
         }
-        PosController::closeScreen = nullptr;
-        PosController::openDayRegisterDialog = nullptr;
     }
 
     void closingTheRegisterAsksWhenTheCartHasLines_data() {
@@ -715,33 +714,22 @@ private Q_SLOTS:
         }
         QStringList asked;
         int closed = 0, dialogs = 0;
-        PosController::confirmClear = [&](QString text) -> QCoro::Task<bool> {
+        c->confirmClear = [&](QString text) -> QCoro::Task<bool> {
             asked << text;
             co_return answer;
         };
-        PosController::closeScreen = [&] { ++closed; };
-        PosController::closeDayRegisterDialog = [&] { ++dialogs; };
+        c->closeScreen = [&] { ++closed; };
+        c->closeDayRegisterDialog = [&] { ++dialogs; };
         test::await(c->closeRegisterHandler());
         QCOMPARE(asked.size(), questions);
         if (questions) QCOMPARE(asked.first(), QString("All unsaved data will be cleared"));
         QCOMPARE(closed, closes);
         QCOMPARE(dialogs, closes);
-        PosController::confirmClear = nullptr;
-        PosController::closeScreen = nullptr;
-        PosController::closeDayRegisterDialog = nullptr;
     }
 
     // "Close" in a real window: the screen goes and the register's closing dialog stays over the page
     // below it (the screen's deferred back used to take the dialog away instead).
     void closeLeavesTheRegisterDialogOpen() {
-        const auto keepClose = PosController::closeScreen;
-        const auto keepDialog = PosController::closeDayRegisterDialog;
-        const auto keepConfirm = PosController::confirmClear;
-        auto restore = qScopeGuard([&] {
-            PosController::closeScreen = keepClose;
-            PosController::closeDayRegisterDialog = keepDialog;
-            PosController::confirmClear = keepConfirm;
-        });
         ScreenRoutes routes;
         kemora::pos::registerRoutes(routes);
         test::HostWindow window;
@@ -754,7 +742,7 @@ private Q_SLOTS:
         });
         Q_UNUSED(push);
         QTRY_VERIFY(screen && screen->isVisible());
-        auto* c = pos();
+        auto* c = Registry::instance().put<PosController>(&PosBinding::build);  // as the route makes it
         test::await(c->closeRegisterHandler());
         const auto registerDialog = [&] {
             return window.nav()->isDialogOnTop()

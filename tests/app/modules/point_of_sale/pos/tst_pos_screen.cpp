@@ -702,9 +702,6 @@ private Q_SLOTS:
         const qsizetype listed = sales->sales.size();
         // The print dialog's own window is tested with the printing screens; here the sale handed to it.
         QStringList printed;
-        const auto printDialog = PosController::openPrintDialog;
-        PosController::openPrintDialog = [&printed](const SaleModel& sale) { printed << sale.id.value_or(QString()); };
-        auto restorePrint = qScopeGuard([printDialog] { PosController::openPrintDialog = printDialog; });
 
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
@@ -712,6 +709,7 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos::PosLargeScreenView>(window));
         auto* c = Registry::instance().find<PosController>();
+        c->openPrintDialog = [&printed](const SaleModel& sale) { printed << sale.id.value_or(QString()); };
         QTRY_COMPARE(c->defaultCustomer.value().id.value_or(QString()), QStringLiteral("ac-walkin"));
         c->entryLine.focus("skuFocusNode").requestFocus();
         ringUp(window, c, QStringLiteral("SKU-1002"));

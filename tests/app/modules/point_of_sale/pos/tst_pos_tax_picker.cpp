@@ -50,10 +50,8 @@ private Q_SLOTS:
         UserModel user;
         user.admin = true;
         session->user.set(user);
-        PosController::closeScreen = [] {};
     }
     void cleanup() {
-        PosController::closeScreen = nullptr;
         Registry::instance().reset();
         installation::reset();
         SharedPref::close();
@@ -81,6 +79,7 @@ private Q_SLOTS:
         QFETCH(QString, carried);
         switches(gst, vat, taxFirst);
         auto* c = new PosController(this);
+        c->closeScreen = [] {};
         c->openingArguments = QVariant();
         c->onInit();
         QCOMPARE(c->taxType.value(), carried);

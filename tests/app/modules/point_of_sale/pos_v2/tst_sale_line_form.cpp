@@ -131,6 +131,9 @@ class TestSaleLineForm : public QObject {
     // The keyboard counter opened on a new sale (dated `date` when given).
     PosController* newCounter(const QString& date = {}) {
         auto* c = new PosController(this);
+        // The screen's ways out do nothing here.
+        c->closeScreen = c->openDayRegisterDialog = c->closeTopDialog = c->goBack = [] {};
+        c->openPrintDialog = [](const SaleModel&) {};
         c->openingArguments = QVariant();
         c->onInit();
         if (!date.isEmpty()) c->dateController.setText(date);
@@ -197,6 +200,8 @@ class TestSaleLineForm : public QObject {
     }
     Seen quotation(const QString& before, const QString& after, const QString& mode) {
         auto* c = new AddQuotationController(this);
+        c->closeScreen = [] {};
+        c->showPrintDialogue = [](const SaleModel&) {};
         c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
         c->onInit();
         const auto finish = [c] {
@@ -270,6 +275,40 @@ private Q_SLOTS:
         Registry::instance().reset();
         installation::reset();
         timing::setScale(1.0);
+    }
+
+    // Every text the line form reads by name is a text of each form's lines and of its entry row:
+    // a form that drops one, or a key renamed on one side only, is caught here.
+    void lineFormTextsAreEveryFormsTexts_data() {
+        QTest::addColumn<QString>("form");
+        QTest::newRow("point of sale") << "pos";
+        QTest::newRow("quotation") << "quotation";
+        QTest::newRow("sales return") << "return";
+    }
+    void lineFormTextsAreEveryFormsTexts() {
+        QFETCH(QString, form);
+        const SaleLineForm* lines = nullptr;
+        const document_lines::EntryRow* entry = nullptr;
+        if (form == "pos") {
+            auto* c = new PosController(this);
+            lines = &c->lineForm;
+            entry = &c->entryLine;
+        } else if (form == "quotation") {
+            auto* c = new AddQuotationController(this);
+            lines = &c->lineForm;
+            entry = &c->entryLine;
+        } else {
+            auto* c = new AddSalesReturnController(this);
+            lines = &c->lineForm;
+            entry = &c->entryLine;
+        }
+        for (SaleLineText t : {SaleLineText::quantity, SaleLineText::unitPrice, SaleLineText::lineDiscountAmount,
+                               SaleLineText::lineDiscountType, SaleLineText::itemTax, SaleLineText::subTotal,
+                               SaleLineText::sellLineNote}) {
+            QVERIFY2(lines->fields.hasText(saleLineKey(t)), qPrintable(saleLineKey(t)));
+            if (t != SaleLineText::lineDiscountType && t != SaleLineText::sellLineNote)
+                QVERIFY2(entry->textKeys().contains(saleLineKey(t)), qPrintable(saleLineKey(t)));
+        }
     }
 
     // One line at 100 of an 18 % product: whatever the order of tax type and line, the body sent
@@ -382,6 +421,8 @@ private Q_SLOTS:
             body = lastBody("sale");
         } else if (form == "quotation") {
             auto* c = new AddQuotationController(this);
+            c->closeScreen = [] {};
+            c->showPrintDialogue = [](const SaleModel&) {};
             c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
             c->onInit();
             c->entryLine.set("productNameController", "Fitting");

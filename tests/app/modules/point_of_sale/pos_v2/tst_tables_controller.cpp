@@ -88,7 +88,6 @@ private Q_SLOTS:
         installation::setApiBaseUrl(server->baseUrl().toString());
     }
     void cleanup() {
-        OrdersController::openRoute = nullptr;
         timing::setScale(1.0);
         Registry::instance().reset();
         installation::reset();
@@ -220,13 +219,14 @@ private Q_SLOTS:
         if (withSale) o.insert("invoiceId", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}});
         const OrderModel order = OrderModel::fromJson(o);
         QList<QVariantList> opened;
-        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
+        TablesController floor;
+        floor.openRoute = [&opened](const QString& route, const QVariant& args) {
             if (route == QStringLiteral("/pos-v2")) opened.append(args.toList());
         };
         timing::setScale(0.1);
         Registry::instance().lazyPut<PosV2Controller>();
         test::ToastRecorder toasts;
-        TablesController::openOrder(order);
+        floor.openOrder(order);
         QCOMPARE(toasts.messages(), admitted ? QStringList{} : QStringList{"No Permission"});
         QCOMPARE(Registry::instance().isRegistered<PosV2Controller>(), !admitted);
         if (!admitted) {

@@ -102,7 +102,6 @@ private Q_SLOTS:
         f->state->user.set(admin);
     }
     void cleanup() {
-        TableManagementController::openRoute = nullptr;
         f.reset();
         timing::setScale(1.0);
     }
@@ -274,14 +273,8 @@ private Q_SLOTS:
         QVERIFY(c);
         QStringList opened;
         int closes = 0;
-        const auto hooks =
-            std::make_pair(TableManagementController::groupFormHook, TableManagementController::closeGroupForm);
-        TableManagementController::groupFormHook = [&](const QString& formId) { opened << formId; };
-        TableManagementController::closeGroupForm = [&] { ++closes; };
-        const auto restore = qScopeGuard([hooks] {
-            TableManagementController::groupFormHook = hooks.first;
-            TableManagementController::closeGroupForm = hooks.second;
-        });
+        c->groupFormHook = [&](const QString& formId) { opened << formId; };
+        c->closeGroupForm = [&] { ++closes; };
         if (id.isEmpty())
             c->addTableGroup();
         else
@@ -353,9 +346,7 @@ private Q_SLOTS:
         }
         QVERIFY(waitUntil([c] { return c->tableGroups.size() == 1; }));
         int closes = 0;
-        const auto closeHook = AddTableController::close;
-        AddTableController::close = [&] { ++closes; };
-        const auto restore = qScopeGuard([closeHook] { AddTableController::close = closeHook; });
+        c->close = [&] { ++closes; };
         const bool saved = await(c->saveHandler());
         if (method.isEmpty()) {
             QVERIFY(!saved);
@@ -413,9 +404,7 @@ private Q_SLOTS:
         c->setArguments(QVariantList{false, QVariant(), QVariant::fromValue(TableSaved{[&] { ++callbacks; }})});
         c->chairsController.setText(QStringLiteral("4"));
         int closes = 0;
-        const auto closeHook = AddTableController::close;
-        AddTableController::close = [&] { ++closes; };
-        const auto restore = qScopeGuard([closeHook] { AddTableController::close = closeHook; });
+        c->close = [&] { ++closes; };
         auto tableLoads = [this] {
             int n = 0;
             for (const RecordedRequest& r : f->server.requestsTo("/api/v1/table")) n += r.method == "GET";
@@ -437,7 +426,7 @@ private Q_SLOTS:
         TableManagementController* c = loaded();
         QVERIFY(c);
         QList<QVariantList> opened;
-        TableManagementController::openRoute = [&](const QString& route, const QVariant& arguments) {
+        c->openRoute = [&](const QString& route, const QVariant& arguments) {
             QCOMPARE(route, QStringLiteral("/add-table"));
             opened << arguments.toList();
         };

@@ -99,7 +99,9 @@ class TestQuotations : public QObject {
     QuotationsController* list() {
         Registry& r = Registry::instance();
         if (!r.isRegistered<QuotationsController>()) r.lazyPut<QuotationsController>();
-        return r.find<QuotationsController>();
+        auto* c = r.find<QuotationsController>();
+        if (c) c->showPrintDialogue = [this](const SaleModel& sale) { printed << sale; };
+        return c;
     }
 
     // A form opened with `arguments` (none: a new quotation), its start done.
@@ -108,8 +110,10 @@ class TestQuotations : public QObject {
         if (r.isRegistered<AddQuotationController>()) r.remove<AddQuotationController>(true);
         const QVariant opening =
             arguments ? *arguments : QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
-        return r.put<AddQuotationController>([opening] {
+        return r.put<AddQuotationController>([this, opening] {
             auto* c = new AddQuotationController;
+            c->closeScreen = [this] { ++closed; };
+            c->showPrintDialogue = [this](const SaleModel& sale) { printed << sale; };
             c->openingArguments = opening;
             return c;
         });
@@ -162,8 +166,6 @@ private Q_SLOTS:
         session->business.set(business);
         printed.clear();
         closed = 0;
-        QuotationsController::showPrintDialogue = [this](const SaleModel& sale) { printed << sale; };
-        AddQuotationController::closeScreen = [this] { ++closed; };
     }
     void cleanup() {
         // An answer held back ends with the server, so nothing waits on it.
@@ -171,9 +173,6 @@ private Q_SLOTS:
         test::repliesDrained();
         Registry::instance().reset();
         installation::reset();
-        QuotationsController::showPrintDialogue = {};
-        QuotationsController::passcode = {};
-        AddQuotationController::closeScreen = {};
         timing::setScale(1.0);
     }
 

@@ -143,6 +143,12 @@ class TestSaleReturns : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::TestServer> server;
+    // The stubs a case sets before it opens its form (see form()).
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+        chooseBatch;
+    std::function<QCoro::Task<QString>()> scanBarcode;
+    std::function<QCoro::Task<std::optional<QDate>>()> pickDate;
+    std::function<QCoro::Task<std::optional<QTime>>()> pickTime;
     UserstateController* session = nullptr;
     std::function<void(std::function<void()>)> m_passcode;
     std::function<void(QString, documents_kit::document_actions::YesAction, bool)> m_confirm;
@@ -168,6 +174,12 @@ class TestSaleReturns : public QObject {
     AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt,
                                    std::optional<QDateTime> openedAt = std::nullopt) {
         auto* c = new AddSalesReturnController(this);
+        // No batch is chosen unless a case answers; its pickers and scanner likewise.
+        c->chooseBatch = chooseBatch ? chooseBatch : [](ProductModel, QList<ProductVariationModel>)
+            -> QCoro::Task<std::optional<ProductVariationModel>> { co_return std::nullopt; };
+        c->scanBarcode = scanBarcode;
+        c->pickDate = pickDate;
+        c->pickTime = pickTime;
         c->openingArguments = arguments ? *arguments : QVariant();
         if (openedAt) c->openedAt = *openedAt;
         c->onInit();
@@ -214,10 +226,10 @@ private Q_SLOTS:
     }
     void cleanup() {
         drainReturns();
-        AddSalesReturnController::chooseBatch = {};
-        AddSalesReturnController::scanBarcode = {};
-        AddSalesReturnController::pickDate = {};
-        AddSalesReturnController::pickTime = {};
+        chooseBatch = {};
+        scanBarcode = {};
+        pickDate = {};
+        pickTime = {};
         documents_kit::document_actions::passcode = m_passcode;
         documents_kit::document_actions::confirm = m_confirm;
         Registry::instance().reset();
@@ -338,8 +350,8 @@ private Q_SLOTS:
         AddSalesReturnController* c = form();
         Gate gate;
         QStringList offered;
-        AddSalesReturnController::chooseBatch =
-            [&](ProductModel, QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        c->chooseBatch = [&](ProductModel,
+                             QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
             for (const auto& b : list) offered << b.id.value_or(QString());
             co_await qCoro(&gate, &Gate::opened);
             co_return list.last();
@@ -1026,7 +1038,7 @@ private Q_SLOTS:
         for (int i = 0; i < matches; ++i)
             found.append(productOf(QString("m%1").arg(i), QJsonArray{batchOf(QString("mb%1").arg(i), 10)}));
         server->on("product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}}));
-        AddSalesReturnController::scanBarcode = [scanned]() -> QCoro::Task<QString> { co_return scanned; };
+        scanBarcode = [scanned]() -> QCoro::Task<QString> { co_return scanned; };
         test::ToastRecorder toasts;
         AddSalesReturnController* c = form();
         test::await(c->scanBarcodeSku());
@@ -1042,11 +1054,11 @@ private Q_SLOTS:
     void dateThenTime() {
         AddSalesReturnController* c = form();
         const QString before = c->dateController.text();
-        AddSalesReturnController::pickDate = []() -> QCoro::Task<std::optional<QDate>> { co_return QDate(2025, 3, 4); };
-        AddSalesReturnController::pickTime = []() -> QCoro::Task<std::optional<QTime>> { co_return std::nullopt; };
+        c->pickDate = []() -> QCoro::Task<std::optional<QDate>> { co_return QDate(2025, 3, 4); };
+        c->pickTime = []() -> QCoro::Task<std::optional<QTime>> { co_return std::nullopt; };
         test::await(c->selectDateAndTime());
         QCOMPARE(c->dateController.text(), before);  // a cancelled time changes nothing
-        AddSalesReturnController::pickTime = []() -> QCoro::Task<std::optional<QTime>> { co_return QTime(7, 3); };
+        c->pickTime = []() -> QCoro::Task<std::optional<QTime>> { co_return QTime(7, 3); };
         test::await(c->selectDateAndTime());
         QCOMPARE(c->dateController.text(), QString("04-03-2025 07:03"));
     }

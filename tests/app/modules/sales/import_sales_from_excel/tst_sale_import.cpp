@@ -3,6 +3,7 @@
 // save run (failures kept, one run at a time, saved sales at the head of the session's list), and the
 // screen leaving when there is no open register or no default sale series.
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/sales/import_sales_from_excel/bindings/import_sales_from_excel_binding.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
@@ -145,7 +146,8 @@ class TestSaleImport : public QObject {
     }
 
     ImportSalesFromExcelController* controller() {
-        auto* c = new ImportSalesFromExcelController;
+        auto* c = ImportSalesFromExcelBinding::build();
+        c->postPauseMs = [] { return 0; };
         Registry::instance().put<ImportSalesFromExcelController>([c] { return c; });
         return Registry::instance().find<ImportSalesFromExcelController>();
     }
@@ -165,12 +167,10 @@ private Q_SLOTS:
         timing::setScale(0);
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
-        ImportSalesFromExcelController::postPauseMs = [] { return 0; };
         signIn();
     }
     void cleanup() {
         drain();
-        ImportSalesFromExcelController::postPauseMs = nullptr;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -527,8 +527,14 @@ private Q_SLOTS:
         Registry::instance().reset();
         signIn(openRegister, defaultSeries);
         int dialogs = 0;
-        const auto previous = ImportSalesFromExcelController::openDayRegister;
-        ImportSalesFromExcelController::openDayRegister = [&dialogs] { ++dialogs; };
+        // The page's controller, built by its route, opens this recorder for the register's dialog.
+        Registry::instance().lazyPut<ImportSalesFromExcelController>(
+            [&dialogs] {
+                auto* c = ImportSalesFromExcelBinding::build();
+                c->openDayRegister = [&dialogs] { ++dialogs; };
+                return c;
+            },
+            Scope::Session);
         test::ToastRecorder recorder;
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("settings"), {1366, 768}, &AppPages::table()));
@@ -538,7 +544,6 @@ private Q_SLOTS:
         if (registerDialog) QTRY_COMPARE(dialogs, 1);
         QCOMPARE(recorder.messages(), toasts);
         QCOMPARE(dialogs, registerDialog ? 1 : 0);
-        ImportSalesFromExcelController::openDayRegister = previous;
     }
 
     // A workbook of 100,000 rows is read within the reader's caps, on a worker thread: the window's

@@ -93,8 +93,6 @@ private Q_SLOTS:
 
     void importThroughSettings() {
         StandinAuthFixture f(m_standin.base());
-        const auto pause = ImportSalesFromExcelController::postPauseMs;
-        ImportSalesFromExcelController::postPauseMs = [] { return 0; };
         MyApp app;
         ToastRecorder toasts;
         QWidget* window = app.window();
@@ -125,6 +123,7 @@ private Q_SLOTS:
         QCOMPARE(picker.asked, (QStringList{QStringLiteral("csv"), QStringLiteral("xlsx")}));
         auto* c = Registry::instance().find<ImportSalesFromExcelController>();
         QVERIFY(c);
+        c->postPauseMs = [] { return 0; };
         QTRY_COMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
         // The date has the keyboard first; Enter goes on to the voucher series.
         auto* date = test::shown<QLineEdit>(window, QStringLiteral("importDate"));
@@ -218,7 +217,6 @@ private Q_SLOTS:
         test::answerYes(app.navigator());
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
-        ImportSalesFromExcelController::postPauseMs = pause;
     }
 };
 

@@ -98,6 +98,9 @@ class TestInvoiceGallery : public QObject {
 
     InvoiceGalleryController* gallery(const QVariant& arguments = {}) {
         auto* c = new InvoiceGalleryController;
+        // The sample sources installed with the route table, as the binding hands them over.
+        c->kotSamples = InvoiceGalleryController::installedSamples.kots;
+        c->purchaseSamples = InvoiceGalleryController::installedSamples.purchases;
         c->readArguments(arguments);
         Registry::instance().put<InvoiceGalleryController>([c] { return c; });
         return Registry::instance().find<InvoiceGalleryController>();
@@ -153,7 +156,6 @@ private Q_SLOTS:
         drain();
         Registry::instance().reset();
         InvoiceGalleryController::imageCacheFolder.clear();
-        InvoiceGalleryController::confirm = nullptr;
         InvoiceGalleryController::sampleLoadCapMs = 5000;
         SharedPref::close();
         installation::reset();
@@ -453,7 +455,7 @@ private Q_SLOTS:
         auto* c = openedGallery();
         QStringList asked;
         bool answer = false;
-        InvoiceGalleryController::confirm = [&](QString message) -> QCoro::Task<bool> {
+        c->confirm = [&](QString message) -> QCoro::Task<bool> {
             asked << message;
             co_return answer;
         };

@@ -73,7 +73,8 @@ class TestPosSale : public QObject {
     test::TempEnv env;
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
-    QStringList calls;  // the hooks run, in order
+    QStringList calls;                                      // the hooks run, in order
+    std::function<QCoro::Task<bool>(QString)> answerYesNo;  // the new-customer question, where a case answers it
     QList<SaleModel> printed;
 
     void rights(const QStringList& permissions) {
@@ -86,9 +87,24 @@ class TestPosSale : public QObject {
         s.tax = t;
         session->settingsModel.set(s);
     }
+    // The screen's dialogs and steps recorded on the controller a case builds.
+    PosController* recorded(PosController* made) {
+        made->closeTopDialog = [this] { calls << "close dialog"; };
+        made->goBack = [this] { calls << "back"; };
+        made->openPrintDialog = [this](const SaleModel& s) {
+            calls << "print";
+            printed << s;
+        };
+        made->showCustomerDialog = [this] { calls << "customer dialog"; };
+        made->showCustomerDialogue = [this] { calls << "payment view"; };
+        made->closeScreen = [] {};
+        // A case that sets no answer gets "No".
+        made->askYesNo = answerYesNo ? answerYesNo : [](QString) -> QCoro::Task<bool> { co_return false; };
+        return made;
+    }
     PosController* pos() {
-        auto* c = Registry::instance().put<PosController>([] {
-            auto* made = new PosController;
+        auto* c = Registry::instance().put<PosController>([this] {
+            auto* made = recorded(new PosController);
             made->openingArguments = QVariant();
             return made;
         });
@@ -176,24 +192,11 @@ private Q_SLOTS:
         session->dayRegister.set(day);
         calls.clear();
         printed.clear();
-        PosController::closeTopDialog = [this] { calls << "close dialog"; };
-        PosController::goBack = [this] { calls << "back"; };
-        PosController::openPrintDialog = [this](const SaleModel& s) {
-            calls << "print";
-            printed << s;
-        };
-        PosController::showCustomerDialog = [this] { calls << "customer dialog"; };
-        PosController::showCustomerDialogue = [this] { calls << "payment view"; };
-        PosController::closeScreen = [] {};
+        answerYesNo = nullptr;
         server->on("sale", ScriptedAnswer::json(savedAnswer("s-new")), "POST");
         server->on("sale", ScriptedAnswer::json(savedAnswer("s-7")), "PATCH");
     }
     void cleanup() {
-        for (auto* hook : {&PosController::closeTopDialog, &PosController::goBack, &PosController::showCustomerDialog,
-                           &PosController::showCustomerDialogue, &PosController::closeScreen})
-            *hook = nullptr;
-        PosController::openPrintDialog = nullptr;
-        PosController::askYesNo = nullptr;
         Registry::instance().reset();
         installation::reset();
         server.reset();
@@ -670,8 +673,8 @@ private Q_SLOTS:
 
         // The edit form.
         Registry::instance().remove<PosController>(true);
-        auto* edit = Registry::instance().put<PosController>([stored] {
-            auto* made = new PosController;
+        auto* edit = Registry::instance().put<PosController>([this, stored] {
+            auto* made = recorded(new PosController);
             made->openingArguments = QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)});
             return made;
         });
@@ -706,8 +709,8 @@ private Q_SLOTS:
         sale.gstType = QString();
         sale.itemLines = QList<ItemLine>{line};
         const QJsonObject stored = sale.toJson();
-        auto* edit = Registry::instance().put<PosController>([stored] {
-            auto* made = new PosController;
+        auto* edit = Registry::instance().put<PosController>([this, stored] {
+            auto* made = recorded(new PosController);
             made->openingArguments = QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)});
             return made;
         });
@@ -780,7 +783,7 @@ private Q_SLOTS:
                        ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"_id", "ac-created"}, {"name", "Anu"}}}}),
                        "POST");
         QStringList asked;
-        PosController::askYesNo = [&asked, answer](QString q) -> QCoro::Task<bool> {
+        answerYesNo = [&asked, answer](QString q) -> QCoro::Task<bool> {
             asked << q;
             co_return answer == 1;
         };
