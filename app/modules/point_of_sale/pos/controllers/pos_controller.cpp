@@ -349,14 +349,14 @@ void PosController::editProductConfirmHandler(const ProductModel& product, int i
                                               const ProductVariationModel& batch) {
     if (index < 0 || index >= itemLines.value().size()) return;
     const UnitFigures f = unitFigures(product, batch);
-    lineFields.text("quantity", index).setText("1");
+    lineForm.textOf(SaleLineText::quantity, index).setText("1");
     lineFields.text("productName", index).setText(product.name.value_or(QString()));
-    lineFields.text("lineDiscountAmount", index).setText("0");
-    lineFields.text("sellLineNote", index).setText(QString());
+    lineForm.textOf(SaleLineText::lineDiscountAmount, index).setText("0");
+    lineForm.textOf(SaleLineText::sellLineNote, index).setText(QString());
     lineFields.text("unitMrp", index).setText(batch.mrpInc ? fixed(*batch.mrpInc) : QString());
-    lineFields.text("unitPrice", index).setText(fixed(f.unit));
-    lineFields.text("subTotal", index).setText(fixed(f.subTotal));
-    lineFields.text("itemTax", index).setText(fixed(f.tax));
+    lineForm.textOf(SaleLineText::unitPrice, index).setText(fixed(f.unit));
+    lineForm.textOf(SaleLineText::subTotal, index).setText(fixed(f.subTotal));
+    lineForm.textOf(SaleLineText::itemTax, index).setText(fixed(f.tax));
     ItemLine line = itemLines.value()[index];
     line.product = product;
     line.variationId = batch;
@@ -879,7 +879,7 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& kept = itemLines.at(i);
         // A quantity or MRP that is no number stops the save; it is not read as 0.
-        const std::optional<double> typedQuantity = readRequiredDecimalText(lineFields.value("quantity", i));
+        const std::optional<double> typedQuantity = readRequiredDecimalText(lineForm.value(SaleLineText::quantity, i));
         const QString mrpText = lineFields.value("unitMrp", i).trimmed();
         const std::optional<double> typedMrp =
             mrpText.isEmpty() && isMrpDisabled() ? std::optional<double>(0.0) : readRequiredDecimalText(mrpText);

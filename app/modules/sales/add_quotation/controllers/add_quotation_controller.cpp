@@ -462,8 +462,8 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
         line.unitPriceBeforeDiscount = line.unitPriceIncTax.value_or(0) + f.discount;
         taxLines << lineForm.taxInput(f, kept.product ? kept.product->taxId : std::nullopt);
         line.unitMrp = *readDecimalText(lineFields.value("unitMrp", i));
-        line.lineDiscountType = lineFields.value("lineDiscountType", i);
-        line.sellLineNote = lineFields.value("sellLineNote", i);
+        line.lineDiscountType = lineForm.value(SaleLineText::lineDiscountType, i);
+        line.sellLineNote = lineForm.value(SaleLineText::sellLineNote, i);
         line.productName = lineFields.value("productNameController", i);
         tax += f.itemTax;
         total += f.subTotal;

@@ -326,12 +326,12 @@ void AddSalesReturnController::increment(int index) {
         snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
         return;
     }
-    const auto q = returnQuantity(lineFields.value("quantity", index));
+    const auto q = returnQuantity(lineForm.value(SaleLineText::quantity, index));
     if (!q) return;
-    lineFields.text("quantity", index).setText(plain(*q + 1));
+    lineForm.textOf(SaleLineText::quantity, index).setText(plain(*q + 1));
     // No more than the sale left to return.
     if (const QString refusal = quantityRefusal(); !refusal.isEmpty()) {
-        lineFields.text("quantity", index).setText(plain(*q));
+        lineForm.textOf(SaleLineText::quantity, index).setText(plain(*q));
         snackbarV2(AlertType::error, refusal);
         return;
     }
@@ -340,14 +340,14 @@ void AddSalesReturnController::increment(int index) {
 
 void AddSalesReturnController::decrement(int index) {
     if (index < 0 || index >= itemLines.size()) return;
-    const auto q = returnQuantity(lineFields.value("quantity", index));
+    const auto q = returnQuantity(lineForm.value(SaleLineText::quantity, index));
     if (!q) return;
     // The stepper never takes a quantity below nothing: at 1 or less the line goes.
     if (*q <= 1) {
         removeProduct(index);
         return;
     }
-    lineFields.text("quantity", index).setText(plain(*q - 1));
+    lineForm.textOf(SaleLineText::quantity, index).setText(plain(*q - 1));
     subTotalAmountHandler(false, index);
 }
 
@@ -419,7 +419,7 @@ void AddSalesReturnController::shareSaleDiscount() {
     for (int i = 0; i < itemLines.size(); ++i) {
         const auto found = m_sold.constFind(variationKey(itemLines.at(i)));
         if (found == m_sold.constEnd()) continue;
-        share += found->discountPerUnit * returnNumber(lineFields.value("quantity", i)).value_or(0);
+        share += found->discountPerUnit * returnNumber(lineForm.value(SaleLineText::quantity, i)).value_or(0);
     }
     discountController.setText(fixed(lineForm.round(share)));
 }
@@ -435,7 +435,7 @@ QString AddSalesReturnController::quantityRefusal() const {
     QHash<QString, QString> names;
     for (int i = 0; i < itemLines.size(); ++i) {
         const QString key = variationKey(itemLines.at(i));
-        asked[key] += returnNumber(lineFields.value("quantity", i)).value_or(0);
+        asked[key] += returnNumber(lineForm.value(SaleLineText::quantity, i)).value_or(0);
         names.insert(key, lineFields.value("productName", i));
     }
     for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
@@ -486,7 +486,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     double gross = 0, taxSum = 0;
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& source = itemLines.at(i);
-        const auto q = returnQuantity(lineFields.value("quantity", i));
+        const auto q = returnQuantity(lineForm.value(SaleLineText::quantity, i));
         const auto mrp = returnNumber(lineFields.value("unitMrp", i));
         // The line as the grid shows it: the one rule that priced the screen prices the save.
         const std::optional<SaleLineFigures> f = lineForm.lineFigures(i);
