@@ -13,6 +13,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "app/routes/session_controllers.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -394,7 +395,7 @@ private Q_SLOTS:
         SharedPref::init();
         Registry::instance().reset();
         SecureStore::install(std::make_unique<MemorySecureStore>());
-        session = Registry::instance().putPermanent<UserstateController>();
+        session = Registry::instance().putPermanent<UserstateController>(&buildSessionState);
         passcode_hash::setIterations(1000);
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Accounts")));

@@ -12,6 +12,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "app/routes/session_controllers.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/sales/kit/printed_invoice.h"
 #include "tests/support/coro.h"
@@ -276,7 +277,7 @@ private Q_SLOTS:
         SharedPref::init();
         Registry::instance().reset();
         SecureStore::install(std::make_unique<MemorySecureStore>());
-        session = Registry::instance().putPermanent<UserstateController>();
+        session = Registry::instance().putPermanent<UserstateController>(&buildSessionState);
         LocationModel here;
         here.id = QStringLiteral("L1");
         session->selectedLocation.set(here);
