@@ -1,15 +1,13 @@
-// The CRM home, and the hooks through which the pipeline field editor opens and closes.
+// The CRM home, and the closing of the field editors it shares with the repairs' designer.
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
-#include "app/modules/crm/kit/views/pipeline_field_editor.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::crm_landing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    PipelineCustomizeFieldController::openDialog = &crm_kit::showPipelineFieldEditor;
     PipelineCustomizeFieldController::closeDialog = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };

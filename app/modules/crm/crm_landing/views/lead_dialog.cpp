@@ -1,6 +1,7 @@
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/kit/bindings/pipeline_field_editor_binding.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
@@ -175,7 +176,8 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
         column, body,
         [c] {
             if (!c) return;
-            auto t = PipelineCustomizeFieldController::fresh()->customizeFieldsHandler(c->pipeline.value());
+            auto t = PipelineCustomizeFieldController::fresh(&PipelineFieldEditorBinding::pipelineFields)
+                         ->customizeFieldsHandler(c->pipeline.value());
             Q_UNUSED(t);
         },
         QStringLiteral("leadCustomizeFields"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/modules/crm/kit/bindings/pipeline_field_editor_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/customize_field_controller.h"
@@ -19,8 +20,8 @@ struct AddContactBinding {
             if (Navigator* nav = Navigator::instance()) nav->back();
         };
         c->openFieldEditor = [](QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional) {
-            auto t =
-                CustomizeFieldController::shared()->customizeFieldsHandler(std::move(general), std::move(additional));
+            auto t = CustomizeFieldController::shared(&PipelineFieldEditorBinding::contactFields)
+                         ->customizeFieldsHandler(std::move(general), std::move(additional));
             Q_UNUSED(t);
         };
         return c;

@@ -8,9 +8,9 @@
 
 namespace kemora {
 
-CustomizeFieldController* CustomizeFieldController::shared() {
+CustomizeFieldController* CustomizeFieldController::shared(Registry::Builder builder) {
     Registry& r = Registry::instance();
-    if (!r.isRegistered<CustomizeFieldController>()) r.lazyPut<CustomizeFieldController>();
+    if (!r.isRegistered<CustomizeFieldController>()) r.lazyPut<CustomizeFieldController>(std::move(builder));
     return r.find<CustomizeFieldController>();
 }
 
@@ -22,6 +22,7 @@ QCoro::Task<> CustomizeFieldController::customizeFieldsHandler(QList<CustomField
     co_await getCustomField();
     if (!self) co_return;
     getUnusedFiled();
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

@@ -19,7 +19,8 @@ public:
     // The registered editor, registered first when there is none: a save leaves it registered and
     // the next opening reuses it (its handler replaces both groups and reloads the fields); only
     // "Cancel" removes it.
-    static CustomizeFieldController* shared();
+    // `builder` makes it when none is registered.
+    static CustomizeFieldController* shared(Registry::Builder builder);
 
     // Takes copies of the two lists, loads the "crmContact" fields, then opens the editor.
     QCoro::Task<> customizeFieldsHandler(QList<CustomFieldWidgetModel> general,

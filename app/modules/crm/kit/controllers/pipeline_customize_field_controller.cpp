@@ -15,10 +15,10 @@
 
 namespace kemora {
 
-PipelineCustomizeFieldController* PipelineCustomizeFieldController::fresh() {
+PipelineCustomizeFieldController* PipelineCustomizeFieldController::fresh(Registry::Builder builder) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PipelineCustomizeFieldController>()) r.remove<PipelineCustomizeFieldController>(true);
-    r.lazyPut<PipelineCustomizeFieldController>();
+    r.lazyPut<PipelineCustomizeFieldController>(std::move(builder));
     return r.find<PipelineCustomizeFieldController>();
 }
 
@@ -30,6 +30,7 @@ QCoro::Task<> PipelineCustomizeFieldController::customizeFieldsHandler(PipeLineM
     co_await getCustomField();
     if (!self) co_return;
     getUnusedFiled();
+    Q_ASSERT(openDialog);
     if (openDialog) openDialog(this);
 }
 

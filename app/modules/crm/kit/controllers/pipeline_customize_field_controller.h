@@ -10,6 +10,7 @@
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/data/models/custom_field_widget_model.h"
 #include "app/platform/controller.h"
+#include "app/platform/registry.h"
 #include "app/platform/rx.h"
 
 #include <QCoro/QCoroTask>
@@ -47,9 +48,13 @@ public:
     RxList<CustomFieldWidgetModel> unusedFields;
     Rx<bool> isSaving{false};
 
-    static inline std::function<void(PipelineCustomizeFieldController*)> openDialog;
+    // The editor's dialog, set by the binding that makes this controller.
+    std::function<void(PipelineCustomizeFieldController*)> openDialog;
+    // Closes the editor: shared by the CRM's editors and the repairs' job-sheet field designer (a
+    // subclass the repairs area makes), filled by the routes files of both.
     static inline std::function<void()> closeDialog;
-    static PipelineCustomizeFieldController* fresh();
+    // Removes a registered one and registers a new one, made by `builder`.
+    static PipelineCustomizeFieldController* fresh(Registry::Builder builder);
 
     // Takes copies of the pipeline's two lists, loads the fields, then opens the editor.
     QCoro::Task<> customizeFieldsHandler(PipeLineModel p);

@@ -10,6 +10,7 @@
 #include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
 #include "app/modules/crm/kit/bindings/pipeline_dialogs_binding.h"
+#include "app/modules/crm/kit/bindings/pipeline_field_editor_binding.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
@@ -1066,7 +1067,8 @@ private Q_SLOTS:
                         QJsonArray{QJsonObject{{"_id", "f-1"}, {"title", "Old Budget"}, {"type", "number"}}});
         pipeline.insert("additionalFormLines",
                         QJsonArray{QJsonObject{{"_id", "f-9"}, {"title", "Gone"}, {"type", "text"}}});
-        PipelineCustomizeFieldController* c = PipelineCustomizeFieldController::fresh();
+        PipelineCustomizeFieldController* c =
+            PipelineCustomizeFieldController::fresh(&PipelineFieldEditorBinding::pipelineFields);
         fire(c->customizeFieldsHandler(pipeLineModelsFromJson(QJsonDocument(QJsonArray{pipeline}).toJson()).first()));
         QWidget* editor = nullptr;
         QTRY_VERIFY((editor = shown(m_window.host(), "pipelineFieldEditor")) != nullptr);

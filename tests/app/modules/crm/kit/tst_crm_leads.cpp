@@ -5,6 +5,7 @@
 // previews; PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
 #include "app/modules/crm/kit/bindings/add_contact_binding.h"
+#include "app/modules/crm/kit/bindings/pipeline_field_editor_binding.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
@@ -533,7 +534,7 @@ private Q_SLOTS:
                      "GET");
         m_server->on(kApi + "crm/settings/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         open({1366, 768});
-        CustomizeFieldController* c = CustomizeFieldController::shared();
+        CustomizeFieldController* c = CustomizeFieldController::shared(&PipelineFieldEditorBinding::contactFields);
         test::await(c->customizeFieldsHandler(
             customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-1", "text")}).toJson()), {}));
         QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").first().query.queryItemValue("ref"),
@@ -562,7 +563,7 @@ private Q_SLOTS:
         // The save leaves the editor registered; the next opening reuses it with the lists it is
         // given and the fields loaded again.
         QCOMPARE(Registry::instance().findIfRegistered<CustomizeFieldController>(), c);
-        QCOMPARE(CustomizeFieldController::shared(), c);
+        QCOMPARE(CustomizeFieldController::shared(&PipelineFieldEditorBinding::contactFields), c);
         test::await(c->customizeFieldsHandler(
             {}, customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-2", "textarea")}).toJson())));
         QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").size(), 2);
