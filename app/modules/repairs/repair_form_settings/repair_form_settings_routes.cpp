@@ -1,20 +1,13 @@
 // "Features & Options", from the repair settings menu; a save closes it. Its "Manage Custom Fields"
 // opens the job sheet form field designer.
 #include "app/modules/repairs/repair_form_settings/bindings/repair_form_settings_binding.h"
-#include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/views/repair_form_settings_view.h"
-#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"
 
 namespace kemora::repair_form_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
-    // The designer closes the way the CRM field editors do (they share the hook).
-    if (!PipelineCustomizeFieldController::closeDialog)
-        PipelineCustomizeFieldController::closeDialog = [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        };
     routes.addPage(QStringLiteral("/repair-form-settings"),
                    {.bind = &RepairFormSettingsBinding::dependencies,
                     .page = [] { return askingBeforeLeaving(repairFormSettingsView()); }});

@@ -12,11 +12,13 @@ struct PipelineFieldEditorBinding {
     static Controller* pipelineFields() {
         auto* c = new PipelineCustomizeFieldController;
         c->openDialog = &crm_kit::showPipelineFieldEditor;
+        c->closeDialog = &crm_kit::closeFieldEditor;
         return c;
     }
     static Controller* contactFields() {
         auto* c = new CustomizeFieldController;
         c->openDialog = &crm_kit::showPipelineFieldEditor;
+        c->closeDialog = &crm_kit::closeFieldEditor;
         return c;
     }
 };

@@ -93,7 +93,10 @@ QCoro::Task<bool> PipelineCustomizeFieldController::saveHandler() {
     snackbarV2(AlertType::success, QStringLiteral("Success"));
     if (self) {
         const bool closed = closeDialog && dialog.stillShown();
-        if (closed) closeDialog();
+        if (closed) {
+            const auto close = closeDialog;  // closing may end this editor
+            close();
+        }
         self->afterSave(closed);
         if (!self->keptAfterSave()) self->unregister();
     }
@@ -136,8 +139,10 @@ QString PipelineCustomizeFieldController::generalHeading() const {
 }
 
 void PipelineCustomizeFieldController::cancel() {
+    Q_ASSERT(closeDialog);
+    const auto close = closeDialog;  // unregistering ends this editor
     unregister();
-    if (closeDialog) closeDialog();
+    if (close) close();
 }
 
 }  // namespace kemora

@@ -50,9 +50,9 @@ public:
 
     // The editor's dialog, set by the binding that makes this controller.
     std::function<void(PipelineCustomizeFieldController*)> openDialog;
-    // Closes the editor: shared by the CRM's editors and the repairs' job-sheet field designer (a
-    // subclass the repairs area makes), filled by the routes files of both.
-    static inline std::function<void()> closeDialog;
+    // Closes the editor, set with its dialog by whoever makes it (the CRM's field-editor binding,
+    // the repairs' designer page).
+    std::function<void()> closeDialog;
     // Removes a registered one and registers a new one, made by `builder`.
     static PipelineCustomizeFieldController* fresh(Registry::Builder builder);
 

@@ -218,6 +218,9 @@ QWidget* repairFormSettingsView() {
     const auto openDesigner = [] {
         RepairCustomizeFieldController* designer = RepairCustomizeFieldController::instance();
         designer->openDesigner = showRepairFieldDesigner;
+        designer->closeDialog = [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        };
         fire(designer->customizeFieldsHandler());
     };
     auto* manage = new IconButtonV2({.bgColor = Qt::transparent,

@@ -136,7 +136,6 @@ private Q_SLOTS:
         m_closes = 0;
     }
     void cleanup() {
-        PipelineCustomizeFieldController::closeDialog = nullptr;
         Registry::instance().reset();
         installation::reset();
         m_server.reset();
@@ -1004,8 +1003,11 @@ private Q_SLOTS:
         QCOMPARE(opened, 2);
         QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
         QCOMPARE(titles(d->unusedFields), (QStringList{"F"}));
-        // "Cancel": the next opening starts from the session's lines.
+        // "Cancel" closes the designer, and the next opening starts from the session's lines.
+        int closes = 0;
+        d->closeDialog = [&closes] { ++closes; };
         d->cancel();
+        QCOMPARE(closes, 1);
         QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
         RepairCustomizeFieldController* again = RepairCustomizeFieldController::instance();
         QCOMPARE(titles(again->generalFormLines), (QStringList{"A", "B", "C"}));
@@ -1019,7 +1021,6 @@ private Q_SLOTS:
         designerSession();
         test::ToastRecorder toasts;
         int closes = 0;
-        PipelineCustomizeFieldController::closeDialog = [&closes] { ++closes; };
         bool fail = true;
         m_server->on(kApi + QStringLiteral("settings/business-settings/update"),
                      [&fail](const test::RecordedRequest& r) {
@@ -1029,6 +1030,7 @@ private Q_SLOTS:
                          return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
                      });
         RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
+        d->closeDialog = [&closes] { ++closes; };
         test::await(d->getCustomField());
         d->moveField(true, 0, 3);
         d->dropField(0, false);  // F
