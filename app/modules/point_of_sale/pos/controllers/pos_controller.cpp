@@ -880,7 +880,7 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
         const ItemLine& kept = itemLines.at(i);
         // A quantity or MRP that is no number stops the save; it is not read as 0.
         const std::optional<double> typedQuantity = readRequiredDecimalText(lineForm.value(SaleLineText::quantity, i));
-        const QString mrpText = lineFields.value("unitMrp", i).trimmed();
+        const QString mrpText = lineForm.value(SaleLineText::unitMrp, i).trimmed();
         const std::optional<double> typedMrp =
             mrpText.isEmpty() && isMrpDisabled() ? std::optional<double>(0.0) : readRequiredDecimalText(mrpText);
         if (!typedQuantity || !typedMrp) {

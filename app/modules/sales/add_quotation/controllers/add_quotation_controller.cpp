@@ -461,10 +461,10 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
         // What was typed comes back on editing: the price with tax plus the discount.
         line.unitPriceBeforeDiscount = line.unitPriceIncTax.value_or(0) + f.discount;
         taxLines << lineForm.taxInput(f, kept.product ? kept.product->taxId : std::nullopt);
-        line.unitMrp = *readDecimalText(lineFields.value("unitMrp", i));
+        line.unitMrp = *readDecimalText(lineForm.value(SaleLineText::unitMrp, i));
         line.lineDiscountType = lineForm.value(SaleLineText::lineDiscountType, i);
         line.sellLineNote = lineForm.value(SaleLineText::sellLineNote, i);
-        line.productName = lineFields.value("productNameController", i);
+        line.productName = lineForm.value(SaleLineText::productNameController, i);
         tax += f.itemTax;
         total += f.subTotal;
         lines.append(line);

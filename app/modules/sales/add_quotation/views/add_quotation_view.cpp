@@ -448,27 +448,27 @@ void AddQuotationLargeScreenView::rebuildGrid() {
         auto* nameColumn = new QVBoxLayout(nameBox);
         nameColumn->setContentsMargins(0, 0, 0, 0);
         nameColumn->setSpacing(0);
-        auto* name = new QLabel(m_c->lineFields.value("productNameController", i));
+        auto* name = new QLabel(m_c->lineForm.value(SaleLineText::productNameController, i));
         name->setObjectName(QStringLiteral("line%1_name").arg(i));
         nameColumn->addWidget(name);
-        auto* note = new QLabel(m_c->lineFields.value("sellLineNote", i));
+        auto* note = new QLabel(m_c->lineForm.value(SaleLineText::sellLineNote, i));
         note->setObjectName(QStringLiteral("line%1_note").arg(i));
         note->setStyleSheet(QStringLiteral("color: gray; font-size: 11px;"));
         note->setVisible(!note->text().isEmpty());
         nameColumn->addWidget(note);
         grid->addWidget(nameBox, row, col++);
-        cell(m_c->lineFields.value("quantity", i), QStringLiteral("quantity"));
-        if (mrp) cell(m_c->lineFields.value("unitMrp", i), QStringLiteral("mrp"));
-        cell(m_c->lineFields.value("unitPrice", i), QStringLiteral("price"));
-        cell(m_c->lineFields.value("lineDiscountAmount", i), QStringLiteral("discount"));
-        QLabel* tax = cell(m_c->lineFields.value("itemTax", i), QStringLiteral("tax"));
-        QLabel* total = cell(m_c->lineFields.value("subTotal", i), QStringLiteral("total"));
+        cell(m_c->lineForm.value(SaleLineText::quantity, i), QStringLiteral("quantity"));
+        if (mrp) cell(m_c->lineForm.value(SaleLineText::unitMrp, i), QStringLiteral("mrp"));
+        cell(m_c->lineForm.value(SaleLineText::unitPrice, i), QStringLiteral("price"));
+        cell(m_c->lineForm.value(SaleLineText::lineDiscountAmount, i), QStringLiteral("discount"));
+        QLabel* tax = cell(m_c->lineForm.value(SaleLineText::itemTax, i), QStringLiteral("tax"));
+        QLabel* total = cell(m_c->lineForm.value(SaleLineText::subTotal, i), QStringLiteral("total"));
         // A change of the sale price type rewrites these texts.
         m_c->lineFields.text("itemTax", i).text.subscribe(tax, [tax, c, i] {
-            if (c && i < c->lineFields.size()) tax->setText(c->lineFields.value("itemTax", i));
+            if (c && i < c->lineFields.size()) tax->setText(c->lineForm.value(SaleLineText::itemTax, i));
         });
         m_c->lineFields.text("subTotal", i).text.subscribe(total, [total, c, i] {
-            if (c && i < c->lineFields.size()) total->setText(c->lineFields.value("subTotal", i));
+            if (c && i < c->lineFields.size()) total->setText(c->lineForm.value(SaleLineText::subTotal, i));
         });
         // A round remove button, as the grid's last column holds.
         auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor(0xf6, 0x76, 0x1a),

@@ -436,7 +436,7 @@ QString AddSalesReturnController::quantityRefusal() const {
     for (int i = 0; i < itemLines.size(); ++i) {
         const QString key = variationKey(itemLines.at(i));
         asked[key] += returnNumber(lineForm.value(SaleLineText::quantity, i)).value_or(0);
-        names.insert(key, lineFields.value("productName", i));
+        names.insert(key, lineForm.value(SaleLineText::productName, i));
     }
     for (auto it = asked.cbegin(); it != asked.cend(); ++it) {
         const std::optional<double> left = returnableQuantity(it.key());
@@ -487,7 +487,7 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     for (int i = 0; i < itemLines.size(); ++i) {
         const ItemLine& source = itemLines.at(i);
         const auto q = returnQuantity(lineForm.value(SaleLineText::quantity, i));
-        const auto mrp = returnNumber(lineFields.value("unitMrp", i));
+        const auto mrp = returnNumber(lineForm.value(SaleLineText::unitMrp, i));
         // The line as the grid shows it: the one rule that priced the screen prices the save.
         const std::optional<SaleLineFigures> f = lineForm.lineFigures(i);
         if (!q || !f || !mrp) {

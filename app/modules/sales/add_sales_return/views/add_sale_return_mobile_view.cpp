@@ -178,7 +178,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
         const auto& line = m_c->itemLines.at(i);
         kemora::CartListItemTileOptions o;
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
-        o.subtitle = m_c->currencySymbol() + m_c->lineFields.value(QStringLiteral("unitPrice"), i);
+        o.subtitle = m_c->currencySymbol() + m_c->lineForm.value(SaleLineText::unitPrice, i);
         o.index = i;
         o.quantityController = &m_c->lineFields.text(QStringLiteral("quantity"), i);
         o.onDecrement = [c, i] {

@@ -45,6 +45,12 @@ QString saleLineKey(SaleLineText text) {
             return QStringLiteral("subTotal");
         case SaleLineText::sellLineNote:
             return QStringLiteral("sellLineNote");
+        case SaleLineText::unitMrp:
+            return QStringLiteral("unitMrp");
+        case SaleLineText::productName:
+            return QStringLiteral("productName");
+        case SaleLineText::productNameController:
+            return QStringLiteral("productNameController");
     }
     return {};
 }

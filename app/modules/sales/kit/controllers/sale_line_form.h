@@ -54,7 +54,18 @@ struct SoldLine {
 
 // The texts of a line (and of the entry row) that the form itself reads and writes, named so that a
 // misspelt one does not compile; `saleLineKey` gives each one's key in the line kit.
-enum class SaleLineText { quantity, unitPrice, lineDiscountAmount, lineDiscountType, itemTax, subTotal, sellLineNote };
+enum class SaleLineText {
+    quantity,
+    unitPrice,
+    lineDiscountAmount,
+    lineDiscountType,
+    itemTax,
+    subTotal,
+    sellLineNote,
+    unitMrp,
+    productName,            // the sales return's
+    productNameController,  // the quotation's
+};
 QString saleLineKey(SaleLineText text);
 
 class SaleLineForm {

@@ -309,6 +309,11 @@ private Q_SLOTS:
             if (t != SaleLineText::lineDiscountType && t != SaleLineText::sellLineNote)
                 QVERIFY2(entry->textKeys().contains(saleLineKey(t)), qPrintable(saleLineKey(t)));
         }
+        // And the named texts each form's own code reads from its lines.
+        QList<SaleLineText> own{SaleLineText::unitMrp};
+        if (form == "quotation") own << SaleLineText::productNameController;
+        if (form == "return") own << SaleLineText::productName;
+        for (SaleLineText t : own) QVERIFY2(lines->fields.hasText(saleLineKey(t)), qPrintable(saleLineKey(t)));
     }
 
     // One line at 100 of an 18 % product: whatever the order of tax type and line, the body sent
