@@ -439,12 +439,14 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
     double total = 0, tax = 0;
     for (int i = 0; i < lineFields.size(); ++i) {
         const struct {
-            const char* key;
+            SaleLineText text;
             const char* name;
-        } figures[] = {
-            {"quantity", "Quantity"}, {"unitPrice", "Price"}, {"lineDiscountAmount", "Discount"}, {"unitMrp", "MRP"}};
+        } figures[] = {{SaleLineText::quantity, "Quantity"},
+                       {SaleLineText::unitPrice, "Price"},
+                       {SaleLineText::lineDiscountAmount, "Discount"},
+                       {SaleLineText::unitMrp, "MRP"}};
         for (const auto& f : figures) {
-            if (!readDecimalText(lineFields.value(QString::fromLatin1(f.key), i)))
+            if (!readDecimalText(lineForm.value(f.text, i)))
                 return {std::nullopt,
                         QStringLiteral("Enter a valid %1 on line %2").arg(QLatin1String(f.name)).arg(i + 1)};
         }
