@@ -34,6 +34,13 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
     co_return result && result->isValid() ? result : NavResult();
 }
 
+void ConfirmationHelper::askBeforeDeleting(QString message, std::function<void()> onYes) {
+    auto shown = confirmationPopup(std::move(message), std::move(onYes), [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    });
+    Q_UNUSED(shown);
+}
+
 QCoro::Task<bool> ConfirmationHelper::askYesNo(QString message) {
     const auto answer = co_await confirmationPopup(
         std::move(message),

@@ -296,6 +296,10 @@ bool Navigator::back(QVariant result) {
     return true;
 }
 
+void Navigator::closeTopDialog() {
+    if (Navigator* nav = instance(); nav && nav->isDialogOnTop()) nav->back();
+}
+
 bool Navigator::dismissTopDialog() {
     if (m_stack.isEmpty() || !m_stack.last().dialog || !m_stack.last().dismissible) return false;
     if (askBeforeDialogGoes()) return true;

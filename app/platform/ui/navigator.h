@@ -63,6 +63,8 @@ public:
     bool back(QVariant result = {});
     // Removes the entry `id` wherever it stands (a dialog closed by its own handle). False when gone.
     bool closeEntry(OwnerId id, QVariant result = {});
+    // The program's navigator closes the dialog on top, if a dialog is on top (a page is left alone).
+    static void closeTopDialog();
     // Removes the top entry only when it is a dismissible dialog (Escape, click outside).
     bool dismissTopDialog();
     // Escape on the top dialog: closes it when it is dismissible or closes on Escape.

@@ -319,7 +319,7 @@ QCoro::Task<> UserstateController::switchToBusinessHandler(BusinessModel chosen)
     const QString currentId = business.value().id.value_or(QString());
     if (chosen.id.value_or(QString()) == currentId) {
         snackbarV2(AlertType::warning, QStringLiteral("You Are Already On This Business"));
-        if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+        Navigator::closeTopDialog();
         co_return;
     }
     auto readCall = SessionStore::read(storage);

@@ -2,6 +2,7 @@
 
 #include "app/modules/crm/kit/controllers/customize_field_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/views/pipeline_dialogs.h"
 #include "app/modules/crm/kit/views/pipeline_field_editor.h"
 
 namespace kemora {
@@ -12,13 +13,13 @@ struct PipelineFieldEditorBinding {
     static Controller* pipelineFields() {
         auto* c = new PipelineCustomizeFieldController;
         c->openDialog = &crm_kit::showPipelineFieldEditor;
-        c->closeDialog = &crm_kit::closeFieldEditor;
+        c->closeDialog = &crm_kit::closePipelineDialog;
         return c;
     }
     static Controller* contactFields() {
         auto* c = new CustomizeFieldController;
         c->openDialog = &crm_kit::showPipelineFieldEditor;
-        c->closeDialog = &crm_kit::closeFieldEditor;
+        c->closeDialog = &crm_kit::closePipelineDialog;
         return c;
     }
 };

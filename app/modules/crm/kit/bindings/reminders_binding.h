@@ -14,12 +14,7 @@ struct RemindersBinding {
     static Controller* build() {
         auto* c = new RemindersController;
         c->exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-        c->confirm = [](QString question, std::function<void()> onYes) {
-            // "Yes" leaves the question open until the delete is done; "No" closes it.
-            fire(ConfirmationHelper::confirmationPopup(std::move(question), std::move(onYes), [] {
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            }));
-        };
+        c->confirm = &ConfirmationHelper::askBeforeDeleting;
         c->closeConfirmation = [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         };

@@ -233,10 +233,6 @@ void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
     if (editor) editor->createCustomFieldDialog(false, field, extras);
 }
 
-void closeFieldEditor() {
-    if (Navigator* nav = Navigator::instance()) nav->back();
-}
-
 void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
     Navigator* nav = Navigator::instance();
     if (!nav || !controller) return;

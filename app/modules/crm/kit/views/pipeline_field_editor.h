@@ -11,8 +11,6 @@ class PipelineCustomizeFieldController;
 namespace kemora::crm_kit {
 
 void showPipelineFieldEditor(PipelineCustomizeFieldController* c);
-// Closes the editor's side dialog.
-void closeFieldEditor();
 // The editor's "Custom Field": the create dialog for a new field of the editor's reference; a field
 // outside a pipeline (and any on a narrow window) reloads the editor's fields once saved.
 void openCreateField(PipelineCustomizeFieldController* c, bool small);

@@ -245,7 +245,7 @@ QList<QWidget*> attendanceFilterSheet() {
         if (!self) return;
         auto load = self->filterHandler(reset);
         Q_UNUSED(load);
-        if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+        Navigator::closeTopDialog();
     };
     auto* reset = new IconButtonV2({.bgColor = Qt::transparent,
                                     .titleColor = orange,

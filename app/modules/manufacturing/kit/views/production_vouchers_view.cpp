@@ -85,16 +85,8 @@ QWidget* productionVouchersView(ProductionVouchersController* controller) {
 
 ProductionVouchersController* newProductionVouchersController() {
     auto* c = new ProductionVouchersController;
-    c->confirm = [](QString message, std::function<void()> onYes) {
-        auto task = ConfirmationHelper::confirmationPopup(std::move(message), std::move(onYes), [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        });
-        Q_UNUSED(task);
-    };
-    c->closeConfirm = [] {
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->isDialogOnTop()) nav->back();
-    };
+    c->confirm = &ConfirmationHelper::askBeforeDeleting;
+    c->closeConfirm = &Navigator::closeTopDialog;
     return c;
 }
 

@@ -18,10 +18,7 @@ struct AddProjectBinding {
             };
             c->confirm = [](QString message, std::function<void()> onYes, std::function<void()> onNo) {
                 // Each answer closes the question first, then does its work.
-                auto close = [] {
-                    Navigator* nav = Navigator::instance();
-                    if (nav && nav->isDialogOnTop()) nav->back();
-                };
+                auto close = &Navigator::closeTopDialog;
                 auto task = ConfirmationHelper::confirmationPopup(
                     std::move(message),
                     [close, onYes] {

@@ -375,7 +375,7 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
         confirm->setStyleSheet("background: #1f6feb; color: white; font-size: 16px; border: none; border-radius: 6px;");
         disableWhile(confirm, c->isSaving);
         QObject::connect(confirm, &QPushButton::clicked, confirm, [guard] {
-            if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+            Navigator::closeTopDialog();
             if (guard) runTask(guard->saveSaleHandler());
         });
         out << confirm;

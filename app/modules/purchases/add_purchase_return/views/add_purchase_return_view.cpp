@@ -451,10 +451,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openReturnBatchEntry(QP
 AddPurchaseReturnController* newAddPurchaseReturnController() {
     auto* c = new AddPurchaseReturnController;
     // A save starts from the form or from the small layout's confirm sheet: the sheet goes first.
-    c->closeTop = [] {
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->isDialogOnTop()) nav->back();
-    };
+    c->closeTop = &Navigator::closeTopDialog;
     c->closeForm = [] {
         Navigator* nav = Navigator::instance();
         if (nav && nav->currentName() == kReturnPage) nav->back(true);

@@ -337,7 +337,7 @@ void AuthController::handleAddAccount(bool narrow) {
 
 void AuthController::chooseUserType(const QString& type) {
     userType.set(type);
-    if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+    Navigator::closeTopDialog();
     openLoginPage();
 }
 

@@ -114,7 +114,7 @@ private:
 };
 
 void closeTop() {
-    if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+    Navigator::closeTopDialog();
 }
 
 // Tiles left-aligned and wrapped over as many lines as the width needs, `gap` apart both ways.

@@ -185,7 +185,7 @@ void DesignSettingsView::rebuild() {
             const bool yes = co_await alertBox(QStringLiteral("Do you really want to delete this template?"));
             if (!yes || !c) co_return;
             // The side dialog goes at once; the answer comes as a toast.
-            if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+            Navigator::closeTopDialog();
             auto task = c->templateDeleteHandler(c->templ.value().id.value_or(QString()));
             Q_UNUSED(task);
         }(c);
@@ -203,7 +203,7 @@ void openDesignSettings(InvoiceController* controller) {
         scroll->setWidget(new DesignSettingsView);
         return new SideDialogueWrapper(QStringLiteral("Design Settings"), scroll, [c] {
             // Closed first, so that a created template's studio can then close itself.
-            if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
+            Navigator::closeTopDialog();
             if (!c) return;
             auto task = c->saveButtonHandler();
             Q_UNUSED(task);

@@ -414,10 +414,7 @@ QCoro::Task<> openBills(PartyVoucherController* form, int index, QString account
 void wireVoucherForm(VoucherForm* form) {
     form->isSmallWindow = smallWindow;
     form->openCostCentreDialog = openCostCentres;
-    form->closeDialog = [] {
-        Navigator* nav = Navigator::instance();
-        if (nav && nav->isDialogOnTop()) nav->back();
-    };
+    form->closeDialog = &Navigator::closeTopDialog;
     // Only the form's own page: a form the user left is not closed from under another page.
     form->closeForm = [](VoucherForm* f) {
         Navigator* nav = Navigator::instance();
