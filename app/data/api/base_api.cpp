@@ -374,6 +374,9 @@ Decoded tooDeepAnswer() {
 // decoding and encoding again gives them back): the text reader checks every byte it reads, so an
 // answer it reads whole needs no pass of its own for that.
 bool mayBePlainUtf8(const QByteArray& contentType, const QByteArray& body) {
+    // The two forms the service sends name no other charset: no need to take them apart.
+    if (contentType == "application/json; charset=utf-8" || contentType == "application/json")
+        return !body.startsWith("\xEF\xBB\xBF");
     const QByteArray charset = charsetOf(contentType);
     if (!charset.isEmpty() && charset.compare("utf-8", Qt::CaseInsensitive) != 0) return false;
     return !body.startsWith("\xEF\xBB\xBF");
@@ -434,22 +437,26 @@ std::optional<ApiAnswer::Text> answerText(const QByteArray& body) {
         if (in.enterObject()) {
             do {
                 const std::string_view key = in.key();
-                const QString name = records::textFromUtf8(key);
-                const bool isData = name == QLatin1StringView("data");
-                if ((isData && text.dataBegin >= 0) || text.members.contains(name)) return std::nullopt;
-                const char* start = in.position();
-                const records::JsonText::Kind kind = in.kind();
-                skipWithinCap(in, 1);
-                if (isData) {
+                // "data" is told by its bytes (a key decodes to "data" from these bytes alone): only
+                // the other members' names are made.
+                if (key == "data") {
+                    if (text.dataBegin >= 0) return std::nullopt;
+                    const char* start = in.position();
+                    const records::JsonText::Kind kind = in.kind();
+                    skipWithinCap(in, 1);
                     text.dataBegin = start - body.constData();
                     text.dataEnd = in.position() - body.constData();
                     text.dataType = typeOf(kind);
-                } else {
-                    const char* end = in.position();
-                    in.seek(start);
-                    text.members.insert(name, in.readValue());
-                    if (in.position() != end) return std::nullopt;
+                    continue;
                 }
+                const QString name = records::textFromUtf8(key);
+                if (text.members.contains(name)) return std::nullopt;
+                const char* start = in.position();
+                skipWithinCap(in, 1);
+                const char* end = in.position();
+                in.seek(start);
+                text.members.insert(name, in.readValue());
+                if (in.position() != end) return std::nullopt;
             } while (in.nextMember());
         }
         in.skipBlanks();

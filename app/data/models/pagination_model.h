@@ -9,6 +9,8 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <optional>
+#include <string_view>
 
 namespace kemora {
 
@@ -109,27 +111,72 @@ struct Page : PageCounts {
     }
 
 private:
+    // The page's own keys as the servers send them: "docs" and its whole-number counters. Any other
+    // key, or a counter of another form, is decoded and the page's fields read from the decoded
+    // keys, as a decoded page is read; plain counters are taken as they stand, which reads the same.
+    static int counterOf(std::string_view key) {
+        static constexpr std::string_view names[] = {"totalPages", "totalDocs", "limit", "pageNo", "from", "to"};
+        for (int k = 0; k < 6; ++k) {
+            if (key == names[k]) return k;
+        }
+        return -1;
+    }
     static void readPageText(records::JsonText& in, const ReadContext& c, PaginationModel& counts, QList<T>& docs) {
         if (in.kind() != records::JsonText::Object) throw records::TextFallback{};
-        QJsonObject rest;  // every key but the documents, as decoded
+        std::optional<qint64> counters[6];
+        bool docsCame = false;
+        QJsonObject rest;  // the keys that are not read as they stand, as decoded
         QList<RecordIssue> docIssues;
         JsonPathStep docsStep{c.path(), "docs", nullptr, -1};
         const ReadContext docsContext = c.collectingIn(&docIssues).at(&docsStep);
         if (in.enterObject()) {
             do {
                 const std::string_view key = in.key();
+                const int counter = counterOf(key);
+                // A key twice: Qt's parser decides.
+                if (key == "docs" && in.kind() == records::JsonText::Array) {
+                    if (docsCame || rest.contains(QLatin1StringView("docs"))) throw records::TextFallback{};
+                    docsCame = true;
+                    if (in.enterArray()) records::readElementsText(in, docs, docsContext, &readDocText);
+                    continue;
+                }
+                if (counter >= 0 && in.kind() == records::JsonText::Number) {
+                    const char* at = in.position();
+                    const QJsonValue number = in.readNumber();
+                    const qint64 whole = number.toInteger(0);
+                    if (whole == number.toInteger(1)) {
+                        if (counters[counter] || (!rest.isEmpty() && rest.contains(records::textFromUtf8(key))))
+                            throw records::TextFallback{};
+                        counters[counter] = whole;
+                        continue;
+                    }
+                    in.seek(at);
+                }
                 const QString name = records::textFromUtf8(key);
                 const qsizetype kept = rest.size();
-                if (name == QLatin1StringView("docs") && in.kind() == records::JsonText::Array) {
-                    rest.insert(name, QJsonArray());  // read by the page's field as an empty list
-                    if (in.enterArray()) records::readElementsText(in, docs, docsContext, &readDocText);
-                } else {
-                    rest.insert(name, in.readValue());
-                }
-                if (rest.size() == kept) throw records::TextFallback{};  // a key twice: Qt's parser decides
+                const int known = counterOf(key);
+                if ((known >= 0 && counters[known]) || (docsCame && name == QLatin1StringView("docs")))
+                    throw records::TextFallback{};
+                rest.insert(name, in.readValue());
+                if (rest.size() == kept) throw records::TextFallback{};
             } while (in.nextMember());
         }
-        counts = PaginationModel::fromJson(rest, c);
+        if (rest.isEmpty()) {
+            // Read as the page's fields read these keys: each counter as it came, no issue.
+            counts.totalPages = counters[0];
+            counts.totalDocs = counters[1];
+            counts.perPage = counters[2];
+            counts.pageNo = counters[3];
+            counts.from = counters[4];
+            counts.to = counters[5];
+        } else {
+            static constexpr const char* names[] = {"totalPages", "totalDocs", "limit", "pageNo", "from", "to"};
+            for (int k = 0; k < 6; ++k) {
+                if (counters[k]) rest.insert(QLatin1StringView(names[k]), QJsonValue(*counters[k]));
+            }
+            if (docsCame) rest.insert(QLatin1StringView("docs"), QJsonArray());  // read as an empty list
+            counts = PaginationModel::fromJson(rest, c);
+        }
         c.issues()->append(docIssues);  // after the page's own, as a decoded page gives them
     }
     static void readDocText(qsizetype i, records::JsonText& in, QList<T>& list, const ReadContext& c) {

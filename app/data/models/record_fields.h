@@ -763,6 +763,9 @@ public:
     // be read from text, its own members by their contract), so that the order in which the fields
     // of a record are read cannot change the record.
     bool readsAlone() const { return !m_defaultSetter && (m_access || m_custom->readText); }
+    // Whether a key that did not come leaves the record as it is: no issue and no default to give.
+    // Most of a record's keys are absent from a list's answer; these are then not visited at all.
+    bool absentLeavesRecord() const { return !m_spec.has(kRequired) && !m_defaultSetter && !m_spec.hasDefault(); }
     bool sharesMemberWith(const Field& other) const {
         return m_access && other.m_access && std::memcmp(m_member, other.m_member, sizeof m_member) == 0;
     }
@@ -1007,10 +1010,10 @@ public:
         for (int i = 0; i < count; ++i) {
             const Field<T>& f = m_fields[i];
             if (f.spec().has(kWriteOnly)) continue;  // a write-only key that came is neither read nor kept
-            if (slot[i] < 0)
-                f.read(record, records::absentValue(), ctx);
-            else
+            if (slot[i] >= 0)
                 f.read(record, (begin + slot[i]).value(), ctx);
+            else if (!f.absentLeavesRecord())
+                f.read(record, records::absentValue(), ctx);
         }
         return record;
     }
@@ -1052,7 +1055,7 @@ public:
             const Field<T>& f = m_fields[i];
             if (f.spec().has(kWriteOnly)) continue;
             if (!slot[i]) {
-                f.read(record, records::absentValue(), ctx);
+                if (!f.absentLeavesRecord()) f.read(record, records::absentValue(), ctx);
                 continue;
             }
             in.seek(slot[i]);
@@ -1097,7 +1100,7 @@ public:
             const Field<T>& f = m_fields[i];
             if (f.spec().has(kWriteOnly)) continue;
             if (!came[m_keyFirst[i]]) {
-                f.read(record, records::absentValue(), ctx);
+                if (!f.absentLeavesRecord()) f.read(record, records::absentValue(), ctx);
                 continue;
             }
             for (int k = issuesOf[i].first; k < issuesOf[i].second; ++k) ctx.issues()->append(aside.at(k));

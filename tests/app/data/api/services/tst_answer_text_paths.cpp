@@ -136,6 +136,21 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
                       R"("totalDocs":9223372036854775807,"totalPages":1e300,"limit":25)")
         << true;
     QTest::newRow("number out of range") << kJson << pageAnswer(R"([{"_id":"r","inStock":1e400}])") << false;
+    QTest::newRow("counts of other forms")
+        << kJson << pageAnswer(kProducts, R"("totalDocs":2.0,"totalPages":0.5,"limit":25,"pageNo":-0,"from":1e2)")
+        << true;
+    QTest::newRow("page keys of no field")
+        << kJson << pageAnswer(kProducts, R"("totalDocs":2,"hasNextPage":true,"perPage":10,"limit":25)") << true;
+    QTest::newRow("a counter twice") << kJson << pageAnswer(kProducts, R"("totalDocs":2,"limit":25,"totalDocs":3)")
+                                     << true;
+    QTest::newRow("a counter twice, a fraction first")
+        << kJson << pageAnswer(kProducts, R"("limit":2.5,"totalDocs":2,"limit":25)") << true;
+    QTest::newRow("docs twice") << kJson
+                                << QByteArray(R"({"success":true,"data":{"docs":[{"_id":"1"}],"docs":[{"_id":"2"}]}})")
+                                << true;
+    QTest::newRow("docs not a list, then a list")
+        << kJson << QByteArray(R"({"success":true,"data":{"docs":{"_id":"1"},"totalDocs":1,"docs":[{"_id":"2"}]}})")
+        << true;
     QTest::newRow("negative counts") << kJson << pageAnswer(kProducts, R"("totalDocs":-2,"totalPages":1)") << true;
     QTest::newRow("a key twice") << kJson
                                  << QByteArray(R"({"data":{"docs":[{"_id":"1"}]},"data":{"docs":[{"_id":"2"}]}})")
