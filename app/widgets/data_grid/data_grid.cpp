@@ -542,44 +542,26 @@ void DataGrid::paintEvent(QPaintEvent* event) {
     // ground's own colour: there a plain fill draws the same pixels, and the path (its fill and its
     // border) is drawn over the band alone. The grid's ground is painted under every repaint of its
     // panes, and the path over the whole of it was a good part of such a repaint.
-    // The repaint's region is the ground between the panes and their parts, often of hundreds of
-    // rectangles: it is never cut or joined here (that was most of a repaint after a long page), the
-    // painter's own clip keeps the fills to it.
-    const QRect dirty = event->region().boundingRect() & rect();
-    const QRect r = rect();
-    const bool opaque = m_style.background.alpha() == 255;
-    const int band = int(std::ceil(m_style.options.borderRadius)) + 2;
-    const QRect across = r.adjusted(band, 2, -band, -2), down = r.adjusted(2, band, -2, -band);
-    // A repaint within the plain inside draws no path; a grid without a plain inside (a see-through
-    // ground) has the path drawn over the whole of it.
-    const bool edgeShown = opaque && !across.contains(dirty) && !down.contains(dirty);
-    const QRegion edge = edgeShown ? QRegion(r) - (QRegion(across) | QRegion(down)) : QRegion();
-    const QRectF outline = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(outline, m_style.options.borderRadius, m_style.options.borderRadius);
-    p.setPen(m_style.border);
-    // In bands of a few dozen device rows: Qt's raster engine hands a fill of 96 spans or more to its
-    // pool threads and waits for them, and down a tall grid the border's two sides are two spans a
-    // row (the ground between the panes a few more).
-    const int bandRows = std::max(8, int(32 / std::max(1.0, devicePixelRatioF())));
-    for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows) {
-        const QRect rows(r.left(), top, r.width(), std::min(bandRows, dirty.bottom() + 1 - top));
-        if (opaque) {
-            p.setRenderHint(QPainter::Antialiasing, false);
-            p.setClipping(false);
-            for (const QRect& part : {across, down})
-                if (const QRect shown = part & dirty & rows; !shown.isEmpty()) p.fillRect(shown, m_style.background);
-            if (!edgeShown) continue;
-            const QRegion clip = edge & QRegion(rows);
-            if (clip.isEmpty()) continue;
-            p.setClipRegion(clip);
-        } else {
-            p.setClipRect(rows);
-        }
-        p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(path, m_style.background);
-        p.drawPath(path);
+    if (m_style.background.alpha() == 255) {
+        const int band = int(std::ceil(m_style.options.borderRadius)) + 2;
+        const QRect r = rect();
+        const QRect across = r.adjusted(band, 2, -band, -2), down = r.adjusted(2, band, -2, -band);
+        // The repaint's region is the ground between the panes and their parts, often of hundreds of
+        // rectangles: it is never cut or joined here (that was most of a repaint after a long page);
+        // the painter keeps every fill to it.
+        const QRect dirty = event->region().boundingRect();
+        for (const QRect& part : {across, down})
+            if (const QRect shown = part & dirty; !shown.isEmpty()) p.fillRect(shown, m_style.background);
+        if (across.contains(dirty) || down.contains(dirty)) return;
+        p.setClipRegion(QRegion(r) - (QRegion(across) | QRegion(down)));
     }
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(r, m_style.options.borderRadius, m_style.options.borderRadius);
+    p.fillPath(path, m_style.background);
+    p.setPen(m_style.border);
+    p.drawPath(path);
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
