@@ -137,7 +137,10 @@ public:
     const QStringList& locations() const { return m_locations; }
 
     // Entries that live outside the store (the expense report's vouchers).
-    void addSource(ExtraEntries source) { m_sources.append(std::move(source)); }
+    void addSource(ExtraEntries source) {
+        m_sources.append(std::move(source));
+        m_posted.reset();
+    }
 
     static QString idOf(const QJsonValue& v) {
         return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
@@ -211,16 +214,24 @@ public:
     }
 
     // Every entry of what is kept, oldest first.
+    // The documents' entries are worked out again only when the store has changed since (every
+    // report asks for them, and over a long catalogue or list they were most of its answer); the
+    // closing stock, dated now, each time.
     QList<JournalEntry> entries() const {
-        QList<JournalEntry> out;
-        for (const char* kind :
-             {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
-            if (m_store.has(kind))
-                for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
-        for (const ExtraEntries& source : m_sources) out += source();
-        out += openingStockOfNewProducts();
-        std::stable_sort(out.begin(), out.end(),
-                         [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+        if (!m_posted || m_postedRevision != m_store.revision()) {
+            QList<JournalEntry> out;
+            for (const char* kind :
+                 {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
+                if (m_store.has(kind))
+                    for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
+            for (const ExtraEntries& source : m_sources) out += source();
+            out += openingStockOfNewProducts();
+            std::stable_sort(out.begin(), out.end(),
+                             [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+            m_posted = std::move(out);
+            m_postedRevision = m_store.revision();
+        }
+        QList<JournalEntry> out = *m_posted;
         out += closingStock(out);
         return out;
     }
@@ -279,7 +290,7 @@ public:
                 if (e.location == at)
                     for (const JournalLine& l : e.lines)
                         if (l.account == QLatin1String(kStock)) held += l.net();
-            const double change = std::round((m_stockValue(at) - held) * 10000) / 10000;
+            const double change = std::round((stockValueAt(at) - held) * 10000) / 10000;
             if (change == 0) continue;
             JournalEntry e;
             e.kind = e.storeKind = QStringLiteral("closingStock");
@@ -294,6 +305,19 @@ public:
             out.append(e);
         }
         return out;
+    }
+
+    // What the stock at `at` is worth now, worked out again only when the store has changed since.
+    double stockValueAt(const QString& at) const {
+        if (m_stockValuesRevision != m_store.revision()) {
+            m_stockValues.clear();
+            m_stockValuesRevision = m_store.revision();
+        }
+        const auto known = m_stockValues.constFind(at);
+        if (known != m_stockValues.cend()) return known.value();
+        const double value = m_stockValue(at);
+        m_stockValues.insert(at, value);
+        return value;
     }
 
     // The opening balance of an account at a location (every location when empty), debit positive.
@@ -326,6 +350,9 @@ public:
     void open(const QStringList& locations, const QHash<QString, QHash<QString, double>>& seededByLocation,
               const std::function<double(const QString&)>& stockValue = {}) {
         m_stockValue = stockValue;
+        m_posted.reset();
+        m_stockValues.clear();
+        m_stockValuesRevision = ~quint64(0);
         QHash<QString, double> booked;  // "<account>@<location>"
         QHash<QString, double> bookedTotal;
         for (const JournalEntry& e : entries())
@@ -375,6 +402,7 @@ public:
         }
         m_accounts.open(opening, booked);
         m_opened = true;
+        m_posted.reset();  // worked out while opening, before new products' opening stock counted
     }
 
     // What a document still owes: its total less what was paid with it and what settlements took off.
@@ -876,6 +904,11 @@ private:
     QSet<QString> m_seededProducts;  // the catalogue when the books opened
     bool m_opened = false;
     mutable QHash<QString, std::pair<QString, QString>> m_names;  // parties outside the chart: name, group
+    // The documents' entries, oldest first, at the store's revision they were worked out at.
+    mutable std::optional<QList<JournalEntry>> m_posted;
+    mutable quint64 m_postedRevision = 0;
+    mutable QHash<QString, double> m_stockValues;  // by location, at the revision below
+    mutable quint64 m_stockValuesRevision = ~quint64(0);
 };
 
 }  // namespace standin

@@ -51,6 +51,7 @@ void sortAsAsked(QList<QJsonObject>& documents, const QUrlQuery& query, const QH
 }  // namespace
 
 void DocumentStore::define(const Collection& collection) {
+    ++m_revision;
     Kept& k = m_collections[collection.kind];
     k.collection = collection;
     k.lastNumber = collection.firstNumber - 1;
@@ -68,10 +69,12 @@ const DocumentStore::Kept& DocumentStore::kept(const QString& kind) const {
 }
 
 void DocumentStore::seed(const QString& kind, const QJsonObject& document) {
+    ++m_revision;
     kept(kind).documents.append(document);
 }
 
 QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
+    ++m_revision;
     Kept& k = kept(kind);
     const Collection& c = k.collection;
     if (document.value("_id").toString().isEmpty()) {
@@ -96,6 +99,7 @@ QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
 }
 
 std::optional<QJsonObject> DocumentStore::replace(const QString& kind, const QString& id, QJsonObject document) {
+    ++m_revision;
     Kept& k = kept(kind);
     for (QJsonObject& old : k.documents) {
         if (old.value("_id").toString() != id) continue;
@@ -114,6 +118,7 @@ std::optional<QJsonObject> DocumentStore::replace(const QString& kind, const QSt
 }
 
 bool DocumentStore::amendSeed(const QString& kind, const QString& id, const QJsonObject& document) {
+    ++m_revision;
     for (QJsonObject& old : kept(kind).documents)
         if (old.value("_id").toString() == id) {
             old = document;
@@ -123,6 +128,7 @@ bool DocumentStore::amendSeed(const QString& kind, const QString& id, const QJso
 }
 
 std::optional<QJsonObject> DocumentStore::remove(const QString& kind, const QString& id) {
+    ++m_revision;
     Kept& k = kept(kind);
     for (qsizetype i = 0; i < k.documents.size(); ++i) {
         if (k.documents.at(i).value("_id").toString() != id) continue;

@@ -77,6 +77,10 @@ public:
     // of "sort", as `matching` does for a collection.
     static QList<QJsonObject> narrowed(const QList<QJsonObject>& documents, const QUrlQuery& query);
 
+    // Counts every change to what is kept (a document seeded, added, replaced or removed, a
+    // collection defined): what is worked out from the documents holds while it stays the same.
+    quint64 revision() const { return m_revision; }
+
     void onChange(Change listener) { m_listeners.append(std::move(listener)); }
     // Completes a document before it is kept, as the server fills in what a reference names.
     using Complete = std::function<void(const QString& kind, QJsonObject& document)>;
@@ -102,6 +106,7 @@ private:
     QHash<QString, Kept> m_collections;
     QList<Change> m_listeners;
     QList<Complete> m_completers;
+    quint64 m_revision = 0;
 };
 
 }  // namespace standin

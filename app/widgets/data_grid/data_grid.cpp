@@ -545,12 +545,15 @@ void DataGrid::paintEvent(QPaintEvent* event) {
     if (m_style.background.alpha() == 255) {
         const int band = int(std::ceil(m_style.options.borderRadius)) + 2;
         const QRect r = rect();
-        const QRegion inner = QRegion(r.adjusted(band, 2, -band, -2)) | QRegion(r.adjusted(2, band, -2, -band));
-        const QRegion plain = event->region() & inner;
-        for (const QRect& part : plain) p.fillRect(part, m_style.background);
-        const QRegion edge = event->region() - inner;
-        if (edge.isEmpty()) return;
-        p.setClipRegion(edge);
+        const QRect across = r.adjusted(band, 2, -band, -2), down = r.adjusted(2, band, -2, -band);
+        // The repaint's region is the ground between the panes and their parts, often of hundreds of
+        // rectangles: it is never cut or joined here (that was most of a repaint after a long page);
+        // the painter keeps every fill to it.
+        const QRect dirty = event->region().boundingRect();
+        for (const QRect& part : {across, down})
+            if (const QRect shown = part & dirty; !shown.isEmpty()) p.fillRect(shown, m_style.background);
+        if (across.contains(dirty) || down.contains(dirty)) return;
+        p.setClipRegion(QRegion(r) - (QRegion(across) | QRegion(down)));
     }
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
