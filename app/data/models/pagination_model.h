@@ -114,10 +114,10 @@ private:
     // The page's own keys as the servers send them: "docs" and its whole-number counters. Any other
     // key, or a counter of another form, is decoded and the page's fields read from the decoded
     // keys, as a decoded page is read; plain counters are taken as they stand, which reads the same.
+    static constexpr std::string_view kCounters[] = {"totalPages", "totalDocs", "limit", "pageNo", "from", "to"};
     static int counterOf(std::string_view key) {
-        static constexpr std::string_view names[] = {"totalPages", "totalDocs", "limit", "pageNo", "from", "to"};
         for (int k = 0; k < 6; ++k) {
-            if (key == names[k]) return k;
+            if (key == kCounters[k]) return k;
         }
         return -1;
     }
@@ -154,8 +154,7 @@ private:
                 }
                 const QString name = records::textFromUtf8(key);
                 const qsizetype kept = rest.size();
-                const int known = counterOf(key);
-                if ((known >= 0 && counters[known]) || (docsCame && name == QLatin1StringView("docs")))
+                if ((counter >= 0 && counters[counter]) || (docsCame && name == QLatin1StringView("docs")))
                     throw records::TextFallback{};
                 rest.insert(name, in.readValue());
                 if (rest.size() == kept) throw records::TextFallback{};
@@ -170,9 +169,10 @@ private:
             counts.from = counters[4];
             counts.to = counters[5];
         } else {
-            static constexpr const char* names[] = {"totalPages", "totalDocs", "limit", "pageNo", "from", "to"};
             for (int k = 0; k < 6; ++k) {
-                if (counters[k]) rest.insert(QLatin1StringView(names[k]), QJsonValue(*counters[k]));
+                if (counters[k])
+                    rest.insert(QLatin1StringView(kCounters[k].data(), qsizetype(kCounters[k].size())),
+                                QJsonValue(*counters[k]));
             }
             if (docsCame) rest.insert(QLatin1StringView("docs"), QJsonArray());  // read as an empty list
             counts = PaginationModel::fromJson(rest, c);
