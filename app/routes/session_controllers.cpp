@@ -198,7 +198,8 @@ void installSessionControllers() {
                 registry.putPermanent<ContactsController>(Scope::Session);
                 registry.putPermanent<AccountGroupsController>(&accounts_kit::newAccountGroups, Scope::Session);
                 registry.putPermanent<AccountsController>(&accounts::newAccountsController, Scope::Session);
-                registry.putPermanent<PrintInvoiceControllerV2>();  // for the run: it serves every later sign-in
+                registry.putPermanent<PrintInvoiceControllerV2>(
+                    &documents_kit::buildPrintInvoiceController);  // for the run: it serves every later sign-in
                 registry.putPermanent<SalesController>(&SalesBinding::build, Scope::Session);
                 registry.putPermanent<DashboardController>(Scope::Session);
                 registry.putPermanent<UsersController>(&UsersBinding::build, Scope::Session);

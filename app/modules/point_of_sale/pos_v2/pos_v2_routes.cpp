@@ -91,7 +91,7 @@ void v2OpenPayment() {
 
 void v2PrintSaved(const SaleModel& sale) {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
     auto task = r.find<PrintInvoiceControllerV2>()->printInvoice(sale);
     Q_UNUSED(task);
 }
@@ -138,7 +138,7 @@ void wireController(PosV2Controller& c) {
     c.printSale = v2PrintSaved;
     c.printKotOf = [](const OrderModel& order) {
         Registry& r = Registry::instance();
-        r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+        r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
         auto task = r.find<PrintInvoiceControllerV2>()->printKotFromOrder(order);
         Q_UNUSED(task);
     };

@@ -343,6 +343,7 @@ QCoro::Task<> PrintInvoiceControllerV2::previewInvoice(SaleModel sale, Callback 
     }
     const QString name = sale.invoiceNo.value_or(QString());
     const QByteArray bytes = document.bytes;
+    Q_ASSERT(openPreview);
     if (openPreview) openPreview(bytes, name);
     if (callback) callback();
 }

@@ -84,9 +84,9 @@ public:
     // open); without one a barcode printer of PDF kind is told there is nothing to print.
     using LabelSheetPrinter = std::function<QCoro::Task<printing::TransportResult>(QString printerName)>;
     static void setLabelSheetPrinter(LabelSheetPrinter printer);
-    // Opens a PDF in the preview page (bytes, title): installed by the views at start, so that the
+    // Opens a PDF in the preview page (bytes, title); set by newPrintInvoiceController, so that the
     // controller includes no view.
-    static inline std::function<void(const QByteArray& bytes, const QString& title)> openPreview;
+    std::function<void(const QByteArray& bytes, const QString& title)> openPreview;
 
     // "Printer ‹name› not reachable".
     static QString notReachableMessage(const QString& label);
@@ -109,5 +109,17 @@ private:
                                          printing::PrintJobRoles roles, const ConnectResults* connected,
                                          bool escposOnly = false);
 };
+
+namespace documents_kit {
+
+// Every dispatch is made here, so that each one's preview opens the PDF preview page. Defined beside
+// the kit's print dialogs: the preview is a page, which a controller may not include.
+PrintInvoiceControllerV2* newPrintInvoiceController(QObject* parent = nullptr);
+// The same, as the registry's builder.
+inline Controller* buildPrintInvoiceController() {
+    return newPrintInvoiceController();
+}
+
+}  // namespace documents_kit
 
 }  // namespace kemora

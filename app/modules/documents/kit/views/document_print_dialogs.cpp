@@ -49,6 +49,12 @@ QFrame* dialogDivider(QWidget* parent) {
 
 }  // namespace
 
+PrintInvoiceControllerV2* newPrintInvoiceController(QObject* parent) {
+    auto* c = new PrintInvoiceControllerV2(parent);
+    c->openPreview = &openPdfPreview;
+    return c;
+}
+
 TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidget* parent)
     : QWidget(parent), m_options(std::move(options)) {
     setObjectName(QStringLiteral("TemplateChoiceDialog"));
@@ -288,8 +294,9 @@ QCoro::Task<> pdfPrintAll(PdfPrintJob job) {
             snackbarV2(AlertType::error, r.error);
             continue;
         }
-        PrintInvoiceControllerV2 dispatch;  // a fresh one per document, as every caller may do
-        co_await dispatch.sendBytesToPrint({}, r.bytes, QString(), job.barcodeRole, true, false, false);
+        // A fresh one per document, as every caller may do.
+        const std::unique_ptr<PrintInvoiceControllerV2> dispatch(newPrintInvoiceController());
+        co_await dispatch->sendBytesToPrint({}, r.bytes, QString(), job.barcodeRole, true, false, false);
     }
 }
 

@@ -34,8 +34,8 @@ QList<TemplateModel> offeredInvoiceTemplates(const SaleModel& sale) {
 namespace {
 
 QCoro::Task<> printSaleWithTemplate(SaleModel sale, QString design, std::shared_ptr<CloseDialog> close) {
-    PrintInvoiceControllerV2 dispatch;  // each print its own dispatch
-    co_await dispatch.printInvoice(
+    const std::unique_ptr<PrintInvoiceControllerV2> dispatch(newPrintInvoiceController());  // each print its own
+    co_await dispatch->printInvoice(
         sale, [close] { (*close)(); }, design);
 }
 
@@ -73,7 +73,7 @@ void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
 QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool isDirectMode, bool isDownloadMode) {
     Registry& registry = Registry::instance();
     auto* dispatch = registry.find<PrintInvoiceControllerV2>();
-    if (!dispatch) dispatch = registry.put<PrintInvoiceControllerV2>();
+    if (!dispatch) dispatch = registry.put<PrintInvoiceControllerV2>(&buildPrintInvoiceController);
     QPointer<PrintInvoiceControllerV2> guard(dispatch);
     const DocumentBytes pdf = co_await dispatch->getInvoiceTemplate(templateId, true, sale);
     if (!pdf.ok()) {

@@ -173,7 +173,7 @@ QScrollArea* ordersItemScroll(QWidget* content, QWidget* parent) {
 PrintInvoiceControllerV2* ordersPrinter(QObject* owner) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
-    return new PrintInvoiceControllerV2(owner);  // a dispatch of its own serves without being registered
+    return documents_kit::newPrintInvoiceController(owner);  // a dispatch of its own serves without being registered
 }
 
 }  // namespace

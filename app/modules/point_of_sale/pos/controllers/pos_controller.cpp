@@ -1008,7 +1008,7 @@ QCoro::Task<> PosController::cashDrawerOpenHandler() {
     // A dispatch of its own serves when none is registered; it lives as long as this screen.
     PrintInvoiceControllerV2* dispatch = r.isRegistered<PrintInvoiceControllerV2>()
                                              ? r.find<PrintInvoiceControllerV2>()
-                                             : new PrintInvoiceControllerV2(this);
+                                             : documents_kit::newPrintInvoiceController(this);
     // The dispatch warns by itself about a printer it could not reach.
     const bool opened = co_await dispatch->openCashDrawer();
     if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));

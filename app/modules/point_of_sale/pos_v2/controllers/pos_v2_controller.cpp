@@ -1039,7 +1039,7 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone, std::funct
 QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
     QPointer<PosV2Controller> self(this);
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
     auto* printer = r.find<PrintInvoiceControllerV2>();
     const bool opened = co_await printer->openCashDrawer();
     if (!self) co_return;

@@ -975,7 +975,7 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
     if (printer) {
         co_await printer->printReports(QByteArray(), result.bytes, {});
     } else {
-        auto* own = new PrintInvoiceControllerV2;
+        auto* own = documents_kit::newPrintInvoiceController();
         co_await own->printReports(QByteArray(), result.bytes, {});
         own->deleteLater();
     }

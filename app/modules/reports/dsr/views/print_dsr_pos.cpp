@@ -214,7 +214,7 @@ QCoro::Task<> printDsr80(DsrRollInput in) {
         co_return;
     }
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
     co_await r.find<PrintInvoiceControllerV2>()->printReports(bytes.bytes, pdf);
 }
 

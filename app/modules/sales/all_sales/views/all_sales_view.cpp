@@ -116,7 +116,7 @@ void paintAction(QPainter& p, const QRect& cell, const QVariant&, const GridRow&
 PrintInvoiceControllerV2* printer(QObject* owner) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
-    return new PrintInvoiceControllerV2(owner);
+    return documents_kit::newPrintInvoiceController(owner);
 }
 
 QWidget* chips(RxList<MultiSelectItem>& list, const char* name) {

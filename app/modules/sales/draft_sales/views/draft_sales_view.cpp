@@ -34,7 +34,7 @@ DraftSalesController* drafts() {
 PrintInvoiceControllerV2* printer(QObject* owner) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
-    return new PrintInvoiceControllerV2(owner);
+    return documents_kit::newPrintInvoiceController(owner);
 }
 
 sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const SaleModel& draft, bool mobile) {

@@ -181,8 +181,9 @@ void runDetailAction(SaleDetailController* c, const QString& label, bool fromShe
             c->deleteSaleHandler(sale);
     } else if (label == QLatin1String("Preview PDF")) {
         Registry& r = Registry::instance();
-        PrintInvoiceControllerV2* p = r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>()
-                                                                                 : new PrintInvoiceControllerV2(c);
+        PrintInvoiceControllerV2* p = r.isRegistered<PrintInvoiceControllerV2>()
+                                          ? r.find<PrintInvoiceControllerV2>()
+                                          : documents_kit::newPrintInvoiceController(c);
         fire(p->previewInvoice(sale, [] {}));
     } else if (label == QLatin1String("Export to PDF")) {
         fire(c->exportToPdf());

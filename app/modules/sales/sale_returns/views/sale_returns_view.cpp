@@ -39,7 +39,7 @@ SaleReturnsController* returnsList() {
 PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
-    return new PrintInvoiceControllerV2(owner);
+    return documents_kit::newPrintInvoiceController(owner);
 }
 
 QWidget* returnsPager(SaleReturnsController* controller) {

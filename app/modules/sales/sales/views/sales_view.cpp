@@ -47,7 +47,7 @@ PrintInvoiceControllerV2* printer(QObject* owner) {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
     // A dispatch of its own serves without being registered.
-    return new PrintInvoiceControllerV2(owner);
+    return documents_kit::newPrintInvoiceController(owner);
 }
 
 void printNow(const SaleModel& sale, QObject* owner) {

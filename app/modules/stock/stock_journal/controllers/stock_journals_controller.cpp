@@ -116,7 +116,7 @@ PrintInvoiceControllerV2* StockJournalsController::printer() {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
     return findChild<PrintInvoiceControllerV2*>() ? findChild<PrintInvoiceControllerV2*>()
-                                                  : new PrintInvoiceControllerV2(this);
+                                                  : documents_kit::newPrintInvoiceController(this);
 }
 
 QCoro::Task<> StockJournalsController::createDeliveryChallanHandler(StockJournalVoucherModel j) {

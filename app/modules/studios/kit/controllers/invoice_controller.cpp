@@ -438,7 +438,7 @@ QCoro::Task<> InvoiceController::templateDeleteHandler(QString id) {
 
 QCoro::Task<> InvoiceController::testPrint() {
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
     PrintInvoiceControllerV2* printer = r.find<PrintInvoiceControllerV2>();
     if (!printer) co_return;
     if (isReceipt())

@@ -215,7 +215,7 @@ QCoro::Task<> VoucherReceipt::directPrint() {
     QByteArray pdf = co_await generateVoucherReceiptPdf(voucher);
     if (!self) co_return;
     Registry& r = Registry::instance();
-    r.lazyPutIfMissing<PrintInvoiceControllerV2>();
+    r.lazyPutIfMissing<PrintInvoiceControllerV2>(&documents_kit::buildPrintInvoiceController);
     co_await r.find<PrintInvoiceControllerV2>()->printReports(QByteArray(), pdf);
 }
 

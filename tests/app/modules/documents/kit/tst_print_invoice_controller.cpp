@@ -7,15 +7,18 @@
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/pdf_preview_common.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/app/templates/engine_fixtures.h"
 #include "tests/support/coro.h"
+#include "tests/support/host_window.h"
 #include "tests/support/print_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QTimer>
 
 namespace tst_print_invoice_controller {
@@ -509,6 +512,65 @@ private Q_SLOTS:
         sale.id.reset();
         test::await(dispatch.printInvoice(sale));
         QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+    }
+
+    // A sale's preview: the default invoice template's PDF under the invoice number, then the caller's
+    // completion. A dispatch the kit's factory made opens it as the preview page; one a caller made
+    // itself shows it through the preview it was given. A sale without an id opens nothing.
+    void previewShowsTheInvoicePdf_data() {
+        QTest::addColumn<bool>("fromFactory");
+        QTest::addColumn<bool>("withId");
+        QTest::newRow("factory, preview page") << true << true;
+        QTest::newRow("own preview") << false << true;
+        QTest::newRow("no id") << false << false;
+    }
+    void previewShowsTheInvoicePdf() {
+        QFETCH(bool, fromFactory);
+        QFETCH(bool, withId);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("Sales")));
+        TemplateModel page = test::engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"),
+                                                 {test::engine::text(QStringLiteral("TAX INVOICE"))});
+        page.id = QStringLiteral("inv1");
+        m_session->invoiceTemplateList.assign({page});
+        m_session->defaultInvoiceTemplateId.set(QStringLiteral("inv1"));
+        SaleModel sale = test::fixtureSale();
+        sale.invoiceNo = QStringLiteral("INV-4");
+        if (!withId) sale.id.reset();
+        QList<QPair<QByteArray, QString>> shown;
+        std::unique_ptr<PrintInvoiceControllerV2> dispatch;
+        if (fromFactory) {
+            dispatch.reset(documents_kit::newPrintInvoiceController());
+        } else {
+            dispatch = std::make_unique<PrintInvoiceControllerV2>();
+            dispatch->openPreview = [&shown](const QByteArray& bytes, const QString& title) {
+                shown.append({bytes, title});
+            };
+        }
+        test::ToastRecorder toasts;
+        int callbacks = 0;
+        test::await(dispatch->previewInvoice(sale, [&] { ++callbacks; }));
+        if (!withId) {
+            QCOMPARE(callbacks, 0);
+            QVERIFY(shown.isEmpty());
+            QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
+            return;
+        }
+        QCOMPARE(callbacks, 1);
+        QVERIFY(toasts.messages().isEmpty());
+        if (fromFactory) {
+            PdfPreviewCommon* preview = nullptr;
+            QVERIFY(test::waitUntil(
+                [&] { return (preview = qobject_cast<PdfPreviewCommon*>(window.nav()->currentWidget())) != nullptr; }));
+            QVERIFY(test::waitUntil([&] { return !preview->isLoading(); }));
+            QCOMPARE(preview->pageCount(), 1);
+            QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("#INV-4"));
+            return;
+        }
+        QCOMPARE(shown.size(), 1);
+        QCOMPARE(shown[0].second, QStringLiteral("INV-4"));
+        pdfprobe::Probe probe;
+        QVERIFY(pdfprobe::Probe::text(probe.write(shown[0].first)).contains(QLatin1String("TAX INVOICE")));
     }
 
     // Designer test prints: a page template only reaches PDF invoice printers, a receipt template only
