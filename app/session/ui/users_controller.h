@@ -44,13 +44,13 @@ public:
     // Opens the user form (a side dialog); set by the binding that makes this controller.
     std::function<void(UsersController*)> openAddUserDialog;
     // The user form's role choice: the business's roles (made, and loading, on first use) and the
-    // text shown for a role's name. The roles module, above this one, fills it in its routes; the
-    // choice is empty without it.
+    // text shown for a role's name; set by the binding that makes this controller (the roles are a
+    // module above this layer). The form offers no role without it.
     struct RoleChoice {
         RxList<UserRoleModel>* roles = nullptr;  // in the server's order
         QString (*shownText)(const std::optional<QString>& name) = nullptr;
     };
-    static inline std::function<RoleChoice()> roleChoice;
+    std::function<RoleChoice()> roleChoice;
     // Closes the open form; the dialog sets it while it is shown.
     std::function<void()> closeDialog;
 

@@ -2,6 +2,8 @@
 
 #include "app/data/api/services/admin_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/administration/kit/controllers/user_role_choice.h"
+#include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 
 #include <QPointer>
@@ -46,5 +48,17 @@ QCoro::Task<> UserRolesController::openRoleEditor(bool edit, std::optional<UserR
 QString UserRolesController::shownText(const std::optional<QString>& text) {
     return text && !text->isEmpty() ? *text : QStringLiteral("N/A");
 }
+
+namespace administration_kit {
+
+// The roles page's own list, registered when missing: the first form shown creates it, which loads them.
+UsersController::RoleChoice userRoleChoice() {
+    Registry& r = Registry::instance();
+    r.lazyPutIfMissing<UserRolesController>();
+    UserRolesController* roles = r.find<UserRolesController>();
+    return UsersController::RoleChoice{roles ? &roles->roles : nullptr, &UserRolesController::shownText};
+}
+
+}  // namespace administration_kit
 
 }  // namespace kemora

@@ -2,6 +2,7 @@
 // route registers one only when none exists, in the session scope too.
 #pragma once
 
+#include "app/modules/administration/kit/controllers/user_role_choice.h"
 #include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/users_controller.h"
@@ -12,6 +13,7 @@ struct UsersBinding {
     static Controller* build() {
         auto* c = new UsersController;
         c->openAddUserDialog = &users::showAddUserDialog;
+        c->roleChoice = &administration_kit::userRoleChoice;
         return c;
     }
     static void dependencies() {

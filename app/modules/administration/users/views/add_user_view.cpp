@@ -118,8 +118,8 @@ private:
 QWidget* addUserBody(UsersController* c) {
     QPointer<UsersController> controller(c);
     // The first form shown creates the role list, which loads the roles.
-    const UsersController::RoleChoice choice =
-        UsersController::roleChoice ? UsersController::roleChoice() : UsersController::RoleChoice{};
+    Q_ASSERT(c->roleChoice);
+    const UsersController::RoleChoice choice = c->roleChoice ? c->roleChoice() : UsersController::RoleChoice{};
     RxList<UserRoleModel>* roles = choice.roles;
     const auto shownText = choice.shownText;
 

@@ -17,6 +17,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/support/coro.h"
@@ -30,6 +31,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -189,7 +191,15 @@ private Q_SLOTS:
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = shown(m_window.host(), "addUserDialog")) != nullptr);
         QVERIFY(labelTexts(dialog).contains("Add User"));
-        QTRY_VERIFY(shown(dialog, "userRole") != nullptr);
+        // The role choice is the roles page's list, loaded when the first form opened.
+        const auto roleTexts = [&] {
+            QStringList texts;
+            if (auto* role = shown<CustomDropDownList>(dialog, "userRole"))
+                for (int i = 0; i < role->comboBox()->count(); ++i) texts << role->comboBox()->itemText(i);
+            return texts;
+        };
+        QTRY_VERIFY(roleTexts().size() >= 3);
+        QCOMPARE(roleTexts().mid(roleTexts().size() - 3), (QStringList{"Manager", "N/A", "Cashier"}));
         shot("add_user");
     }
 
