@@ -149,8 +149,10 @@ private Q_SLOTS:
     // without lines; a date that is no date ends the save with its message.
     void theBodySent() {
         QJsonObject sent;
+        QByteArray raw;
         server->on("/inventory/physical-stock-voucher/create", [&](const test::RecordedRequest& r) {
             sent = r.json().toObject();
+            raw = r.body;
             return ScriptedAnswer::json(QJsonObject{{"success", true}});
         });
         AddStockAdjustmentController* c = form(QVariant());
@@ -175,6 +177,13 @@ private Q_SLOTS:
         test::await(c->saveButtonHandler());
         timing::setNowOverride({});
         QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(
+            test::formWritten(raw, "adjustmentLines", {"product", "variation"}),
+            QByteArray(
+                R"({"_id":null,"addedBy":null,"adjustmentLines":[{"bookQuantity":5,"diffQuantity":-4,"physicalQuantity":1,)"
+                R"("unitPurchaseCostExc":10},{"bookQuantity":5,"diffQuantity":2,"physicalQuantity":7,"unitPurchaseCostExc":3}],)"
+                R"("business":null,"date":"2024-03-05T23:40:00.000","finalTotal":-34,"location":"l-kochi",)"
+                R"("narration":"Year end","voucherNo":"","voucherSeries":""})"));
         QCOMPARE(sent.value("finalTotal").toDouble(), -34.0);
         QCOMPARE(sent.value("location").toString(), QString("l-kochi"));
         QCOMPARE(sent.value("narration").toString(), QString("Year end"));

@@ -11,11 +11,34 @@
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QObject>
 #include <QStringList>
 #include <memory>
 
 namespace kemora::test {
+
+// What a stock form itself wrote into the body it sent, byte for byte: the body as sent, less the
+// records of the catalogue and the locations it carries (`records` on the body, `lineRecords` on each
+// line of `lines`), which their own models write. Empty when the body is not the compact, ordered
+// JSON the forms send, so that a body written otherwise never matches.
+inline QByteArray formWritten(const QByteArray& body, const QString& lines, const QStringList& lineRecords,
+                              const QStringList& records = {}) {
+    const QJsonDocument sent = QJsonDocument::fromJson(body);
+    if (!sent.isObject() || sent.toJson(QJsonDocument::Compact) != body) return {};
+    QJsonObject o = sent.object();
+    for (const QString& key : records) o.remove(key);
+    QJsonArray kept;
+    for (const QJsonValue& v : o.value(lines).toArray()) {
+        QJsonObject line = v.toObject();
+        for (const QString& key : lineRecords) line.remove(key);
+        kept.append(line);
+    }
+    o.insert(lines, kept);
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
 
 template <class Form>
 class StockFormTest : public QObject {

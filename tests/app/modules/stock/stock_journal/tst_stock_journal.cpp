@@ -194,8 +194,10 @@ private Q_SLOTS:
     // type change moves the line's quantity and value from one side of the totals to the other.
     void figuresAndTotals() {
         QJsonObject sent;
+        QByteArray raw;
         server->on("/inventory/stock-journal/create", [&](const test::RecordedRequest& r) {
             sent = r.json().toObject();
+            raw = r.body;
             return ScriptedAnswer::json(QJsonObject{{"success", true}});
         });
         AddStockJournalController* c = formAt("l-kochi", "l-kochi");
@@ -230,6 +232,14 @@ private Q_SLOTS:
         test::await(c->saveButtonHandler());
         timing::setNowOverride({});
         QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(test::formWritten(raw, "itemLines", {"product", "variation"}),
+                 QByteArray(R"({"_id":null,"addedBy":null,"business":null,"consumedLocation":"l-kochi",)"
+                            R"("date":"2024-03-05T00:15:00.000","generatedLocation":"l-kochi","itemLines":[)"
+                            R"({"actionType":"Generated","quantity":1.26,"subTotal":12.6,"unitPrice":10,)"
+                            R"("unitPurchaseCostExc":null},{"actionType":"Consumed","quantity":3,"subTotal":12,)"
+                            R"("unitPrice":4,"unitPurchaseCostExc":null}],"narration":"","totalConsumedQuantity":3,)"
+                            R"("totalConsumedValue":12,"totalGeneratedQuantity":1.26,"totalGeneratedValue":12.6,)"
+                            R"("voucherNo":"","voucherSeries":""})"));
         QCOMPARE(sent.value("date").toString(), QString("2024-03-05T00:15:00.000"));
         const QJsonArray lines = sent.value("itemLines").toArray();
         QCOMPARE(lines.at(0).toObject().value("quantity").toDouble(), 1.26);

@@ -168,10 +168,12 @@ private Q_SLOTS:
     // quantity stops the save by its name.
     void theBodySent() {
         QJsonObject sent;
+        QByteArray raw;
         server->on(
             "/stockTransfer",
             [&](const test::RecordedRequest& r) {
                 sent = r.json().toObject();
+                raw = r.body;
                 return ScriptedAnswer::json(QJsonObject{{"success", true}});
             },
             "POST");
@@ -194,8 +196,17 @@ private Q_SLOTS:
         QVERIFY(sent.isEmpty());
         c->lineFields.text("quantity", 1).setText("1");
         c->subTotalAmountHandler(false, 1);
+        c->dateController.setText("05-03-2024");
         test::await(c->saveHandler());
         QTRY_VERIFY(!sent.isEmpty());
+        QCOMPARE(test::formWritten(raw, "itemLines", {"product", "variation_id"}, {"location", "toLocation"}),
+                 QByteArray(R"({"_id":null,"addedBy":null,"business":"biz-1","date":"2024-03-05T00:00:00.000",)"
+                            R"("finalTotal":454,"financialYear":"fy-1","gstType":null,"itemLines":[{"item_tax":18,)"
+                            R"("quantity":3,"toVariation_id":null,"unitMrp":150,"unit_price":130,)"
+                            R"("unit_price_exc_tax":100,"unit_price_inc_tax":118},{"item_tax":0,"quantity":1,)"
+                            R"("toVariation_id":null,"unitMrp":150,"unit_price":130,"unit_price_exc_tax":100,)"
+                            R"("unit_price_inc_tax":100}],"staffNote":"","sundryLines":[],"taxValue":54,)"
+                            R"("taxableValue":400,"voucherNo":null})"));
         QCOMPARE(sent.value("finalTotal").toDouble(), 454.0);
         QCOMPARE(sent.value("taxValue").toDouble(), 54.0);
         QCOMPARE(sent.value("taxableValue").toDouble(), 400.0);
