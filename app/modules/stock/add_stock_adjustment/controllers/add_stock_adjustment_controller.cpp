@@ -24,12 +24,6 @@ namespace {
 const QString kAdjustmentDateFormat = QStringLiteral("dd-MM-yyyy");
 const QString kAdjustmentSeriesType = QStringLiteral("Physical Stock Voucher");
 
-const QString kAdjSku = QStringLiteral("skuController");
-const QString kAdjName = QStringLiteral("productNameController");
-const QString kAdjPhysical = QStringLiteral("physicalQuantityController");
-const QString kAdjBook = QStringLiteral("bookQuantityController");
-const QString kAdjDiff = QStringLiteral("diffQuantityController");
-const QString kAdjCost = QStringLiteral("unitPurchaseCostExcController");
 const QString kAdjProductFocus = QStringLiteral("productFocusNode");
 
 double adjustmentNumber(const TextController& t) {
@@ -38,8 +32,32 @@ double adjustmentNumber(const TextController& t) {
 
 }  // namespace
 
+QString adjustmentLineKey(AdjustmentLineText text) {
+    switch (text) {
+        case AdjustmentLineText::sku:
+            return QStringLiteral("skuController");
+        case AdjustmentLineText::productName:
+            return QStringLiteral("productNameController");
+        case AdjustmentLineText::physical:
+            return QStringLiteral("physicalQuantityController");
+        case AdjustmentLineText::book:
+            return QStringLiteral("bookQuantityController");
+        case AdjustmentLineText::diff:
+            return QStringLiteral("diffQuantityController");
+        case AdjustmentLineText::cost:
+            return QStringLiteral("unitPurchaseCostExcController");
+    }
+    return {};
+}
+
 const QStringList& AddStockAdjustmentController::lineTextKeys() {
-    static const QStringList keys{kAdjName, kAdjPhysical, kAdjBook, kAdjDiff, kAdjCost};
+    static const QStringList keys = [] {
+        QStringList all;
+        for (AdjustmentLineText t : {AdjustmentLineText::productName, AdjustmentLineText::physical,
+                                     AdjustmentLineText::book, AdjustmentLineText::diff, AdjustmentLineText::cost})
+            all << adjustmentLineKey(t);
+        return all;
+    }();
     return keys;
 }
 
@@ -52,12 +70,12 @@ const QStringList& AddStockAdjustmentController::lineFocusKeys() {
 AddStockAdjustmentController::AddStockAdjustmentController(QObject* parent)
     : Controller(parent),
       date(timing::now()),
-      entryLine(QStringList{kAdjSku} + lineTextKeys(), lineFocusKeys()),
+      entryLine(QStringList{adjustmentLineKey(AdjustmentLineText::sku)} + lineTextKeys(), lineFocusKeys()),
       lineFields(lineTextKeys(), lineFocusKeys()) {
-    entryLine.set(kAdjPhysical, QStringLiteral("0"));
-    entryLine.set(kAdjBook, QStringLiteral("0"));
-    entryLine.set(kAdjDiff, QStringLiteral("0"));
-    entryLine.set(kAdjCost, QStringLiteral("0"));
+    entryText(AdjustmentLineText::physical).setText(QStringLiteral("0"));
+    entryText(AdjustmentLineText::book).setText(QStringLiteral("0"));
+    entryText(AdjustmentLineText::diff).setText(QStringLiteral("0"));
+    entryText(AdjustmentLineText::cost).setText(QStringLiteral("0"));
 }
 
 void AddStockAdjustmentController::onInit() {
@@ -119,11 +137,12 @@ void AddStockAdjustmentController::editModeHandler(const PhysicalStockVoucher& s
     // still this voucher's line, and dropping it would take it out of the voucher at the next save.
     for (const AdjustmentLine& line : stored.adjustmentLines) {
         const QString name = line.product ? line.product->name.value_or(QString()) : QString();
-        lineFields.append({{kAdjName, name},
-                           {kAdjPhysical, pointNumberText(line.physicalQuantity.value_or(0))},
-                           {kAdjBook, pointNumberText(line.bookQuantity.value_or(0))},
-                           {kAdjDiff, pointNumberText(line.diffQuantity.value_or(0))},
-                           {kAdjCost, pointNumberText(line.unitPurchaseCostExc.value_or(0))}});
+        lineFields.append(
+            {{adjustmentLineKey(AdjustmentLineText::productName), name},
+             {adjustmentLineKey(AdjustmentLineText::physical), pointNumberText(line.physicalQuantity.value_or(0))},
+             {adjustmentLineKey(AdjustmentLineText::book), pointNumberText(line.bookQuantity.value_or(0))},
+             {adjustmentLineKey(AdjustmentLineText::diff), pointNumberText(line.diffQuantity.value_or(0))},
+             {adjustmentLineKey(AdjustmentLineText::cost), pointNumberText(line.unitPurchaseCostExc.value_or(0))}});
         adjustmentLines.append(line);
     }
     isLoading.set(false);
@@ -161,19 +180,20 @@ QCoro::Task<> AddStockAdjustmentController::selectProductHandler(ProductModel pr
         if (!line.product || !line.variation || line.product->id != product.id || line.variation->id != batch->id)
             continue;
         snackbarV2(AlertType::info, QStringLiteral("This product is already added, Quantity Incremented"));
-        TextController& physical = lineFields.text(kAdjPhysical, int(i));
+        TextController& physical = lineText(AdjustmentLineText::physical, int(i));
         physical.setText(pointNumberText(adjustmentNumber(physical) + 1));
         changeQuantityHandler(false, int(i));
-        entryLine.text(kAdjName).clear();
+        entryText(AdjustmentLineText::productName).clear();
         entryLine.focus(kAdjProductFocus).unfocus();
         QTimer::singleShot(timing::scaled(200), this, [this] { entryLine.focus(kAdjProductFocus).requestFocus(); });
         co_return;
     }
     const double inStock = batch->inStock.value_or(0);
-    entryLine.set(kAdjBook, pointNumberText(inStock));
-    entryLine.set(kAdjPhysical, QStringLiteral("1"));
-    entryLine.set(kAdjCost, pointNumberText(batch->purchasePriceExc.value_or(0) + batch->purchasePriceTax.value_or(0)));
-    entryLine.set(kAdjDiff, pointNumberText(1 - inStock));
+    entryText(AdjustmentLineText::book).setText(pointNumberText(inStock));
+    entryText(AdjustmentLineText::physical).setText(QStringLiteral("1"));
+    entryText(AdjustmentLineText::cost)
+        .setText(pointNumberText(batch->purchasePriceExc.value_or(0) + batch->purchasePriceTax.value_or(0)));
+    entryText(AdjustmentLineText::diff).setText(pointNumberText(1 - inStock));
     entryVariation = batch;
 }
 
@@ -196,14 +216,15 @@ QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku
 
 void AddStockAdjustmentController::changeQuantityHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kAdjDiff, pointNumberText(adjustmentNumber(entryLine.text(kAdjPhysical)) -
-                                                adjustmentNumber(entryLine.text(kAdjBook))));
+        entryText(AdjustmentLineText::diff)
+            .setText(pointNumberText(adjustmentNumber(entryText(AdjustmentLineText::physical)) -
+                                     adjustmentNumber(entryText(AdjustmentLineText::book))));
         return;
     }
     if (index < 0 || index >= lineFields.size()) return;
-    lineFields.text(kAdjDiff, index)
-        .setText(pointNumberText(adjustmentNumber(lineFields.text(kAdjPhysical, index)) -
-                                 adjustmentNumber(lineFields.text(kAdjBook, index))));
+    lineText(AdjustmentLineText::diff, index)
+        .setText(pointNumberText(adjustmentNumber(lineText(AdjustmentLineText::physical, index)) -
+                                 adjustmentNumber(lineText(AdjustmentLineText::book, index))));
 }
 
 bool AddStockAdjustmentController::confirmAddProductHandler() {
@@ -218,10 +239,10 @@ bool AddStockAdjustmentController::confirmAddProductHandler() {
     AdjustmentLine line;
     line.product = *entryProduct;
     line.variation = *entryVariation;
-    line.physicalQuantity = adjustmentNumber(entryLine.text(kAdjPhysical));
-    line.bookQuantity = adjustmentNumber(entryLine.text(kAdjBook));
-    line.diffQuantity = adjustmentNumber(entryLine.text(kAdjDiff));
-    line.unitPurchaseCostExc = adjustmentNumber(entryLine.text(kAdjCost));
+    line.physicalQuantity = adjustmentNumber(entryText(AdjustmentLineText::physical));
+    line.bookQuantity = adjustmentNumber(entryText(AdjustmentLineText::book));
+    line.diffQuantity = adjustmentNumber(entryText(AdjustmentLineText::diff));
+    line.unitPurchaseCostExc = adjustmentNumber(entryText(AdjustmentLineText::cost));
     // The fields before the record: a view redrawn on the list's notice finds them.
     productDependencyAddHandler(entryProduct->name.value_or(QString()));
     adjustmentLines.append(line);
@@ -231,7 +252,7 @@ bool AddStockAdjustmentController::confirmAddProductHandler() {
 
 void AddStockAdjustmentController::productDependencyAddHandler(const QString& productName) {
     QHash<QString, QString> texts = entryLine.snapshot();
-    texts.insert(kAdjName, productName);
+    texts.insert(adjustmentLineKey(AdjustmentLineText::productName), productName);
     lineFields.append(texts);
 }
 
@@ -248,7 +269,7 @@ QCoro::Task<> AddStockAdjustmentController::changeProductHandler(int index, Prod
     if (current.product && current.product->id == product.id) co_return;
     auto keepName = [this, index, current] {
         if (index < lineFields.size())
-            lineFields.text(kAdjName, index)
+            lineText(AdjustmentLineText::productName, index)
                 .setText(current.product ? current.product->name.value_or(QString()) : QString());
     };
     if (product.variationLines.value_or(QList<ProductVariationModel>()).isEmpty()) {
@@ -269,11 +290,11 @@ QCoro::Task<> AddStockAdjustmentController::changeProductHandler(int index, Prod
     line.product = product;
     line.variation = *batch;
     const double inStock = batch->inStock.value_or(0);
-    lineFields.text(kAdjName, index).setText(product.name.value_or(QString()));
-    lineFields.text(kAdjPhysical, index).setText(QStringLiteral("1"));
-    lineFields.text(kAdjBook, index).setText(pointNumberText(inStock));
-    lineFields.text(kAdjDiff, index).setText(pointNumberText(1 - inStock));
-    lineFields.text(kAdjCost, index).setText(pointNumberText(batch->purchasePriceExc.value_or(0)));
+    lineText(AdjustmentLineText::productName, index).setText(product.name.value_or(QString()));
+    lineText(AdjustmentLineText::physical, index).setText(QStringLiteral("1"));
+    lineText(AdjustmentLineText::book, index).setText(pointNumberText(inStock));
+    lineText(AdjustmentLineText::diff, index).setText(pointNumberText(1 - inStock));
+    lineText(AdjustmentLineText::cost, index).setText(pointNumberText(batch->purchasePriceExc.value_or(0)));
     adjustmentLines.replace(index, line);
 }
 
@@ -305,9 +326,11 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
             return {std::nullopt,
                     QStringLiteral("Line %1 (%2) has no batch to count: remove it to save").arg(i + 1).arg(name)};
         }
-        const auto readText = [&](const QString& key) { return readDecimalText(lineFields.value(key, int(i))); };
-        const std::optional<double> diff = readText(kAdjDiff), cost = readText(kAdjCost),
-                                    physical = readText(kAdjPhysical), book = readText(kAdjBook);
+        const auto readText = [&](AdjustmentLineText t) { return readDecimalText(lineValue(t, int(i))); };
+        const std::optional<double> diff = readText(AdjustmentLineText::diff),
+                                    cost = readText(AdjustmentLineText::cost),
+                                    physical = readText(AdjustmentLineText::physical),
+                                    book = readText(AdjustmentLineText::book);
         if (!diff || !cost || !physical || !book) return {std::nullopt, QStringLiteral("Something went wrong")};
         AdjustmentLine line;
         line.product = stored.product;

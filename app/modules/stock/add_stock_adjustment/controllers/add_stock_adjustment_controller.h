@@ -19,6 +19,12 @@
 
 namespace kemora {
 
+// The texts of a counted line (and of the entry row, which alone has the SKU), named so that a misspelt
+// one does not compile; `adjustmentLineKey` gives each one's key in the line kit, which names the
+// line's cells too.
+enum class AdjustmentLineText : int { sku, productName, physical, book, diff, cost };
+QString adjustmentLineKey(AdjustmentLineText text);
+
 class AddStockAdjustmentController : public Controller {
     Q_OBJECT
 public:
@@ -47,6 +53,9 @@ public:
     RxList<AdjustmentLine> adjustmentLines;
     document_lines::EntryRow entryLine;
     document_lines::LineFields lineFields;
+    QString lineValue(AdjustmentLineText t, int index) const { return lineFields.value(adjustmentLineKey(t), index); }
+    TextController& lineText(AdjustmentLineText t, int index) { return lineFields.text(adjustmentLineKey(t), index); }
+    TextController& entryText(AdjustmentLineText t) { return entryLine.text(adjustmentLineKey(t)); }
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;
 

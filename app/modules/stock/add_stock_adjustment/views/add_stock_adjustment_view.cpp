@@ -113,13 +113,13 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 
-QLineEdit* AddStockAdjustmentLargescreenView::figureCell(int row, int column, bool entry, int index, const QString& key,
-                                                         const QString& hint, bool editable) {
+QLineEdit* AddStockAdjustmentLargescreenView::figureCell(int row, int column, bool entry, int index,
+                                                         AdjustmentLineText line, const QString& hint, bool editable) {
     const QString focusKey =
-        key == QLatin1String("physicalQuantityController") ? QStringLiteral("physicalQuantityFocusNode") : QString();
-    QLineEdit* edit =
-        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
-    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+        line == AdjustmentLineText::physical ? QStringLiteral("physicalQuantityFocusNode") : QString();
+    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, adjustmentLineKey(line),
+                                          focusKey, hint, editable);
+    TextController* text = entry ? &m_c->entryText(line) : &m_c->lineText(line, index);
     if (editable) {
         QPointer<AddStockAdjustmentController> c(m_c);
         stock_kit::keepDecimalTyping(edit, text, m_c, [c, entry, index] { c->changeQuantityHandler(entry, index); });
@@ -154,7 +154,7 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
         if (entry) {
             sku->setPlaceholderText(QStringLiteral("SKU"));
             sku->setStyleSheet(stock_kit::entryCellStyle());
-            bindLineEdit(sku, &m_c->entryLine.text(QStringLiteral("skuController")),
+            bindLineEdit(sku, &m_c->entryText(AdjustmentLineText::sku),
                          &m_c->entryLine.focus(QStringLiteral("skuFocusNode")));
             onSkuEntered(sku, this, m_c, QStringLiteral("physicalQuantityFocusNode"));
         } else {
@@ -165,9 +165,9 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
             node->focusRequests.subscribe(sku, [sku] { sku->setFocus(Qt::OtherFocusReason); });
         }
         m_grid->addWidget(sku, row, 0);
-        const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productNameController"),
-                                  QStringLiteral("productFocusNode"));
+        const PickerBinding binding = stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i,
+                                                            adjustmentLineKey(AdjustmentLineText::productName),
+                                                            QStringLiteral("productFocusNode"));
         auto* product = ProductDropDownSearch(
             binding,
             [c, entry, i](const ProductModel& p) {
@@ -189,8 +189,7 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
             QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         if (entry) product->setStyleSheet(stock_kit::entryCellStyle());
         m_grid->addWidget(product, row, 1);
-        QLineEdit* physical =
-            figureCell(row, 2, entry, i, QStringLiteral("physicalQuantityController"), QStringLiteral("Qty"), true);
+        QLineEdit* physical = figureCell(row, 2, entry, i, AdjustmentLineText::physical, QStringLiteral("Qty"), true);
         connect(physical, &QLineEdit::returnPressed, this, [this, c, entry, i] {
             if (!c) return;
             if (entry) {
@@ -206,10 +205,10 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
                     c->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
             });
         });
-        figureCell(row, 3, entry, i, QStringLiteral("bookQuantityController"),
-                   entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
-        figureCell(row, 4, entry, i, QStringLiteral("diffQuantityController"),
-                   entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
+        figureCell(row, 3, entry, i, AdjustmentLineText::book, entry ? QStringLiteral("0") : QStringLiteral("Qty"),
+                   false);
+        figureCell(row, 4, entry, i, AdjustmentLineText::diff, entry ? QStringLiteral("0") : QStringLiteral("Qty"),
+                   false);
         auto* action = stock_kit::lineActionButton(entry, i);
         if (entry) {
             connect(action, &QPushButton::clicked, this, [this] { addEntryRow(true); });

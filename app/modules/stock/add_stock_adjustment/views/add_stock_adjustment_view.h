@@ -11,7 +11,8 @@ class QLineEdit;
 
 namespace kemora {
 class AddStockAdjustmentController;
-}
+enum class AdjustmentLineText : int;
+}  // namespace kemora
 
 namespace kemora::add_stock_adjustment {
 
@@ -29,7 +30,7 @@ public:
 
 private:
     void rebuildLines();
-    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& hint,
+    QLineEdit* figureCell(int row, int column, bool entry, int index, AdjustmentLineText line, const QString& hint,
                           bool editable);
     void addEntryRow(bool fromButton);
     AddStockAdjustmentController* m_c;

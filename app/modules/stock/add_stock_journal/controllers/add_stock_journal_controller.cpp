@@ -22,11 +22,6 @@ using stock_journal_voucher_model::kConsumed;
 using stock_journal_voucher_model::kGenerated;
 
 const QString kJournalDateFormat = QStringLiteral("dd-MM-yyyy");
-const QString kJournalType = QStringLiteral("typeDropDownController");
-const QString kJournalProduct = QStringLiteral("productInputController");
-const QString kJournalQuantity = QStringLiteral("quantityInputController");
-const QString kJournalPrice = QStringLiteral("priceInputController");
-const QString kJournalSubTotal = QStringLiteral("subTotalInputController");
 
 double journalNumber(const TextController& t) {
     return getDoubleFromInputController(t);
@@ -38,8 +33,30 @@ bool isConsumed(const QString& type) {
 
 }  // namespace
 
+QString journalLineKey(JournalLineText text) {
+    switch (text) {
+        case JournalLineText::type:
+            return QStringLiteral("typeDropDownController");
+        case JournalLineText::product:
+            return QStringLiteral("productInputController");
+        case JournalLineText::quantity:
+            return QStringLiteral("quantityInputController");
+        case JournalLineText::price:
+            return QStringLiteral("priceInputController");
+        case JournalLineText::subTotal:
+            return QStringLiteral("subTotalInputController");
+    }
+    return {};
+}
+
 const QStringList& AddStockJournalController::lineTextKeys() {
-    static const QStringList keys{kJournalType, kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal};
+    static const QStringList keys = [] {
+        QStringList all;
+        for (JournalLineText t : {JournalLineText::type, JournalLineText::product, JournalLineText::quantity,
+                                  JournalLineText::price, JournalLineText::subTotal})
+            all << journalLineKey(t);
+        return all;
+    }();
     return keys;
 }
 
@@ -186,20 +203,21 @@ QCoro::Task<> AddStockJournalController::selectProductHandler(ProductModel produ
     entryVariation.reset();
     const std::optional<Batch> batch = co_await batchFor(entryType.value(), product);
     if (!self || !batch) co_return;
-    entryLine.set(kJournalPrice, fixed(batch->price));
+    entryText(JournalLineText::price).setText(fixed(batch->price));
     entryVariation = batch->variation;
 }
 
 void AddStockJournalController::subTotalHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kJournalSubTotal, fixed(journalNumber(entryLine.text(kJournalQuantity)) *
-                                              journalNumber(entryLine.text(kJournalPrice))));
+        entryText(JournalLineText::subTotal)
+            .setText(fixed(journalNumber(entryText(JournalLineText::quantity)) *
+                           journalNumber(entryText(JournalLineText::price))));
         return;
     }
     if (index < 0 || index >= itemLines.size()) return;
-    const double q = journalNumber(lineFields.text(kJournalQuantity, index));
-    const double p = journalNumber(lineFields.text(kJournalPrice, index));
-    lineFields.text(kJournalSubTotal, index).setText(fixed(q * p));
+    const double q = journalNumber(lineText(JournalLineText::quantity, index));
+    const double p = journalNumber(lineText(JournalLineText::price, index));
+    lineText(JournalLineText::subTotal, index).setText(fixed(q * p));
     ItemLine line = itemLines.at(index);
     line.quantity = q;
     line.unitPrice = p;
@@ -216,11 +234,12 @@ void AddStockJournalController::appendLine(const QString& type, const Box<Produc
     line.quantity = quantity;
     line.unitPrice = price;
     line.subTotal = quantity * price;
-    lineFields.append({{kJournalType, type},
-                       {kJournalProduct, product ? product->name.value_or(QString()) : QString()},
-                       {kJournalQuantity, fixed(quantity)},
-                       {kJournalPrice, fixed(price)},
-                       {kJournalSubTotal, fixed(quantity * price)}});
+    lineFields.append(
+        {{journalLineKey(JournalLineText::type), type},
+         {journalLineKey(JournalLineText::product), product ? product->name.value_or(QString()) : QString()},
+         {journalLineKey(JournalLineText::quantity), fixed(quantity)},
+         {journalLineKey(JournalLineText::price), fixed(price)},
+         {journalLineKey(JournalLineText::subTotal), fixed(quantity * price)}});
     itemLines.append(line);
 }
 
@@ -234,8 +253,8 @@ bool AddStockJournalController::addNewLinetHandler() {
         return false;
     }
     // The line holds its figures as shown, so its totals and what is saved agree with the screen.
-    const double q = fixed(journalNumber(entryLine.text(kJournalQuantity))).toDouble();
-    const double p = fixed(journalNumber(entryLine.text(kJournalPrice))).toDouble();
+    const double q = fixed(journalNumber(entryText(JournalLineText::quantity))).toDouble();
+    const double p = fixed(journalNumber(entryText(JournalLineText::price))).toDouble();
     appendLine(entryType.value(), *entryProduct, *entryVariation, q, p);
     resetStaticLineHandler();
     return true;
@@ -244,13 +263,14 @@ bool AddStockJournalController::addNewLinetHandler() {
 void AddStockJournalController::resetStaticLineHandler() {
     entryProduct.reset();
     entryVariation.reset();
-    for (const QString& key : {kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal})
-        entryLine.text(key).clear();
+    for (JournalLineText t :
+         {JournalLineText::product, JournalLineText::quantity, JournalLineText::price, JournalLineText::subTotal})
+        entryText(t).clear();
 }
 
 void AddStockJournalController::changeLineType(int index, const QString& type) {
     if (index < 0 || index >= itemLines.size()) return;
-    lineFields.text(kJournalType, index).setText(type);
+    lineText(JournalLineText::type, index).setText(type);
     ItemLine line = itemLines.at(index);
     line.actionType = type;
     itemLines.replace(index, line);
@@ -266,9 +286,9 @@ QCoro::Task<> AddStockJournalController::changeProductHandler(int index, Product
     line.unitPrice = 0;
     line.subTotal = 0;
     itemLines.replace(index, line);
-    const std::optional<Batch> batch = co_await batchFor(lineFields.value(kJournalType, index), product);
+    const std::optional<Batch> batch = co_await batchFor(lineValue(JournalLineText::type, index), product);
     if (!self || !batch || index >= itemLines.size()) co_return;
-    lineFields.text(kJournalPrice, index).setText(fixed(batch->variation.purchasePriceExc.value_or(0)));
+    lineText(JournalLineText::price, index).setText(fixed(batch->variation.purchasePriceExc.value_or(0)));
     line = itemLines.at(index);
     line.variation = batch->variation;
     itemLines.replace(index, line);
@@ -327,11 +347,11 @@ AddStockJournalController::Built AddStockJournalController::buildJournal() const
         if (!stored.product || !stored.variation)
             return {std::nullopt, QStringLiteral("Please add product and variation for line %1").arg(i)};
         ItemLine line;
-        line.actionType = lineFields.value(kJournalType, int(i));
+        line.actionType = lineValue(JournalLineText::type, int(i));
         line.product = stored.product;
         line.variation = stored.variation;
-        line.quantity = readDecimalText(lineFields.value(kJournalQuantity, int(i))).value_or(0);
-        line.unitPrice = readDecimalText(lineFields.value(kJournalPrice, int(i))).value_or(0);
+        line.quantity = readDecimalText(lineValue(JournalLineText::quantity, int(i))).value_or(0);
+        line.unitPrice = readDecimalText(lineValue(JournalLineText::price, int(i))).value_or(0);
         j.itemLines << line;
     }
     // Each line's sub total and the four totals from the figures sent.

@@ -16,6 +16,11 @@
 
 namespace kemora {
 
+// The texts of a journal line (and of the entry row), named so that a misspelt one does not compile;
+// `journalLineKey` gives each one's key in the line kit, which names the line's cells too.
+enum class JournalLineText : int { type, product, quantity, price, subTotal };
+QString journalLineKey(JournalLineText text);
+
 class AddStockJournalController : public Controller {
     Q_OBJECT
 public:
@@ -44,6 +49,9 @@ public:
     RxList<ItemLine> itemLines;
     document_lines::EntryRow entryLine;
     document_lines::LineFields lineFields;
+    QString lineValue(JournalLineText t, int index) const { return lineFields.value(journalLineKey(t), index); }
+    TextController& lineText(JournalLineText t, int index) { return lineFields.text(journalLineKey(t), index); }
+    TextController& entryText(JournalLineText t) { return entryLine.text(journalLineKey(t)); }
     Rx<QString> entryType{QString::fromLatin1(stock_journal_voucher_model::kGenerated)};
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;

@@ -158,11 +158,11 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 
-QLineEdit* AddStockJournalLargeScreenView::figureCell(int row, int column, bool entry, int index, const QString& key,
+QLineEdit* AddStockJournalLargeScreenView::figureCell(int row, int column, bool entry, int index, JournalLineText line,
                                                       const QString& focusKey, const QString& hint, bool editable) {
-    QLineEdit* edit =
-        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
-    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, journalLineKey(line),
+                                          focusKey, hint, editable);
+    TextController* text = entry ? &m_c->entryText(line) : &m_c->lineText(line, index);
     if (editable) {
         QPointer<AddStockJournalController> c(m_c);
         stock_kit::keepDecimalTyping(edit, text, m_c, [c, entry, index] { c->subTotalHandler(entry, index); });
@@ -207,8 +207,7 @@ void AddStockJournalLargeScreenView::rebuildLines() {
             m_grid->addWidget(sku, row, 0);
         }
         DropDownOptions o;
-        const QString type =
-            entry ? m_c->entryType.value() : m_c->lineFields.value(QStringLiteral("typeDropDownController"), i);
+        const QString type = entry ? m_c->entryType.value() : m_c->lineValue(JournalLineText::type, i);
         if (type == kGenerated || type == kConsumed) o.initialvalue = type;
         o.currentFocus = entry ? &m_c->entryLine.focus(QStringLiteral("typeDropDownFocusNode"))
                                : &m_c->lineFields.focus(QStringLiteral("typeDropDownFocusNode"), i);
@@ -228,7 +227,7 @@ void AddStockJournalLargeScreenView::rebuildLines() {
         typeList->setObjectName(QStringLiteral("%1_type").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(typeList, row, 1);
         const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productInputController"),
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, journalLineKey(JournalLineText::product),
                                   QStringLiteral("productInputFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
@@ -246,7 +245,7 @@ void AddStockJournalLargeScreenView::rebuildLines() {
         });
         product->setObjectName(QStringLiteral("%1_product").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, 2);
-        QLineEdit* qty = figureCell(row, 3, entry, i, QStringLiteral("quantityInputController"),
+        QLineEdit* qty = figureCell(row, 3, entry, i, JournalLineText::quantity,
                                     QStringLiteral("quantityInputFocusNode"), QStringLiteral("Qty"), true);
         connect(qty, &QLineEdit::returnPressed, this, [c, entry, i] {
             if (!c) return;
@@ -255,15 +254,14 @@ void AddStockJournalLargeScreenView::rebuildLines() {
             else
                 c->lineFields.focus(QStringLiteral("priceInputFocusNode"), i).requestFocus();
         });
-        QLineEdit* price = figureCell(row, 4, entry, i, QStringLiteral("priceInputController"),
-                                      QStringLiteral("priceInputFocusNode"), QStringLiteral("Price"), true);
+        QLineEdit* price = figureCell(row, 4, entry, i, JournalLineText::price, QStringLiteral("priceInputFocusNode"),
+                                      QStringLiteral("Price"), true);
         connect(price, &QLineEdit::returnPressed, this, [this, c, entry, i] {
             if (!c) return;
             if (entry && !c->addNewLinetHandler()) return;
             focusLater(entry, i);
         });
-        figureCell(row, 5, entry, i, QStringLiteral("subTotalInputController"), QString(), QStringLiteral("Sub Total"),
-                   false);
+        figureCell(row, 5, entry, i, JournalLineText::subTotal, QString(), QStringLiteral("Sub Total"), false);
         auto* action = stock_kit::lineActionButton(entry, i);
         if (entry) {
             connect(action, &QPushButton::clicked, this, [c] {

@@ -12,7 +12,8 @@ class QLineEdit;
 
 namespace kemora {
 class AddStockJournalController;
-}
+enum class JournalLineText : int;
+}  // namespace kemora
 
 namespace kemora::add_stock_journal {
 
@@ -34,7 +35,7 @@ public:
 
 private:
     void rebuildLines();
-    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+    QLineEdit* figureCell(int row, int column, bool entry, int index, JournalLineText text, const QString& focusKey,
                           const QString& hint, bool editable);
     void focusLater(bool entry, int index);
     AddStockJournalController* m_c;

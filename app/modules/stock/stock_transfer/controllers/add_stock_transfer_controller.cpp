@@ -26,16 +26,51 @@ double transferNumber(const TextController& t) {
 
 }  // namespace
 
+QString transferLineKey(TransferLineText text) {
+    switch (text) {
+        case TransferLineText::sku:
+            return QStringLiteral("sku");
+        case TransferLineText::quantity:
+            return QStringLiteral("quantity");
+        case TransferLineText::unitCostBeforeTax:
+            return QStringLiteral("unitCostBeforeTax");
+        case TransferLineText::lineTotal:
+            return QStringLiteral("lineTotal");
+        case TransferLineText::unitMrp:
+            return QStringLiteral("unitMrp");
+        case TransferLineText::unitPrice:
+            return QStringLiteral("unitPrice");
+        case TransferLineText::unitPriceIncTax:
+            return QStringLiteral("unitPriceIncTax");
+        case TransferLineText::productName:
+            return QStringLiteral("productName");
+        case TransferLineText::itemTax:
+            return QStringLiteral("itemTax");
+    }
+    return {};
+}
+
+namespace {
+
+// The figures of a line, each starting at "0" on the entry row.
+constexpr TransferLineText kTransferFigures[] = {
+    TransferLineText::quantity, TransferLineText::unitCostBeforeTax, TransferLineText::lineTotal,
+    TransferLineText::unitMrp,  TransferLineText::unitPrice,         TransferLineText::unitPriceIncTax,
+    TransferLineText::itemTax,
+};
+
+}  // namespace
+
 const QStringList& AddStockTransferController::lineTextKeys() {
-    static const QStringList keys{QStringLiteral("sku"),
-                                  QStringLiteral("quantity"),
-                                  QStringLiteral("unitCostBeforeTax"),
-                                  QStringLiteral("lineTotal"),
-                                  QStringLiteral("unitMrp"),
-                                  QStringLiteral("unitPrice"),
-                                  QStringLiteral("unitPriceIncTax"),
-                                  QStringLiteral("productName"),
-                                  QStringLiteral("itemTax")};
+    static const QStringList keys = [] {
+        QStringList all;
+        for (TransferLineText t :
+             {TransferLineText::sku, TransferLineText::quantity, TransferLineText::unitCostBeforeTax,
+              TransferLineText::lineTotal, TransferLineText::unitMrp, TransferLineText::unitPrice,
+              TransferLineText::unitPriceIncTax, TransferLineText::productName, TransferLineText::itemTax})
+            all << transferLineKey(t);
+        return all;
+    }();
     return keys;
 }
 
@@ -51,9 +86,8 @@ AddStockTransferController::AddStockTransferController(QObject* parent)
       openedAt(timing::now()),
       entryLine(lineTextKeys(), lineFocusKeys()),
       lineFields(lineTextKeys(), lineFocusKeys()) {
-    entryLine.set(QStringLiteral("quantity"), QStringLiteral("1"));
-    for (const char* key : {"unitCostBeforeTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        entryLine.set(QString::fromLatin1(key), QStringLiteral("0"));
+    for (TransferLineText t : kTransferFigures) entryText(t).setText(QStringLiteral("0"));
+    entryText(TransferLineText::quantity).setText(QStringLiteral("1"));
 }
 
 QStringList AddStockTransferController::getPermissions(bool editing) {
@@ -132,16 +166,16 @@ QCoro::Task<> AddStockTransferController::selectVariationHandler(ProductModel pr
 void AddStockTransferController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set(QStringLiteral("productName"), product.name.value_or(QString()));
-    entryLine.set(QStringLiteral("sku"), product.sku.value_or(QString()));
-    entryLine.set(QStringLiteral("quantity"), QStringLiteral("1"));
-    entryLine.set(QStringLiteral("unitMrp"), transferMoneyText(batch.mrpInc.value_or(0)));
-    entryLine.set(QStringLiteral("unitPrice"), transferMoneyText(batch.salePriceInc.value_or(0)));
+    entryText(TransferLineText::productName).setText(product.name.value_or(QString()));
+    entryText(TransferLineText::sku).setText(product.sku.value_or(QString()));
+    entryText(TransferLineText::quantity).setText(QStringLiteral("1"));
+    entryText(TransferLineText::unitMrp).setText(transferMoneyText(batch.mrpInc.value_or(0)));
+    entryText(TransferLineText::unitPrice).setText(transferMoneyText(batch.salePriceInc.value_or(0)));
     const double cost = batch.purchasePriceExc.value_or(0);
-    entryLine.set(QStringLiteral("unitCostBeforeTax"), transferMoneyText(cost));
+    entryText(TransferLineText::unitCostBeforeTax).setText(transferMoneyText(cost));
     const double tax = cost * taxRate(product) / 100;
-    entryLine.set(QStringLiteral("itemTax"), transferMoneyText(tax));
-    entryLine.set(QStringLiteral("lineTotal"), transferMoneyText(cost + tax));
+    entryText(TransferLineText::itemTax).setText(transferMoneyText(tax));
+    entryText(TransferLineText::lineTotal).setText(transferMoneyText(cost + tax));
 }
 
 void AddStockTransferController::addProductHandlerForEdit(const ProductModel& product,
@@ -149,15 +183,15 @@ void AddStockTransferController::addProductHandlerForEdit(const ProductModel& pr
                                                           double unitMrp, double unitPrice, double cost) {
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set(QStringLiteral("productName"), product.name.value_or(QString()));
-    entryLine.set(QStringLiteral("sku"), product.sku.value_or(QString()));
-    entryLine.set(QStringLiteral("quantity"), pointNumberText(quantity));
-    entryLine.set(QStringLiteral("unitMrp"), transferMoneyText(unitMrp));
-    entryLine.set(QStringLiteral("unitPrice"), transferMoneyText(unitPrice));
-    entryLine.set(QStringLiteral("unitCostBeforeTax"), transferMoneyText(cost));
+    entryText(TransferLineText::productName).setText(product.name.value_or(QString()));
+    entryText(TransferLineText::sku).setText(product.sku.value_or(QString()));
+    entryText(TransferLineText::quantity).setText(pointNumberText(quantity));
+    entryText(TransferLineText::unitMrp).setText(transferMoneyText(unitMrp));
+    entryText(TransferLineText::unitPrice).setText(transferMoneyText(unitPrice));
+    entryText(TransferLineText::unitCostBeforeTax).setText(transferMoneyText(cost));
     const double tax = cost * taxRate(product) / 100;
-    entryLine.set(QStringLiteral("itemTax"), transferMoneyText(tax));
-    entryLine.set(QStringLiteral("lineTotal"), transferMoneyText(cost + tax));
+    entryText(TransferLineText::itemTax).setText(transferMoneyText(tax));
+    entryText(TransferLineText::lineTotal).setText(transferMoneyText(cost + tax));
 }
 
 void AddStockTransferController::subTotalAmountHandler(bool isEntryRow, int index) {
@@ -167,17 +201,17 @@ void AddStockTransferController::subTotalAmountHandler(bool isEntryRow, int inde
     TextController* tax = nullptr;
     std::optional<ProductModel> product;
     if (isEntryRow) {
-        quantity = &entryLine.text(QStringLiteral("quantity"));
-        cost = &entryLine.text(QStringLiteral("unitCostBeforeTax"));
-        total = &entryLine.text(QStringLiteral("lineTotal"));
-        tax = &entryLine.text(QStringLiteral("itemTax"));
+        quantity = &entryText(TransferLineText::quantity);
+        cost = &entryText(TransferLineText::unitCostBeforeTax);
+        total = &entryText(TransferLineText::lineTotal);
+        tax = &entryText(TransferLineText::itemTax);
         product = entryProduct;
     } else {
         if (index < 0 || index >= itemLines.size()) return;
-        quantity = &lineFields.text(QStringLiteral("quantity"), index);
-        cost = &lineFields.text(QStringLiteral("unitCostBeforeTax"), index);
-        total = &lineFields.text(QStringLiteral("lineTotal"), index);
-        tax = &lineFields.text(QStringLiteral("itemTax"), index);
+        quantity = &lineText(TransferLineText::quantity, index);
+        cost = &lineText(TransferLineText::unitCostBeforeTax, index);
+        total = &lineText(TransferLineText::lineTotal, index);
+        tax = &lineText(TransferLineText::itemTax, index);
         if (itemLines.at(index).product) product = *itemLines.at(index).product;
     }
     const double q = transferNumber(*quantity);
@@ -215,11 +249,9 @@ void AddStockTransferController::productDependencyAddHandler() {
 void AddStockTransferController::resetStaticProductLine() {
     entryProduct.reset();
     entryVariation.reset();
-    entryLine.set(QStringLiteral("sku"), QString());
-    entryLine.set(QStringLiteral("productName"), QString());
-    for (const char* key :
-         {"quantity", "unitCostBeforeTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        entryLine.set(QString::fromLatin1(key), QStringLiteral("0"));
+    entryText(TransferLineText::sku).clear();
+    entryText(TransferLineText::productName).clear();
+    for (TransferLineText t : kTransferFigures) entryText(t).setText(QStringLiteral("0"));
 }
 
 void AddStockTransferController::editProduct(int index, const ProductModel& product) {
@@ -242,14 +274,14 @@ void AddStockTransferController::productDependencyRemoveHandler(int index) {
 double AddStockTransferController::totalTax() const {
     double sum = 0;
     for (int i = 0; i < lineFields.size(); ++i)
-        sum += readDecimalText(lineFields.value(QStringLiteral("itemTax"), i)).value_or(0);
+        sum += readDecimalText(lineValue(TransferLineText::itemTax, i)).value_or(0);
     return sum;
 }
 
 double AddStockTransferController::grandTotal() const {
     double sum = 0;
     for (int i = 0; i < lineFields.size(); ++i)
-        sum += readDecimalText(lineFields.value(QStringLiteral("lineTotal"), i)).value_or(0);
+        sum += readDecimalText(lineValue(TransferLineText::lineTotal, i)).value_or(0);
     return sum;
 }
 
@@ -269,10 +301,8 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer() co
     t.date = QDateTime(day, QTime(0, 0));
     t.staffNote = narrationController.text();
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
-        auto number = [&](const char* key) {
-            return readDecimalText(lineFields.value(QString::fromLatin1(key), int(i))).value_or(0);
-        };
-        const double q = number("quantity");
+        auto number = [&](TransferLineText t) { return readDecimalText(lineValue(t, int(i))).value_or(0); };
+        const double q = number(TransferLineText::quantity);
         const ItemLine& stored = itemLines.at(i);
         // A line of no quantity has no tax per unit (its tax divides by it): it is refused by name.
         if (q == 0) {
@@ -285,9 +315,10 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer() co
         line.variationId = stored.variationId;
         line.toVariationId = stored.toVariationId;
         line.quantity = q;
-        line.unitMrp = number("unitMrp");
-        line.unitPrice = number("unitPrice");
-        stock_transfer_model::fillTransferLinePrices(line, number("unitCostBeforeTax"), number("itemTax"));
+        line.unitMrp = number(TransferLineText::unitMrp);
+        line.unitPrice = number(TransferLineText::unitPrice);
+        stock_transfer_model::fillTransferLinePrices(line, number(TransferLineText::unitCostBeforeTax),
+                                                     number(TransferLineText::itemTax));
         t.itemLines << line;
     }
     stock_transfer_model::applyTransferTotals(t, grandTotal(), totalTax());

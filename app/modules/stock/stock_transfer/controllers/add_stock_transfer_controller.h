@@ -17,6 +17,21 @@
 
 namespace kemora {
 
+// The texts of a transfer line (and of the entry row), named so that a misspelt one does not compile;
+// `transferLineKey` gives each one's key in the line kit, which names the line's cells too.
+enum class TransferLineText : int {
+    sku,
+    quantity,
+    unitCostBeforeTax,
+    lineTotal,
+    unitMrp,
+    unitPrice,
+    unitPriceIncTax,
+    productName,
+    itemTax,
+};
+QString transferLineKey(TransferLineText text);
+
 class AddStockTransferController : public Controller {
     Q_OBJECT
 public:
@@ -41,6 +56,9 @@ public:
     RxList<ItemLine> itemLines;
     document_lines::EntryRow entryLine;
     document_lines::LineFields lineFields;
+    QString lineValue(TransferLineText t, int index) const { return lineFields.value(transferLineKey(t), index); }
+    TextController& lineText(TransferLineText t, int index) { return lineFields.text(transferLineKey(t), index); }
+    TextController& entryText(TransferLineText t) { return entryLine.text(transferLineKey(t)); }
     std::optional<ProductModel> entryProduct;
     std::optional<ProductVariationModel> entryVariation;
     Rx<int> totalsSignal{0};  // bumped when a line's figures change, so the foot redraws

@@ -369,12 +369,12 @@ void AddStockTransferView::buildForm(QWidget* page) {
     });
 }
 
-QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, const QString& key,
+QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, TransferLineText line,
                                       const QString& focusKey, const QString& hint, bool editable) {
-    QLineEdit* edit =
-        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
-    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    if (editable && key != QLatin1String("sku")) {
+    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, transferLineKey(line),
+                                          focusKey, hint, editable);
+    TextController* text = entry ? &m_c->entryText(line) : &m_c->lineText(line, index);
+    if (editable && line != TransferLineText::sku) {
         stock_kit::keepDecimalTyping(edit, text, nullptr, {});
         // Left by Tab or a click as by Enter, the line is worked out again: never a stale total.
         QPointer<AddStockTransferController> c(m_c);
@@ -399,10 +399,10 @@ void AddStockTransferView::rebuildLines() {
         auto* sn = new QLabel(entry ? QStringLiteral("#") : QString::number(i + 1));
         sn->setAlignment(Qt::AlignCenter);
         m_grid->addWidget(sn, row, 0);
-        cell(row, 1, entry, i, QStringLiteral("sku"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
+        cell(row, 1, entry, i, TransferLineText::sku, QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
         const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productName"),
-                                  QStringLiteral("productFocusNode"));
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i,
+                                  transferLineKey(TransferLineText::productName), QStringLiteral("productFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
             if (entry)
@@ -417,13 +417,13 @@ void AddStockTransferView::rebuildLines() {
         product->setObjectName(QStringLiteral("%1_product").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, 2);
         // Enter works the line out and moves on; after the unit cost, to the next line's SKU 200 ms later.
-        QLineEdit* qty = cell(row, 3, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"),
+        QLineEdit* qty = cell(row, 3, entry, i, TransferLineText::quantity, QStringLiteral("qtyFocusNode"),
                               QStringLiteral("1"), true);
-        QLineEdit* mrp = cell(row, 4, entry, i, QStringLiteral("unitMrp"), QStringLiteral("unitMrpFocusNode"),
+        QLineEdit* mrp = cell(row, 4, entry, i, TransferLineText::unitMrp, QStringLiteral("unitMrpFocusNode"),
                               QStringLiteral("0"), true);
-        QLineEdit* cost = cell(row, 5, entry, i, QStringLiteral("unitCostBeforeTax"),
+        QLineEdit* cost = cell(row, 5, entry, i, TransferLineText::unitCostBeforeTax,
                                QStringLiteral("unitCostFocusNode"), QStringLiteral("0"), true);
-        cell(row, 6, entry, i, QStringLiteral("lineTotal"), QString(), QStringLiteral("0"), false);
+        cell(row, 6, entry, i, TransferLineText::lineTotal, QString(), QStringLiteral("0"), false);
         auto workOut = [c, entry, i] {
             if (c) c->subTotalAmountHandler(entry, entry ? 0 : i);
         };

@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace kemora {
 class AddStockTransferController;
+enum class TransferLineText : int;
 class StockTransferController;
 }  // namespace kemora
 
@@ -40,7 +41,7 @@ public:
 private:
     void buildForm(QWidget* page);
     void rebuildLines();
-    QLineEdit* cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+    QLineEdit* cell(int row, int column, bool entry, int index, TransferLineText line, const QString& focusKey,
                     const QString& hint, bool editable);
     QPointer<AddStockTransferController> m_c;
     QWidget* m_lines = nullptr;
