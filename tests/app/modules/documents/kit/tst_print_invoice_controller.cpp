@@ -1,6 +1,7 @@
 // The printer dispatch against real loopback printers: each printer gets only its own job, a dead
 // printer gives one warning within the (shortened) time-out while the window keeps running and the
-// others are still served; kitchen tickets, the drawer pulse, report prints and invoices with PDFs.
+// others are still served; kitchen tickets, the drawer pulse, report prints, invoices with PDFs and
+// the invoice preview (the kit factory's preview page, or the preview a caller gave).
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
