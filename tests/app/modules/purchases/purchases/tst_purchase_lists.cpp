@@ -3,6 +3,7 @@
 // listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
 // 80 mm voucher read back with poppler.
 #include "app/data/models/settings_model.h"
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
@@ -27,23 +28,27 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/responsive_widget.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/replies.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QMenu>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -588,6 +593,55 @@ private Q_SLOTS:
         QVERIFY(opened.itemLines);
         QCOMPARE(opened.itemLines->size(), 2);
         QCOMPARE(opened.supplier->phone, std::optional<QString>(QStringLiteral("9876543210")));
+    }
+
+    // The Excel export of the list's lighter records, read back by an independent reader: every
+    // column the grid shows (the supplier's name, the amounts, freight and round off) and the totals.
+    void excelExport() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        BusinessModel business;
+        business.name = QStringLiteral("Kochi Stores");
+        session->business.set(business);
+        QJsonObject first = purchaseDoc("a", 100, 4);
+        first.insert("freightCharges", 14);
+        first.insert("roundOffAmount", 0.25);
+        answerPages({first, purchaseDoc("b", 50)});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        test::await(c->exportToCsv());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()).fileName(), QString("Kochi Stores-Reports-Purchases.xlsx"));
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
+        auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
+        QStringList titles;
+        for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
+        QCOMPARE(titles, (QStringList{"S/n", "Date", "Voucher No", "Supplier", "Taxable Value", "Tax Amount",
+                                      "Discount Amount", "Due Amount", "Total Amount", "Round Off Amount", "Freight"}));
+        const int date = columnIndex(c->stateManager.tableColumns, QStringLiteral("date"));
+        QCOMPARE(value(1, 1).toString(), c->pageRows().at(0).cells.at(date).toString());
+        QCOMPARE(value(1, 2).toString(), QString("PV-a"));
+        QCOMPARE(value(1, 3).toString(), QString("Malabar Traders"));
+        QCOMPARE(value(1, 4).toDouble(), 80.0);
+        QCOMPARE(value(1, 8).toDouble(), 100.0);
+        QCOMPARE(value(1, 9).toDouble(), 0.25);
+        QCOMPARE(value(1, 10).toDouble(), 14.0);
+        QCOMPARE(value(2, 2).toString(), QString("PV-b"));
+        qsizetype totalRow = 0;
+        for (qsizetype r = 0; r < sheet.size(); ++r)
+            if (value(int(r), 0).toString() == QLatin1String("Total:")) totalRow = r;
+        QVERIFY(totalRow > 2);
+        QCOMPARE(value(int(totalRow), 4).toDouble(), 120.0);
+        QCOMPARE(value(int(totalRow), 6).toDouble(), 4.0);
+        QCOMPARE(value(int(totalRow), 7).toDouble(), 37.5);
+        QCOMPARE(value(int(totalRow), 8).toDouble(), 150.0);
     }
 
     // Left while the whole purchase is asked for: its answer opens nothing over the page now shown.
