@@ -69,6 +69,7 @@ inline void feedTradeDocuments(const QByteArray& data) {
     const RecordInput input(data);
     feedOne<SaleModel>(input);
     feedOne<PurchaseModel>(input);
+    feedOne<PurchaseListEntry>(input);  // the purchase list's lighter reading
     feedOne<QuotationModel>(input);
     feedOne<OrderModel>(input);
     feedOne<KotModel>(input);

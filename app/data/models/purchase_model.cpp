@@ -66,7 +66,71 @@ const FieldList<PurchaseModel>& purchaseFields() {
     return list;
 }
 
+// The supplier as the list shows it: its id and name.
+const FieldList<AccountModel>& supplierNameFields() {
+    using M = AccountModel;
+    static const FieldList<M> list({field("_id", &M::id), field("name", &M::name)}, Unmodelled::dropped);
+    return list;
+}
+
+bool readSupplierName(PurchaseModel& p, const QJsonValue& value, const ReadContext& context) {
+    if (!value.isObject()) {
+        records::wrongKind(context, "an object", value);
+        return false;
+    }
+    p.supplier = supplierNameFields().read(value.toObject(), context.nested());
+    return true;
+}
+
+// What the purchase list reads of each purchase (PurchaseListEntry): the grid's columns, the cards'
+// lines and badges, the totals, and what the row menu and the sheet choose their entries by.
+const FieldList<PurchaseModel>& listEntryFields() {
+    using M = PurchaseModel;
+    static const FieldList<M> list(
+        {
+            field("_id", &M::id),
+            field("location", &M::location),
+            field("purchaseReturnTotal", &M::purchaseReturnTotal),
+            field("purchaseDate", &M::purchaseDate).localTime(),
+            customField<M>(
+                "supplier",
+                [](M& p, const QJsonValue& value, const FieldSpec&, const ReadContext& context) {
+                    return readSupplierName(p, value, context);
+                },
+                [](const M& p, const FieldSpec&, const WriteContext& context) {
+                    return p.supplier ? QJsonValue(p.supplier->toJson(context)) : QJsonValue();
+                },
+                [](const M& p) { return !p.supplier; },
+                [](M& p, records::JsonText& in, const FieldSpec&, const ReadContext& context) {
+                    if (in.kind() != records::JsonText::Object) return readSupplierName(p, in.readValue(), context);
+                    p.supplier = supplierNameFields().readText(in, context.nested());
+                    return true;
+                }),
+            field("isPurchaseReturn", &M::isPurchaseReturn).required(),
+            field("type", &M::type),
+            field("isPaid", &M::isPaid).required(),
+            field("voucherNo", &M::voucherNo),
+            field("taxableValue", &M::taxableValue),
+            field("freightCharges", &M::freightCharges),
+            field("taxValue", &M::taxValue),
+            field("gstType", &M::gstType),
+            field("discount", &M::discount),
+            field("finalTotal", &M::finalTotal),
+            field("dueAmount", &M::dueAmount),
+            field("roundOffAmount", &M::roundOffAmount),
+        },
+        Unmodelled::dropped);
+    return list;
+}
+
 }  // namespace
+
+PurchaseListEntry PurchaseListEntry::fromJson(const QJsonObject& json, ReadContext context) {
+    return {listEntryFields().read(json, context)};
+}
+PurchaseListEntry PurchaseListEntry::fromJsonText(records::JsonText& text, ReadContext context) {
+    return {listEntryFields().readText(text, context)};
+}
 
 KEMORA_RECORD_IMPL(ItemLine, lineFields)
 KEMORA_RECORD_IMPL(PurchaseModel, purchaseFields)

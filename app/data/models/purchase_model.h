@@ -73,6 +73,15 @@ struct PurchaseModel {
     KEMORA_RECORD(PurchaseModel);
 };
 
+// A purchase as the purchase list holds it, read from a page of the list: what its grid, cards,
+// totals and badges show, and the id its actions fetch the whole purchase by. The lines, payments,
+// the supplier's details (its id and name kept) and every other key are left in the answer, so such
+// a record is never sent back as it stands.
+struct PurchaseListEntry : PurchaseModel {
+    static PurchaseListEntry fromJson(const QJsonObject& json, ReadContext context = {});
+    static PurchaseListEntry fromJsonText(records::JsonText& text, ReadContext context);
+};
+
 PurchaseModel purchaseModelFromJson(const QByteArray& text, ReadContext context = {});
 QList<PurchaseModel> purchaseModelsFromJson(const QByteArray& text, ReadContext context = {});
 QByteArray purchaseModelToJson(const PurchaseModel& purchase);
@@ -96,6 +105,7 @@ void markAsReturn(PurchaseModel& purchase, const QString& returnedPurchaseId);
 }  // namespace kemora::purchase_model
 
 namespace kemora {
+using purchase_model::PurchaseListEntry;
 using purchase_model::PurchaseModel;
 using purchase_model::purchaseModelFromJson;
 using purchase_model::purchaseModelsFromJson;

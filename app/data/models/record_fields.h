@@ -34,6 +34,7 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <vector>
 
 namespace kemora {
@@ -924,10 +925,16 @@ Field<T> customField(const char* key, typename Field<T>::Reader read, typename F
 }
 
 // The fields of one record type, in the order they are written. Build it once (a function-local static).
+// What a record does with the keys its list does not name: keeps them to write back (a record that
+// is edited and sent), or lets them go (a lighter reading of a record that is only shown, and fetched
+// whole where it is to be sent).
+enum class Unmodelled { kept, dropped };
+
 template <class T>
 class FieldList {
 public:
-    FieldList(std::initializer_list<Field<T>> fields) : m_fields(fields) {
+    FieldList(std::initializer_list<Field<T>> fields, Unmodelled unmodelled = Unmodelled::kept)
+        : m_fields(fields), m_dropsUnmodelled(unmodelled == Unmodelled::dropped) {
         m_nextSameKey.assign(m_fields.size(), -1);
         for (int i = 0; i < int(m_fields.size()); ++i) {
             const QString& key = m_fields[i].spec().keyText;
@@ -980,7 +987,8 @@ public:
             for (qsizetype s = 0; s < qsizetype(layout->firstField.size()); ++s) {
                 const int first = layout->firstField[s];
                 if (first < 0) {
-                    record.extras.values.insert(layout->keyTexts[s], (begin + s).value());  // kept to write back
+                    if (!m_dropsUnmodelled)
+                        record.extras.values.insert(layout->keyTexts[s], (begin + s).value());  // kept to write back
                     continue;
                 }
                 for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = s;
@@ -999,7 +1007,7 @@ public:
                 seen.keyTexts.append(key);
                 seen.firstField.push_back(first);
                 if (first < 0) {
-                    record.extras.values.insert(key, it.value());  // not modelled: kept to write back
+                    if (!m_dropsUnmodelled) record.extras.values.insert(key, it.value());  // kept to write back
                     continue;
                 }
                 for (int f = first; f >= 0; f = m_nextSameKey[f]) slot[f] = it - begin;
@@ -1021,7 +1029,8 @@ public:
     // A key of no field, kept with its value as the record's extras. The name is made first: reading
     // the value reuses the buffer an escaped key was decoded in. A name kept already (two keys that
     // decode alike) throws records::TextFallback: Qt's parser decides.
-    static void keepUnknownKey(T& record, records::JsonText& in, std::string_view key) {
+    void keepUnknownKey(T& record, records::JsonText& in, std::string_view key) const {
+        if (m_dropsUnmodelled) return in.skipValue();
         const QString name = records::textFromUtf8(key);
         const qsizetype kept = record.extras.values.size();
         record.extras.values.insert(name, in.readValue());
@@ -1119,10 +1128,14 @@ public:
     }
 
 private:
-    // One set per record type and thread: the lists are shared by every thread that reads.
-    static records::KeyLayouts& keyLayouts() {
+    // One set per record type and thread: the lists are shared by every thread that reads. A layout
+    // names the fields of the list it was made for, so a lighter list of the same type (one that lets
+    // keys go) has a set of its own.
+    records::KeyLayouts& keyLayouts() const {
         static thread_local records::KeyLayouts layouts;
-        return layouts;
+        if (!m_dropsUnmodelled) return layouts;
+        static thread_local std::map<const FieldList*, records::KeyLayouts> lighter;
+        return lighter[this];
     }
 
     std::vector<Field<T>> m_fields;
@@ -1132,6 +1145,7 @@ private:
     std::vector<int> m_readField;      // per first field of a key: the field that reads the key, or -1
     std::vector<int> m_keyFirst;       // per field: the first field of its key
     bool m_inTextOrder = false;        // text may be read in one pass (readTextInOrder)
+    bool m_dropsUnmodelled = false;    // keys of no field are let go, not kept in the extras
     std::vector<int> m_nextSameKey;    // the next field of the same key, or -1
 };
 

@@ -10,6 +10,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 #include <QtConcurrent/QtConcurrentRun>
+#include <type_traits>
 
 namespace kemora::services {
 
@@ -42,10 +43,28 @@ RecordPage<T> readDataPage(const ApiAnswer& answer, ReadContext context = {}) {
     return out;
 }
 
+// The page of the answer's "data" object with each document read as `Read` reads it (a lighter
+// reading of T, derived from it) and kept as a T.
+template <class T, class Read = T>
+RecordPage<T> readDataPageAs(const ApiAnswer& answer) {
+    if constexpr (std::is_same_v<T, Read>) {
+        return readDataPage<T>(answer);
+    } else {
+        static_assert(std::is_base_of_v<T, Read>, "a lighter reading of T is derived from it");
+        RecordPage<Read> read = readDataPage<Read>(answer);
+        RecordPage<T> out;
+        out.fields = std::move(read.fields);
+        static_cast<PageCounts&>(out.page) = read.page;
+        out.page.docs.reserve(read.page.docs.size());
+        for (Read& doc : read.page.docs) out.page.docs.append(T(std::move(doc)));
+        return out;
+    }
+}
+
 // As pageFromData then pageInBackground: the answer judged on the window (its toasts, as
 // pageFromData gives them), its page read on a worker, which frees the answer too (hand it over
-// with std::move).
-template <class T>
+// with std::move). Each document is read as `Read` reads it (see readDataPageAs).
+template <class T, class Read = T>
 QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer answer, FailText fail = {},
                                                                    Condition condition = Condition::answered) {
     if (!hasRecordData(answer, condition, fail, DataShape::object)) {
@@ -53,7 +72,7 @@ QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer ans
         co_return std::nullopt;
     }
     QFuture<RecordPage<T>> future = QtConcurrent::run([answer = std::move(answer)]() mutable {
-        RecordPage<T> page = readDataPage<T>(answer);
+        RecordPage<T> page = readDataPageAs<T, Read>(answer);
         answer.reset();
         return page;
     });
@@ -62,12 +81,12 @@ QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer ans
 
 // A page of records as a paged service returns it: the answer fetched for its records
 // (`ApiReq::getRecords`, so no tree of it is made), judged on the window as pageFromData judges it,
-// its documents read from the text on a worker.
-template <class T>
+// its documents read from the text on a worker (each as `Read` reads it).
+template <class T, class Read = T>
 QCoro::Task<std::optional<RecordPage<T>>> recordPage(ApiPath path, FailText fail = {},
                                                      Condition condition = Condition::answered) {
     ApiAnswer answer = co_await ApiReq::getRecords(std::move(path));
-    co_return co_await pageFromDataInBackground<T>(std::move(answer), std::move(fail), condition);
+    co_return co_await pageFromDataInBackground<T, Read>(std::move(answer), std::move(fail), condition);
 }
 
 }  // namespace kemora::services

@@ -28,6 +28,11 @@ QCoro::Task<std::optional<RecordPage<PurchaseModel>>> PurchaseServices::getPurch
                                                            FailText::none(), Condition::dataNotNull);
 }
 
+QCoro::Task<std::optional<RecordPage<PurchaseModel>>> PurchaseServices::getPurchaseListPage(QueryParams query) {
+    co_return co_await services::recordPage<PurchaseModel, PurchaseListEntry>(
+        withSessionLocation(ApiPath("purchase/search").query(query)), FailText::none(), Condition::dataNotNull);
+}
+
 QCoro::Task<std::optional<PurchaseModel>> PurchaseServices::getPurchaseData(QueryParams query) {
     if (query.value("id").isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("purchase/single").query(query));

@@ -19,6 +19,9 @@ public:
     static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchases(QString supplierId);
     // The caller's filters, then the current location; nothing when "data" is null.
     static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchasesV2(QueryParams query);
+    // The same page as the purchase list holds it: each purchase read as a PurchaseListEntry (what the
+    // list shows and its id); the whole purchase is asked by id (getPurchaseData) where it is needed.
+    static QCoro::Task<std::optional<RecordPage<PurchaseModel>>> getPurchaseListPage(QueryParams query);
     // `query` is "id" = purchase id.
     static QCoro::Task<std::optional<PurchaseModel>> getPurchaseData(QueryParams query);
     // The purchase as its record's writer makes it (every key it knows, sorted).

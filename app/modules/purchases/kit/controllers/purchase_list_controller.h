@@ -82,6 +82,13 @@ public:
     // waiting or under way is dropped, its answer neither fetched nor read.
     void viewOpened() { ++m_views; }
     void viewClosed();
+    bool isViewed() const { return m_views > 0; }
+
+    // The whole purchase behind a record of the page, for the actions that edit, return, label or
+    // print it: unset where the page holds whole purchases; a list that holds lighter records
+    // (PurchaseListEntry) asks the server for the purchase by its id. One such request at a time.
+    std::function<QCoro::Task<std::optional<PurchaseModel>>(QString id)> wholeById;
+    bool fetchingWhole = false;
     QueryParams getPayLoad();
     void getTableHead();
     // The grid row of a document at `position` on its page (from 1): what the grid's model shows.

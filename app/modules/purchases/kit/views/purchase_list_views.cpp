@@ -8,6 +8,8 @@
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/platform/registry.h"
+#include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/auth_widgets.h"
@@ -124,8 +126,49 @@ QStringList purchaseSheetLabels(const PurchaseModel& p) {
     return labels;
 }
 
+namespace {
+
+void runOnPurchase(PurchaseListController* c, const PurchaseModel& p, const QString& label);
+
+// The actions that send, return, label or print the purchase: they take the whole of it.
+bool needsWholePurchase(const QString& label) {
+    static const QStringList labels{QStringLiteral("Edit"), QStringLiteral("Print Label"),
+                                    QStringLiteral("Purchase Return"), QStringLiteral("Print/Share"),
+                                    QStringLiteral("Print/Share (80MM)")};
+    return labels.contains(label);
+}
+
+// The action on the whole purchase, asked by id: taken only while the list is still the page shown.
+QCoro::Task<> runOnWholePurchase(QPointer<PurchaseListController> c, QString id, QString label) {
+    if (!c || c->fetchingWhole) co_return;  // a second tap while the first waits adds nothing
+    c->fetchingWhole = true;
+    const PageWatch page;
+    const std::optional<PurchaseModel> whole = co_await c->wholeById(id);
+    if (!c) co_return;
+    c->fetchingWhole = false;
+    if (!c->isViewed() || !page.stillShown()) co_return;
+    // A refusal or a failure has been told by the request; an answer without the purchase is told here.
+    if (!whole || whole->id.value_or(QString()).isEmpty()) {
+        if (whole) snackbarV2(AlertType::error, QStringLiteral("Purchase not found"));
+        co_return;
+    }
+    runOnPurchase(c, *whole, label);
+}
+
+}  // namespace
+
 void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const QString& label, bool fromCard) {
     if (c && c->runAction(p, label, fromCard)) return;
+    if (c && c->wholeById && needsWholePurchase(label)) {
+        fire(runOnWholePurchase(c, p.id.value_or(QString()), label));
+        return;
+    }
+    runOnPurchase(c, p, label);
+}
+
+namespace {
+
+void runOnPurchase(PurchaseListController* c, const PurchaseModel& p, const QString& label) {
     const QString id = p.id.value_or(QString());
     const bool isReturn = p.isPurchaseReturn.value_or(false);
     if (label == QLatin1String("View")) {
@@ -152,6 +195,8 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
         purchases_kit::openPrintPurchasePdf80(p);
     }
 }
+
+}  // namespace
 
 void openPurchaseListFilter(PurchaseListController* controller) {
     QPointer<PurchaseListController> c(controller);

@@ -1,6 +1,7 @@
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 
 #include "app/data/api/services/purchase_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/toasts.h"
 
@@ -39,8 +40,17 @@ QList<GridColumn> purchasesColumns() {
             purchaseListActionColumn(K::number)};
 }
 
+// The list holds each purchase as it shows it (thousands after "All"); the row and card actions that
+// need the whole purchase ask for it by id, as its detail does.
 PurchasesController::PurchasesController(QObject* parent)
-    : PurchaseListController(QStringLiteral("Purchase"), parent) {}
+    : PurchaseListController(QStringLiteral("Purchase"), &PurchaseServices::getPurchaseListPage, &serverFilterTypeTitle,
+                             parent) {
+    wholeById = [](QString id) {
+        QueryParams query;
+        query.add(QStringLiteral("id"), id);
+        return PurchaseServices::getPurchaseData(std::move(query));
+    };
+}
 
 void PurchasesController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !documents_kit::document_actions::confirm) return;

@@ -6,6 +6,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+#include <QJsonDocument>
+
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_purchase_services {
 using namespace kemora;
@@ -16,9 +18,9 @@ namespace {
 // Every operation of the buying area, class by class, named by hand.
 const QMap<QString, QStringList> kOperations{
     {"PurchaseServices",
-     {"PurchaseServices.getPurchases", "PurchaseServices.getPurchasesV2", "PurchaseServices.getPurchaseData",
-      "PurchaseServices.postPurchase", "PurchaseServices.editPurchase", "PurchaseServices.deletePurchase",
-      "PurchaseServices.postPurchaseReturn", "PurchaseServices.editPurchaseReturn",
+     {"PurchaseServices.getPurchases", "PurchaseServices.getPurchasesV2", "PurchaseServices.getPurchaseListPage",
+      "PurchaseServices.getPurchaseData", "PurchaseServices.postPurchase", "PurchaseServices.editPurchase",
+      "PurchaseServices.deletePurchase", "PurchaseServices.postPurchaseReturn", "PurchaseServices.editPurchaseReturn",
       "PurchaseServices.deletePurchaseReturn"}},
     {"ExpensePurchaseServices",
      {"ExpensePurchaseServices.getPurchasesV2", "ExpensePurchaseServices.getPurchaseData",
@@ -61,6 +63,8 @@ QList<Op> operations() {
         {"PurchaseServices.getPurchases", [] { return text(P::getPurchases("s 1")); }, "GET", "purchase",
          "from=&to=&type=Purchase&supplier=s%201&due=1&location=loc%201", "", Result::page, none, kPage},
         {"PurchaseServices.getPurchasesV2", [] { return text(P::getPurchasesV2(listQuery())); }, "GET",
+         "purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
+        {"PurchaseServices.getPurchaseListPage", [] { return text(P::getPurchaseListPage(listQuery())); }, "GET",
          "purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
         {"PurchaseServices.getPurchaseData", [] { return text(P::getPurchaseData(byId())); }, "GET", "purchase/single",
          "id=pu1", "", Result::model, none, kOne},
@@ -259,6 +263,77 @@ private Q_SLOTS:
         if (sent)
             QCOMPARE(QString::fromUtf8(fx.server.requests.first().rawPath), QString("/api/v1/expense-purchase/pu1"));
         QCOMPARE(toastTexts(fx.toasts), sent ? QStringList{} : QStringList{err("Access Denied")});
+    }
+
+    // The purchase list's page keeps of each purchase what the list shows (and its id), nothing else:
+    // no lines, payments or keys of no field, the supplier's id and name alone. The same read from
+    // the answer's text and from its decoded tree; a supplier that is not an object is an issue.
+    void listPageKeepsWhatTheListShows_data() {
+        QTest::addColumn<bool>("fromText");
+        QTest::newRow("from the text") << true;
+        QTest::newRow("from the decoded page") << false;
+    }
+    void listPageKeepsWhatTheListShows() {
+        QFETCH(bool, fromText);
+        const QJsonObject supplier{{"_id", "s1"},
+                                   {"name", "Malabar Traders"},
+                                   {"phone", "9876543210"},
+                                   {"gstin", "32ABC"},
+                                   {"address", QJsonObject{{"city", "Kochi"}}}};
+        const QJsonObject whole{
+            {"_id", "pu1"},
+            {"voucherNo", "PV-1"},
+            {"location", "loc 1"},
+            {"purchaseDate", "2026-12-10T10:30:00.000"},
+            {"supplier", supplier},
+            {"isPurchaseReturn", false},
+            {"isPaid", true},
+            {"type", "Purchase"},
+            {"gstType", "lgst"},
+            {"taxableValue", 800},
+            {"taxValue", 144},
+            {"discount", 10},
+            {"freightCharges", 14},
+            {"roundOffAmount", 0.5},
+            {"finalTotal", 948.5},
+            {"dueAmount", 0},
+            {"purchaseReturnTotal", 20},
+            {"staffNote", "checked"},
+            {"itemLines",
+             QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}}, {"qty", 2}}}},
+            {"paymentLines", QJsonArray{QJsonObject{{"amount", 948.5}}}},
+            {"serverOnly", 3}};
+        const QJsonObject badSupplier{
+            {"_id", "pu2"}, {"supplier", "s1"}, {"isPurchaseReturn", false}, {"isPaid", false}};
+        const QJsonObject page{{"docs", QJsonArray{whole, badSupplier}}, {"totalDocs", 2}};
+        QList<RecordIssue> issues;
+        const Page<PurchaseListEntry> read =
+            fromText ? Page<PurchaseListEntry>::fromJsonText(QJsonDocument(page).toJson(), &issues)
+                     : Page<PurchaseListEntry>::fromJson(page, &issues);
+        QCOMPARE(read.docs.size(), 2);
+        const PurchaseModel& p = read.docs.at(0);
+        const PurchaseModel full = PurchaseModel::fromJson(whole);
+        QCOMPARE(p.id, full.id);
+        QCOMPARE(p.voucherNo, full.voucherNo);
+        QCOMPARE(p.location, full.location);
+        QCOMPARE(p.purchaseDate, full.purchaseDate);
+        QCOMPARE(p.isPaid, full.isPaid);
+        QCOMPARE(p.gstType, full.gstType);
+        for (auto amount : {&PurchaseModel::taxableValue, &PurchaseModel::taxValue, &PurchaseModel::discount,
+                            &PurchaseModel::freightCharges, &PurchaseModel::roundOffAmount, &PurchaseModel::finalTotal,
+                            &PurchaseModel::dueAmount, &PurchaseModel::purchaseReturnTotal})
+            QCOMPARE(p.*amount, full.*amount);
+        QVERIFY(p.supplier);
+        QCOMPARE(p.supplier->id, std::optional<QString>(QStringLiteral("s1")));
+        QCOMPARE(p.supplier->name, std::optional<QString>(QStringLiteral("Malabar Traders")));
+        QVERIFY(!p.supplier->phone && !p.supplier->gstin && !p.supplier->address && p.supplier->extras.isEmpty());
+        QVERIFY(full.supplier->phone && full.supplier->address);
+        QVERIFY(!p.itemLines && !p.paymentLines && !p.staffNote);
+        QVERIFY(p.extras.isEmpty());
+        QVERIFY(full.itemLines && !full.extras.isEmpty());  // the whole reading keeps them
+        QVERIFY(!read.docs.at(1).supplier);
+        QCOMPARE(issues.size(), 1);
+        QCOMPARE(issues.first().path, QStringLiteral("$.docs[1].supplier"));
     }
 
     // "data" null is a failure of both lists, told; a location without id leaves "location=" empty.

@@ -3,6 +3,7 @@
 // listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
 // 80 mm voucher read back with poppler.
 #include "app/data/models/settings_model.h"
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
@@ -16,6 +17,9 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/route_table.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
@@ -24,22 +28,27 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/responsive_widget.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/replies.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -65,6 +74,28 @@ QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bo
             {"discount", discount},
             {"dueAmount", total / 4},
             {"finalTotal", total}};
+}
+
+// The whole purchase as the service gives it by id: its two lines and the supplier's details.
+QJsonObject wholeDoc() {
+    QJsonObject doc = purchaseDoc("p-1", 120);
+    doc.insert("supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}, {"phone", "9876543210"}});
+    doc.insert("itemLines",
+               QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "pr-1"}, {"name", "Tea"}}}, {"qty", 2}},
+                          QJsonObject{{"product", QJsonObject{{"_id", "pr-2"}, {"name", "Rice"}}}, {"qty", 1}}});
+    return doc;
+}
+
+// The screens the row actions open, each a plain page: the navigator keeps what it was given.
+RouteTable recordingRoutes() {
+    QList<RouteEntry> entries;
+    for (const char* name : {"/add-purchase", "/add-purchase-return", "/print-labels", "/purchase-detail"}) {
+        RouteEntry e;
+        e.name = QString::fromLatin1(name);
+        e.page = [name] { return new QLabel(QString::fromLatin1(name)); };
+        entries << e;
+    }
+    return RouteTable(entries);
 }
 
 Items itemsOf(const test::RecordedRequest& r) {
@@ -488,6 +519,150 @@ private Q_SLOTS:
         due.isPurchaseReturn = true;
         QVERIFY(!purchases_kit::purchaseSheetLabels(due).contains("Purchase Return"));
         QCOMPARE(purchases_kit::purchaseSheetLabels(paid).size(), 6);
+    }
+
+    // ---- the whole purchase behind a row -------------------------------------------------------------
+
+    // The list keeps of each purchase what it shows; the actions that edit, return, label or print
+    // one ask the server for the whole purchase by its id first, and open with that (its lines
+    // included). "View" takes the id alone. A refusal, or an answer without the purchase, opens
+    // nothing and is told; a second tap while the first waits asks nothing more.
+    void wholePurchaseForActions_data() {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<QString>("route");  // empty: nothing opens
+        QTest::addColumn<int>("requests");   // to "/purchase/single"
+        QTest::addColumn<QStringList>("toasts");
+        const QJsonObject found{{"success", true}, {"data", wholeDoc()}};
+        QTest::newRow("Edit") << "Edit" << found << "/add-purchase" << 1 << QStringList{};
+        QTest::newRow("Purchase Return") << "Purchase Return" << found << "/add-purchase-return" << 1 << QStringList{};
+        QTest::newRow("Print Label") << "Print Label" << found << "/print-labels" << 1 << QStringList{};
+        QTest::newRow("View takes the id") << "View" << found << "/purchase-detail" << 0 << QStringList{};
+        QTest::newRow("refused") << "Edit" << QJsonObject{{"success", false}, {"response", "Purchase is locked"}}
+                                 << QString() << 1 << QStringList{"Purchase is locked"};
+        QTest::newRow("not found") << "Edit" << QJsonObject{{"success", true}, {"data", QJsonObject{}}} << QString()
+                                   << 1 << QStringList{"Purchase not found"};
+    }
+    void wholePurchaseForActions() {
+        QFETCH(QString, label);
+        QFETCH(QJsonObject, answer);
+        QFETCH(QString, route);
+        QFETCH(int, requests);
+        answerPages({purchaseDoc("p-1", 120)});
+        server->on("/purchase/single", ScriptedAnswer::heldBack(ScriptedAnswer::json(answer)));
+        RouteTable table = recordingRoutes();
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), {1366, 768}, &table));
+        PurchasesController* c = list<PurchasesController>();
+        c->viewOpened();
+        QVERIFY(settled(c, 1));
+        // The page's record: what the list shows, without the lines.
+        QCOMPARE(c->purchases.size(), 1);
+        QVERIFY(!c->purchases.at(0).itemLines);
+        test::ToastRecorder toasts;
+        const PurchaseModel shown = c->purchases.at(0);
+        purchases_kit::runPurchaseAction(c, shown, label);
+        purchases_kit::runPurchaseAction(c, shown, label);  // tapped again before the answer
+        if (requests > 0) {
+            QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+            QCOMPARE(host.nav()->currentName(), QString());  // nothing opens before the answer
+            QCOMPARE(server->releaseHeld(), 1);
+        }
+        if (route.isEmpty()) {
+            QVERIFY(test::waitUntil([&] { return !c->fetchingWhole; }));
+            QVERIFY(test::queuedEventsHandled());
+            QCOMPARE(host.nav()->currentName(), QString());
+        } else {
+            QVERIFY(test::waitUntil([&] { return host.nav()->currentName() == route; }));
+        }
+        QCOMPARE(server->requestsTo("/purchase/single").size(), requests);
+        if (requests > 0)
+            QCOMPARE(server->requestsTo("/purchase/single").first().query.queryItemValue("id"), QString("p-1"));
+        QTEST(toasts.messages(), "toasts");
+        if (route.isEmpty()) return;
+        QCOMPARE(host.nav()->depth(), 2);  // the second tap opened nothing more
+        // What the screen is given: the whole purchase (its lines), or the id for the detail.
+        const QVariant given = host.nav()->currentArguments();
+        if (route == QLatin1String("/purchase-detail")) {
+            QCOMPARE(given.toList().value(0).toString(), QString("p-1"));
+            return;
+        }
+        const QVariant json = route == QLatin1String("/print-labels") ? given : given.toList().value(2);
+        const PurchaseModel opened = PurchaseModel::fromJson(json.toJsonObject());
+        QCOMPARE(opened.id, std::optional<QString>(QStringLiteral("p-1")));
+        QVERIFY(opened.itemLines);
+        QCOMPARE(opened.itemLines->size(), 2);
+        QCOMPARE(opened.supplier->phone, std::optional<QString>(QStringLiteral("9876543210")));
+    }
+
+    // The Excel export of the list's lighter records, read back by an independent reader: every
+    // column the grid shows (the supplier's name, the amounts, freight and round off) and the totals.
+    void excelExport() {
+        test::TempEnv env;
+        test::ExcelJsPeer peer;
+        if (!peer.available()) QFAIL(qPrintable(peer.error));
+        BusinessModel business;
+        business.name = QStringLiteral("Kochi Stores");
+        session->business.set(business);
+        QJsonObject first = purchaseDoc("a", 100, 4);
+        first.insert("freightCharges", 14);
+        first.insert("roundOffAmount", 0.25);
+        answerPages({first, purchaseDoc("b", 50)});
+        PurchasesController* c = list<PurchasesController>();
+        QVERIFY(settled(c, 1));
+        QStringList opened;
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
+        test::await(c->exportToCsv());
+        QCOMPARE(opened.size(), 1);
+        QCOMPARE(QFileInfo(opened.first()).fileName(), QString("Kochi Stores-Reports-Purchases.xlsx"));
+        const QJsonArray sheet = peer.firstSheetRows(opened.first());
+        auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
+        QStringList titles;
+        for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
+        QCOMPARE(titles, (QStringList{"S/n", "Date", "Voucher No", "Supplier", "Taxable Value", "Tax Amount",
+                                      "Discount Amount", "Due Amount", "Total Amount", "Round Off Amount", "Freight"}));
+        const int date = columnIndex(c->stateManager.tableColumns, QStringLiteral("date"));
+        QCOMPARE(value(1, 1).toString(), c->pageRows().at(0).cells.at(date).toString());
+        QCOMPARE(value(1, 2).toString(), QString("PV-a"));
+        QCOMPARE(value(1, 3).toString(), QString("Malabar Traders"));
+        QCOMPARE(value(1, 4).toDouble(), 80.0);
+        QCOMPARE(value(1, 8).toDouble(), 100.0);
+        QCOMPARE(value(1, 9).toDouble(), 0.25);
+        QCOMPARE(value(1, 10).toDouble(), 14.0);
+        QCOMPARE(value(2, 2).toString(), QString("PV-b"));
+        qsizetype totalRow = 0;
+        for (qsizetype r = 0; r < sheet.size(); ++r)
+            if (value(int(r), 0).toString() == QLatin1String("Total:")) totalRow = r;
+        QVERIFY(totalRow > 2);
+        QCOMPARE(value(int(totalRow), 4).toDouble(), 120.0);
+        QCOMPARE(value(int(totalRow), 6).toDouble(), 4.0);
+        QCOMPARE(value(int(totalRow), 7).toDouble(), 37.5);
+        QCOMPARE(value(int(totalRow), 8).toDouble(), 150.0);
+    }
+
+    // Left while the whole purchase is asked for: its answer opens nothing over the page now shown.
+    void wholePurchaseAfterLeaving() {
+        answerPages({purchaseDoc("p-1", 120)});
+        server->on("/purchase/single", ScriptedAnswer::heldBack(
+                                           ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", wholeDoc()}})));
+        RouteTable table = recordingRoutes();
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Purchases"), {1366, 768}, &table));
+        PurchasesController* c = list<PurchasesController>();
+        c->viewOpened();
+        QVERIFY(settled(c, 1));
+        purchases_kit::runPurchaseAction(c, c->purchases.at(0), QStringLiteral("Edit"));
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+        fire(host.nav()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("other")}));
+        QCOMPARE(host.nav()->currentName(), QStringLiteral("/purchase-detail"));
+        QCOMPARE(server->releaseHeld(), 1);
+        QVERIFY(test::waitUntil([&] { return !c->fetchingWhole; }));
+        QVERIFY(test::queuedEventsHandled());
+        QCOMPARE(host.nav()->names(), (QStringList{QString(), QStringLiteral("/purchase-detail")}));
     }
 
     // ---- deletes ------------------------------------------------------------------------------------
