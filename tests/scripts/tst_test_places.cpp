@@ -44,6 +44,10 @@ const TreeFiles routeFiles = {
      "routes.add(QStringLiteral(\"/all-sales\"), [] { return new AllSalesView; });\n"},
     {QStringLiteral("app/modules/stock/stock_journal/stock_journal_routes.cpp"),
      "routes.add(QStringLiteral(\"/stock-journal\"), [] { return new StockJournalView; });\n"},
+    {QStringLiteral("app/modules/administration/settings/settings_routes.cpp"),
+     "routes.add(QStringLiteral(\"/settings\"), [] { return new SettingsView; });\n"},
+    {QStringLiteral("app/modules/purchases/kit/controllers/purchase_line_form.h"), "class PurchaseLineForm;\n"},
+    {QStringLiteral("app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"), "class AddJobSheetView;\n"},
     {QStringLiteral("app/modules/shell/dashboard/dashboard_routes.cpp"),
      "routes.add(QStringLiteral(\"/dashboard\"), [] { return new DashboardView; });\n"},
 };
@@ -120,6 +124,32 @@ private Q_SLOTS:
                           "tapSideMenu(QStringLiteral(\"/all-sales\")); "
                           "tapSideMenu(QStringLiteral(\"/stock-journal\")); }\n"}}
             << 1 << QStringLiteral("a whole-program test: belongs in tests/app/modules/shell/kit/");
+        // Named after a family whose controller its area's kit keeps, the file sits with that family.
+        QTest::newRow("named after a family its kit's controller serves")
+            << TreeFiles{{QStringLiteral("tests/app/modules/repairs/jobcard_wizard/tst_add_job_sheet.cpp"),
+                          "#include \"app/modules/repairs/kit/controllers/add_job_sheet_controller.h\"\n"
+                          "#include \"app/modules/repairs/jobcard_wizard/controllers/jobcard_wizard_controller.h\"\n"
+                          "#include \"app/modules/repairs/repair_form_settings/controllers/a_controller.h\"\n"
+                          "#include \"app/modules/repairs/repair_form_settings/controllers/b_controller.h\"\n"}}
+            << 1
+            << QStringLiteral(
+                   "drives repairs/add_job_sheet, which it is named after: "
+                   "belongs in tests/app/modules/repairs/add_job_sheet/");
+        // A part of the kit tried on every form that stands on it sits in the kit.
+        QTest::newRow("named after a kit's part")
+            << TreeFiles{{QStringLiteral("tests/app/modules/purchases/kit/tst_purchase_line_form.cpp"),
+                          "#include \"app/modules/purchases/add_purchase/controllers/add_purchase_controller.h\"\n"
+                          "#include \"app/modules/purchases/add_purchase_return/controllers/return_controller.h\"\n"}}
+            << 0 << QString();
+        // The settings page opened only as the door to the import: the import is what it drives.
+        QTest::newRow("another area's page as its door")
+            << TreeFiles{{QStringLiteral("tests/app/modules/shell/kit/tst_import_screen.cpp"),
+                          "#include \"app/modules/sales/import_sales_from_excel/controllers/import_controller.h\"\n"
+                          "void open() { nav->navigateTo(QStringLiteral(\"/settings\")); }\n"}}
+            << 1
+            << QStringLiteral(
+                   "drives sales/import_sales_from_excel most: "
+                   "belongs in tests/app/modules/sales/import_sales_from_excel/");
         QTest::newRow("includes no module")
             << TreeFiles{{QStringLiteral("tests/app/modules/sales/tst_buttons.cpp"),
                           "#include \"app/widgets/buttons.h\"\n"}}
