@@ -10,6 +10,7 @@
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
@@ -192,6 +193,9 @@ private Q_SLOTS:
         QFETCH(QString, letters);
         QCOMPARE(ImportSalesFromExcelController::columnName(index), letters);
         QCOMPARE(ImportSalesFromExcelController::columnIndex(letters), index);
+        // Named as the device-model import and every other workbook reader name them.
+        QCOMPARE(ImportSalesFromExcelController::columnName(index), spreadsheetColumnName(index));
+        QCOMPARE(ImportSalesFromExcelController::columnIndex(letters), spreadsheetColumnIndex(letters));
     }
 
     // Header cells in A, B, D of sheet 1, none on an empty sheet, A and E on sheet 3: A, B, D, E.

@@ -11,11 +11,11 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/ink_style.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/modules/studios/kit/studio_panel_probe.h"
 #include "tests/app/templates/v2_fixtures.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/design_studio_open.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 

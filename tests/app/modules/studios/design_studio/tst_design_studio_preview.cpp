@@ -17,12 +17,12 @@
 #include "app/templates/invoice_pos_helper.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/placeholders.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/app/templates/pos_receipt_fixtures.h"
 #include "tests/app/templates/v2_fixtures.h"
 #include "tests/support/coro.h"
+#include "tests/support/design_studio_open.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractItemView>

@@ -25,7 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace tst_quotation_screen {
+namespace tst_quotations_screen {
 
 using namespace kemora;
 using namespace kemora::test;
@@ -157,5 +157,5 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestQuotationScreen)
-}  // namespace tst_quotation_screen
-#include "tst_quotation_screen.moc"
+}  // namespace tst_quotations_screen
+#include "tst_quotations_screen.moc"

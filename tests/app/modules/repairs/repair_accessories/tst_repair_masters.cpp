@@ -13,7 +13,6 @@
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/repair_status/views/repair_status_view.h"
-#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"
@@ -159,9 +158,6 @@ private Q_SLOTS:
         QFETCH(QString, letters);
         QCOMPARE(spreadsheetColumnName(index), letters);
         QCOMPARE(spreadsheetColumnIndex(letters), index);
-        // The sale import names its columns through the same helper.
-        QCOMPARE(ImportSalesFromExcelController::columnName(index), letters);
-        QCOMPARE(ImportSalesFromExcelController::columnIndex(letters), index);
     }
 
     // ---- the grid frame ----------------------------------------------------------------------

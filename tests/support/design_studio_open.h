@@ -1,4 +1,4 @@
-// The designer's controller as its route makes it, for the design studio tests.
+// The designer's controller as its route makes it, for the tests that open the designer (its own, the gallery's).
 #pragma once
 
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
