@@ -1,25 +1,22 @@
-// The stock vouchers in the program's own window, signed in against the stand-in service: "Stock
+// The stock journal in the program's own window, signed in against the stand-in service: "Stock
 // Journal" in the side menu lists the demo's journal, "New Voucher" makes one that consumes tea and
 // generates jam through the pickers, the stock moves, the list shows it after Refresh, and its
-// delivery challan is previewed and printed copy after copy to two recording printers. The physical
-// stock form keeps only a leading number in its count. Pictures at 1366 x 768 and 700 x 900.
+// delivery challan is previewed and printed copy after copy to two recording printers. Pictures at
+// 1366 x 768 and 700 x 900.
 #include "tests/support/auth_fixture.h"
 #include "tests/support/print_fixtures.h"
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/product_services.h"
-#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/drop_downs.h"
-#include "app/widgets/search_picker/picker_core.h"
-#include "tests/app/platform/pdf/pdf_probe.h"
+#include "tests/app/modules/stock/kit/stock_window_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
@@ -37,36 +34,14 @@
 #include <QPushButton>
 #include <QTableView>
 
-namespace tst_stock_vouchers_screen {
+namespace tst_stock_journal_screen {
 
 using namespace kemora;
 using namespace kemora::test;
+using namespace kemora::test::stock_window;
 namespace pdfprobe = kemora::test::pdfprobe;
 
 namespace {
-
-// The grid follows its controller's records through the same model: the first record given a new
-// voucher number is redrawn in its row; the record is then put back as it was.
-template <class T>
-void followsTheRecords(DataGrid* grid, RxList<T>& records) {
-    GridModel* model = grid->model();
-    const T kept = records.at(0);
-    T changed = kept;
-    changed.voucherNo = QStringLiteral("RENUMBERED-1");
-    records.replace(0, changed);
-    const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
-    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(),
-             QStringLiteral("RENUMBERED-1"));
-    records.replace(0, kept);
-    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(),
-             kept.voucherNo.value_or(QString()));
-    QCOMPARE(grid->model(), model);
-}
-
-void press(QWidget* w) {
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
 
 // Chooses the entry of a drop-down by its shown text, as a click in its list does.
 void chooseIn(QWidget* window, const QString& name, const QString& text) {
@@ -76,17 +51,6 @@ void chooseIn(QWidget* window, const QString& name, const QString& text) {
     QVERIFY2(index >= 0, qPrintable(name + ": " + text));
     list->comboBox()->setCurrentIndex(index);
     Q_EMIT list->comboBox()->activated(index);
-}
-
-void pickProduct(QWidget* window, const QString& name, const QString& text) {
-    PickerCore* picker = nullptr;
-    // A rebuilt table's old row goes at the next turn of the event loop.
-    QTRY_COMPARE(window->findChildren<PickerCore*>(name).size(), 1);
-    QTRY_VERIFY((picker = test::shown<PickerCore>(window, name)) != nullptr);
-    picker->lineEdit()->setFocus();
-    QTest::keyClicks(picker->lineEdit(), text);
-    QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-    picker->choose(0);
 }
 
 double batchStock(const QString& product, const QString& batch) {
@@ -101,22 +65,10 @@ double batchStock(const QString& product, const QString& batch) {
 
 }  // namespace
 
-class TestStockVouchersScreen : public QObject {
+class TestStockJournalScreen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
-
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("stock_") + name); }
-
-    static void signIn(MyApp& app, AuthFixture& f, QSize size) {
-        QWidget* window = app.window();
-        window->resize(size);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        window->resize(size);
-        QTRY_COMPARE(window->size(), size);
-        signInThroughWindow(window, app.navigator(), f.state);
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -253,49 +205,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, "StockJournalsSmallView"));
         save(window, "journals_notice");
     }
-
-    // The physical stock form on a narrow window is the desktop notice; from 768 up its count keeps a
-    // leading number only ("1.2.3" pasted reads 1.2).
-    void thePhysicalStockForm() {
-        StandinAuthFixture f(m_standin.base());
-        MyApp app;
-        QWidget* window = app.window();
-        signIn(app, f, {1366, 768});
-        if (QTest::currentTestFailed()) return;
-        QVERIFY(test::tapSideMenu(QStringLiteral("/stock-adjustments")));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-adjustments"));
-        QTRY_VERIFY(test::shown<DataGrid>(window, QString()) &&
-                    test::shown<DataGrid>(window, QString())->shown()->rowCount() == 1);
-        followsTheRecords(test::shown<DataGrid>(window, QString()),
-                          Registry::instance().find<StockAdjustmentsController>()->vouchers);
-        if (QTest::currentTestFailed()) return;
-        save(window, "physical_vouchers");
-        QCOMPARE(test::shown<IconButtonV2>(window, "newButton")->options().icon, IconKind::addCircle);
-        press(test::shown<QWidget>(window, "newButton"));
-        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-stock-adjustment"));
-        auto* form = Registry::instance().findIfRegistered<AddStockAdjustmentController>();
-        QVERIFY(form);
-        pickProduct(window, "entry_productName", "Sports");
-        QTRY_COMPARE(form->entryLine.value("bookQuantityController"), QString("50.0"));
-        QLineEdit* physical = test::shown<QLineEdit>(window, "entry_physicalQuantityController");
-        QVERIFY(physical);
-        physical->setFocus();
-        physical->selectAll();
-        physical->insert("1.2.3");
-        QCOMPARE(physical->text(), QString("1.2"));
-        QCOMPARE(form->entryLine.value("diffQuantityController"), QString("-48.8"));
-        QTest::keyClicks(physical, "x");
-        QCOMPARE(physical->text(), QString("1.2"));
-        QTest::keyClick(physical, Qt::Key_Return);
-        QTRY_COMPARE(form->adjustmentLines.size(), 1);
-        save(window, "physical_form");
-        window->resize(700, 900);
-        QTRY_VERIFY(test::shown<QWidget>(window, "adjustmentNotice"));
-        save(window, "physical_form_notice");
-    }
 };
 
-KEMORA_TEST_MAIN(TestStockVouchersScreen)
-}  // namespace tst_stock_vouchers_screen
+KEMORA_TEST_MAIN(TestStockJournalScreen)
+}  // namespace tst_stock_journal_screen
 
-#include "tst_stock_vouchers_screen.moc"
+#include "tst_stock_journal_screen.moc"

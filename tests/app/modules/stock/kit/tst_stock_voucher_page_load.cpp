@@ -1,10 +1,8 @@
 // The stock voucher lists' shared load of one server page: the records, the page size and counts
 // applied together, an answer that comes after a later load began set aside, a failed load keeping
-// what is shown; and the two voucher lists' columns built from the shared shapes.
+// what is shown.
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
-#include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
-#include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
@@ -14,7 +12,7 @@
 #include <QTest>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
-namespace tst_stock_voucher_list {
+namespace tst_stock_voucher_page_load {
 
 using namespace kemora;
 
@@ -67,7 +65,7 @@ QStringList numbers(const List& l) {
 
 }  // namespace
 
-class TestStockVoucherList : public QObject {
+class TestStockVoucherPageLoad : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aPageFillsTheListAndItsCounts_data() {
@@ -127,40 +125,9 @@ private Q_SLOTS:
         QCOMPARE(l.limit(), 30);
         QVERIFY(!l.isLoading());
     }
-
-    // The two voucher lists: the same columns but the journal's S/G, and each its own amount.
-    void theVoucherListsColumns_data() {
-        QTest::addColumn<bool>("journal");
-        QTest::addColumn<QStringList>("keys");
-        QTest::addColumn<int>("amountKind");
-        QTest::newRow("physical stock vouchers")
-            << false << QStringList{"id", "sn", "date", "voucherNo", "narration", "amount", "action"}
-            << int(GridColumnKind::number);
-        QTest::newRow("stock journals") << true << QStringList{"id",  "sn",        "date",   "voucherNo",
-                                                               "sgl", "narration", "amount", "action"}
-                                        << int(GridColumnKind::text);
-    }
-    void theVoucherListsColumns() {
-        QFETCH(bool, journal);
-        QFETCH(QStringList, keys);
-        const QList<GridColumn> columns = journal ? stockJournalColumns() : stockAdjustmentColumns();
-        QFETCH(int, amountKind);
-        QStringList shown;
-        for (const GridColumn& c : columns) shown << c.key;
-        QCOMPARE(shown, keys);
-        QVERIFY(columns.at(0).hidden);
-        QCOMPARE(columns.at(1).title, QStringLiteral("S/n"));
-        QCOMPARE(columns.at(1).width.value, 5.0);
-        const GridColumn& amount = columns.at(keys.indexOf("amount"));
-        QCOMPARE(int(amount.kind), amountKind);
-        const GridColumn& action = columns.last();
-        QCOMPARE(action.title, QStringLiteral("•••"));
-        QVERIFY(!action.enableSorting && !action.columnMenu && !action.filterItem);
-        QCOMPARE(action.width.value, 15.0);
-    }
 };
 
-KEMORA_TEST_MAIN(TestStockVoucherList)
-}  // namespace tst_stock_voucher_list
+KEMORA_TEST_MAIN(TestStockVoucherPageLoad)
+}  // namespace tst_stock_voucher_page_load
 
-#include "tst_stock_voucher_list.moc"
+#include "tst_stock_voucher_page_load.moc"

@@ -1,15 +1,9 @@
-// The physical stock voucher form and list against a real HTTP server, without the program's window:
-// the batch at the counted location, the count of a line added twice, the body sent and its total,
-// the edit that keeps every stored line, the list's pages and the delete after which it reloads.
-#include "app/modules/documents/kit/controllers/document_actions.h"
+// The physical stock voucher form against a real HTTP server, without the program's window: the
+// batch at the counted location, the count of a line added twice, the body sent and its total, and
+// the edit that keeps every stored line.
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
-#include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
-#include "app/platform/http_overrides.h"
-#include "app/platform/installation_settings.h"
-#include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "app/session/ui/userstate_controller.h"
-#include "tests/app/modules/stock/kit/stock_form_test.h"
+#include "tests/app/modules/stock/kit/physical_stock_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_main.h"
@@ -18,11 +12,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QTest>
-#include <QTimeZone>
 
-namespace tst_physical_stock {
+namespace tst_physical_stock_form {
 
 using namespace kemora;
 using test::ScriptedAnswer;
@@ -30,17 +22,11 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject batchJson(const QString& id, const QString& location, double inStock, double cost, double tax = 0) {
-    return {{"_id", id},
-            {"location", location},
-            {"inStock", inStock},
-            {"purchasePriceExc", cost},
-            {"purchasePriceTax", tax},
-            {"subSku", id.toUpper()}};
+    return test::physicalStockBatch(id, location, inStock, cost, tax);
 }
 
 ProductModel stockProduct(const QString& id, const QJsonArray& batches) {
-    return ProductModel::fromJson(QJsonObject{
-        {"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"variationLines", batches}});
+    return test::physicalStockProduct(id, batches);
 }
 
 QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<ProductVariationModel> offered) {
@@ -49,18 +35,12 @@ QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<
 
 }  // namespace
 
-class TestPhysicalStock : public test::StockFormTest<AddStockAdjustmentController> {
+class TestPhysicalStockForm : public test::PhysicalStockTest<AddStockAdjustmentController> {
     Q_OBJECT
 
 private Q_SLOTS:
     void init() {
-        startAsAdmin();
-        server->on("/inventory/physical-stock-voucher/get/all",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
-        LocationModel kochi = LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}});
-        LocationModel calicut = LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}});
-        session->allLocations.assign({kochi, calicut});
-        session->selectedLocation.set(kochi);
+        startAtKochi();
         wire = [this](AddStockAdjustmentController* c) {
             c->chooseBatch = [this](ProductModel p, QList<ProductVariationModel> list) {
                 recordOffered(list);
@@ -247,103 +227,9 @@ private Q_SLOTS:
         QCOMPARE(patched.value("finalTotal").toDouble(), -10.0 + 3.0);
         QTRY_VERIFY(toasts.messages().contains("Physical Stock Voucher Updated Successfully"));
     }
-
-    // The list asks for page 0 of 25 at the location it opened with; Refresh goes back there from any
-    // page; rows count from 1 on every page and show "N/A" without narration.
-    void theListsPages() {
-        server->on("/inventory/physical-stock-voucher/get/all", [](const test::RecordedRequest& r) {
-            const int page = r.query.queryItemValue("pageNo").toInt();
-            QJsonArray docs{QJsonObject{{"_id", QString("v%1a").arg(page)},
-                                        {"voucherNo", "PSV-1"},
-                                        {"date", "2024-03-05T09:05:00Z"},
-                                        {"finalTotal", -34}},
-                            QJsonObject{{"_id", QString("v%1b").arg(page)},
-                                        {"voucherNo", "PSV-2"},
-                                        {"narration", "Shelf"},
-                                        {"finalTotal", 6}}};
-            return ScriptedAnswer::json(
-                QJsonObject{{"success", true},
-                            {"data", QJsonObject{{"docs", docs},
-                                                 {"pageNo", page},
-                                                 {"limit", r.query.queryItemValue("limit").toInt()},
-                                                 {"totalDocs", 60},
-                                                 {"totalPages", 3},
-                                                 {"from", 1},
-                                                 {"to", 2}}}});
-        });
-        Registry::instance().lazyPut<StockAdjustmentsController>();
-        auto* c = Registry::instance().find<StockAdjustmentsController>();
-        QVERIFY(c->isLoading());
-        QTRY_VERIFY(!c->isLoading());
-        const QString path = "/inventory/physical-stock-voucher/get/all";
-        auto last = [&] { return server->requestsTo(path).last().query.toString(QUrl::FullyDecoded); };
-        QCOMPARE(last(), QString("pageNo=0&limit=25&location=l-kochi"));
-        session->selectedLocation.set(session->allLocations.at(1));
-        test::await(c->getData(2, 50));
-        QCOMPARE(last(), QString("pageNo=2&limit=50&location=l-kochi"));
-        QCOMPARE(c->pageNo(), 2);
-        QCOMPARE(c->limit(), 50);
-        auto cell = [&](int row, const char* key) {
-            return stockAdjustmentRow(c->grid.tableColumns, c->vouchers.at(row), row + 1)
-                .cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
-        };
-        QCOMPARE(cell(0, "sn").toInt(), 1);
-        QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
-        QCOMPARE(cell(1, "narration").toString(), QString("Shelf"));
-        QCOMPARE(cell(0, "amount").toDouble(), -34.0);
-        QCOMPARE(cell(0, "date").toString(),
-                 QDateTime(QDate(2024, 3, 5), QTime(9, 5), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
-        test::await(c->getData(0, 25));
-        QCOMPARE(last(), QString("pageNo=0&limit=25&location=l-kochi"));
-    }
-
-    // The question names the voucher; "Yes" deletes and then asks for the page again, so the row
-    // goes; a refused delete reloads nothing; "No" sends nothing.
-    void deleteThenReload_data() {
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("deleted") << true;
-        QTest::newRow("refused") << false;
-    }
-    void deleteThenReload() {
-        QFETCH(bool, accepted);
-        bool gone = false;
-        server->on("/inventory/physical-stock-voucher/get/all", [&](const test::RecordedRequest&) {
-            QJsonArray docs;
-            if (!gone) docs << QJsonObject{{"_id", "psv-9"}, {"voucherNo", "PSV-0009"}};
-            return ScriptedAnswer::json(
-                QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
-        });
-        server->on(
-            "/inventory/physical-stock-voucher/delete/psv-9",
-            [&](const test::RecordedRequest&) {
-                gone = accepted;
-                return accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}})
-                                : ScriptedAnswer::json(QJsonObject{{"response", "Locked"}}, 400);
-            },
-            "DELETE");
-        Registry::instance().lazyPut<StockAdjustmentsController>();
-        auto* c = Registry::instance().find<StockAdjustmentsController>();
-        QTRY_COMPARE(c->vouchers.size(), 1);
-        QStringList asked;
-        std::optional<QCoro::Task<bool>> yes;
-        documents_kit::document_actions::confirm = [&](QString message,
-                                                       documents_kit::document_actions::YesAction onYes, bool) {
-            asked << message;
-            yes.emplace(onYes());
-        };
-        test::ToastRecorder toasts;
-        c->deleteHandler("psv-9");
-        QCOMPARE(asked, QStringList{"Are You Sure Want To Delete? #PSV-0009"});
-        QVERIFY(yes);
-        QCOMPARE(test::await(std::move(*yes)), accepted);
-        // The reload is part of the delete: when the answer is back, the list is the server's again.
-        QCOMPARE(c->vouchers.size(), accepted ? 0 : 1);
-        QCOMPARE(server->requestsTo("/inventory/physical-stock-voucher/get/all").size(), accepted ? 2 : 1);
-        QCOMPARE(toasts.messages().contains("Voucher Has Been Deleted"), accepted);
-    }
 };
 
-KEMORA_TEST_MAIN(TestPhysicalStock)
-}  // namespace tst_physical_stock
+KEMORA_TEST_MAIN(TestPhysicalStockForm)
+}  // namespace tst_physical_stock_form
 
-#include "tst_physical_stock.moc"
+#include "tst_physical_stock_form.moc"
