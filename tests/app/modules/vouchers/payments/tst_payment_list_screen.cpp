@@ -1,18 +1,15 @@
-// The voucher lists in the program's own window, signed in against the stand-in service: payments
-// saved on the service show in the payment list beside the demo's own "VO-0001" (grid and cards, by
-// width), a row's delete asks and the voucher leaves the list; "Add Payment" opens the form and going
-// back reloads the list; the other saved one opened from its row, its receipt printed on a recorded
-// system printer and deleted from its details, which close and leave the demo's own alone in the
-// list; the journal list leads to its form; under the cards the receipts keep the older pager, the
-// payments the newer. PNGs at 1366 x 768 and 400 x 800.
+// The payment list in the program's own window, signed in against the stand-in service: payments
+// saved on the service show beside the demo's own "VO-0001" (grid and cards, by width), a row's
+// delete asks and the voucher leaves the list; "Add Payment" opens the form and going back reloads
+// the list; the other saved one opened from its row, its receipt printed on a recorded system
+// printer and deleted from its details, which close and leave the demo's own alone in the list;
+// under the cards the newer pager. PNGs at 1366 x 768 and 400 x 800.
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
-#include "app/modules/vouchers/kit/controllers/receipts_controller.h"
 #include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/platform/printing/ui/system_print_service.h"
@@ -22,6 +19,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "tests/app/modules/vouchers/kit/voucher_list_screen_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_cell.h"
 #include "tests/support/grid_texts.h"
@@ -38,16 +36,13 @@
 #include <QLayout>
 #include <QTableView>
 
-namespace tst_voucher_list_screens {
+namespace tst_payment_list_screen {
 
 using namespace kemora;
 using namespace kemora::test;
+using namespace kemora::test::voucher_lists;
 
 namespace {
-
-QStringList shownNumbers(DataGrid* grid) {
-    return test::gridCells(grid, QStringLiteral("voucherNo"));
-}
 
 using test::account_screens::cellOf;
 
@@ -80,33 +75,10 @@ public:
 
 }  // namespace
 
-class TestVoucherListScreens : public QObject {
+class TestPaymentListScreen : public QObject {
     Q_OBJECT
 
     test::StandinProcess m_standin;
-
-    static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("vouchers_") + name); }
-    // The small size: 400 x 800, or as narrow as the window goes. The pages under the one shown are
-    // laid out too (the shell holds its width while a page stands over it): the window goes no
-    // narrower than they allow.
-    static void resizeSmall(QWidget* window) {
-        const auto least = [window] {
-            int width = 400;
-            for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (child->layout()) width = qMax(width, child->layout()->totalMinimumSize().width());
-            return width;
-        };
-        QTRY_VERIFY2(
-            [&] {
-                window->resize(400, 800);
-                return window->height() == 800 && window->width() == least();
-            }(),
-            qPrintable(QStringLiteral("%1x%2, least %3").arg(window->width()).arg(window->height()).arg(least())));
-    }
-    static DataGrid* grid(QWidget* window) {
-        QWidget* list = test::shown<QWidget>(window, QStringLiteral("voucherGrid"));
-        return list ? shownGrid(list) : nullptr;
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
@@ -239,33 +211,10 @@ private Q_SLOTS:
         QTRY_VERIFY(prog.nav->currentName() != QLatin1String("/voucher-details"));
         QTRY_VERIFY_WITH_TIMEOUT(
             (g = grid(window)) && shownNumbers(g) == QStringList{demoOwn} && !c->isWaiting() && !c->isLoading(), 10000);
-
-        // The journal list: its add button opens the journal form.
-        shell->navigateTo(QStringLiteral("/journal"));
-        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() &&
-                    test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
-        savePng(window, QStringLiteral("journal"));
-        resizeSmall(window);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));
-        savePng(window, QStringLiteral("journal"));
-        resizeUntilHeld(window, QSize(1366, 768));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
-        QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addButton")), Qt::LeftButton);
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-journal"));
-        prog.nav->back();
-
-        // The receipt list's cards keep the older pager.
-        QTRY_VERIFY(prog.nav->currentName() != QLatin1String("/add-journal"));
-        shell->navigateTo(QStringLiteral("/receipts"));
-        QTRY_VERIFY(Registry::instance().findIfRegistered<ReceiptsController>());
-        resizeSmall(window);
-        PaginationWidgetV2* receiptsPager = nullptr;
-        QTRY_VERIFY((receiptsPager = test::shown<PaginationWidgetV2>(window, QStringLiteral("voucherPager"))) &&
-                    test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));
-        QVERIFY(receiptsPager->isOlderLook());
     }
 };
 
-KEMORA_TEST_MAIN(TestVoucherListScreens)
-}  // namespace tst_voucher_list_screens
-#include "tst_voucher_list_screens.moc"
+KEMORA_TEST_MAIN(TestPaymentListScreen)
+}  // namespace tst_payment_list_screen
+
+#include "tst_payment_list_screen.moc"
