@@ -1,26 +1,12 @@
-// The session's project lists against a real HTTP server: the four loads at the start of the
-// projects area and their removal with the session, the projects page query (paging, search, status
-// and priority), its rows, the deletion, and the client paging of the stage and stage-group lists.
-#include "app/data/api/base_api.h"
-#include "app/helpers/route_arguments_helper.h"
-#include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
-#include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
+// The session's project lists against a real HTTP server: the projects page query (paging, search,
+// status and priority), its rows, the deletion, and the client paging of the stage and stage-group
+// lists.
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
-#include "app/modules/projects/project_landing/bindings/project_landing_binding.h"
-#include "app/modules/projects/project_stage_groups/views/project_stage_groups_view.h"
-#include "app/platform/installation_settings.h"
-#include "app/platform/registry.h"
-#include "app/platform/ui/screen_routes.h"
-#include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/data_grid/grid_model.h"
-#include "tests/support/coro.h"
-#include "tests/support/grid_texts.h"
+#include "tests/app/modules/projects/kit/project_list_fixture.h"
 #include "tests/support/test_main.h"
-#include "tests/support/test_server.h"
-#include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -30,133 +16,18 @@
 #include <QTest>
 #include <QUrl>
 
-namespace kemora::project_stages {
-void registerRoutes(ScreenRoutes& routes);
-}
-
-namespace tst_project_lists {
+namespace tst_project_list_queries {
 
 using namespace kemora;
 using test::ScriptedAnswer;
+using namespace kemora::test::project_lists;
 
-namespace {
-
-ScriptedAnswer listOf(const QJsonArray& list) {
-    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}});
-}
-
-QJsonArray stages(int count) {
-    QJsonArray out;
-    for (int i = 0; i < count; ++i)
-        out.append(QJsonObject{{"_id", QStringLiteral("s%1").arg(i)},
-                               {"name", QStringLiteral("Stage %1").arg(i, 5, 10, QChar('0'))}});
-    return out;
-}
-
-// A project page that echoes the page and size asked, over `total` projects.
-ScriptedAnswer echoPage(const test::RecordedRequest& r, int total) {
-    const int limit = r.query.queryItemValue("limit").toInt();
-    const int page = r.query.queryItemValue("pageNo").toInt();
-    QJsonArray docs;
-    for (int i = page * limit; i < std::min(total, (page + 1) * limit); ++i)
-        docs.append(
-            QJsonObject{{"_id", QStringLiteral("pr-%1").arg(i)}, {"name", QStringLiteral("Project %1").arg(i)}});
-    const int pages = limit > 0 ? (total + limit - 1) / limit : 0;
-    return ScriptedAnswer::json(QJsonObject{{"success", true},
-                                            {"data", QJsonObject{{"docs", docs},
-                                                                 {"totalDocs", total},
-                                                                 {"limit", limit},
-                                                                 {"pageNo", page},
-                                                                 {"totalPages", pages},
-                                                                 {"from", page * limit + 1},
-                                                                 {"to", page * limit + int(docs.size())}}}});
-}
-
-QStringList column(const QList<GridRow>& rows, const QList<GridColumn>& columns, const QString& key) {
-    qsizetype at = -1;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        if (columns.at(i).key == key) at = i;
-    QStringList out;
-    for (const GridRow& r : rows) out << r.cells.value(at).toString();
-    return out;
-}
-
-// The stage list's page, as its route builds it, in a window of its own.
-struct StagePage {
-    ScreenRoutes routes;
-    QWidget host;
-    StagePage() {
-        kemora::project_stages::registerRoutes(routes);
-        host.resize(1366, 768);
-        QWidget* page = routes.page(QStringLiteral("/project-stages"))->page();
-        page->setParent(&host);
-        page->resize(host.size());
-        host.show();
-    }
-    DataGrid* grid() { return test::shownGrid(&host); }
-};
-
-}  // namespace
-
-class TestProjectLists : public QObject {
+class TestProjectListQueries : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
-    std::unique_ptr<test::TestServer> server;
-    int total = 60;
-
 private Q_SLOTS:
-    void init() {
-        total = 60;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        server->on("/project/group", listOf({QJsonObject{{"_id", "g1"}, {"name", "Interiors"}}}), "GET");
-        server->on(
-            "/project", [this](const test::RecordedRequest& r) { return echoPage(r, total); }, "GET");
-        server->on("/project/stage/get/all", listOf(stages(3)), "GET");
-        server->on("/project/stage-group/get/all", listOf({}), "GET");
-    }
-    void cleanup() {
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
-
-    // The area's start loads the four lists in order; they live for the session, and a business
-    // switch (the session's end) removes all five, so the next sign-in loads fresh ones.
-    void sessionLoads() {
-        Registry& registry = Registry::instance();
-        // The four start one after another without waiting for each other's answer, each on a
-        // connection of its own: the order they start in is the client's, the order they arrive
-        // in is the network's. So the starts are read where the client hands them to the network.
-        QStringList started;
-        ApiReq::setStartObserver([&started](const QByteArray&, const QUrl& url) { started << url.path(); });
-        const auto unwatch = qScopeGuard([] { ApiReq::setStartObserver({}); });
-        {
-            // Registered while a page of the area is bound, as a route's binding would.
-            Registry::BindingScope page(7);
-            registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
-        }
-        const QStringList inOrder{"/project/group", "/project", "/project/stage/get/all",
-                                  "/project/stage-group/get/all"};
-        QCOMPARE(started, inOrder);
-        QTRY_COMPARE(server->requests.size(), 4);
-        QSet<QString> received;
-        for (const auto& r : server->requests) received << r.path;
-        QCOMPARE(received, QSet<QString>(inOrder.begin(), inOrder.end()));
-        auto* stagesList = registry.find<ProjectStagesController>();
-        QTRY_COMPARE(stagesList->stages.size(), 3);
-        // Closing the area's route leaves them: they are kept for the session.
-        registry.releaseOwner(7);
-        QCOMPARE(registry.find<ProjectStagesController>(), stagesList);
-        QList<QByteArray> removed = registry.removeSessionScoped();
-        std::sort(removed.begin(), removed.end());
-        QCOMPARE(removed, QList<QByteArray>({"ProjectGroupsController", "ProjectLandingController",
-                                             "ProjectStageGroupsController", "ProjectStagesController",
-                                             "ProjectsViewController"}));
-        registry.putPermanent<ProjectLandingController>(&ProjectLandingBinding::build, Scope::Session);
-        QTRY_COMPARE(server->requests.size(), 8);
-        QVERIFY(registry.find<ProjectStagesController>() != nullptr);
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // The query of each step, from a fresh controller whose first page is loaded.
     void projectQuery_data() {
@@ -456,131 +327,6 @@ private Q_SLOTS:
         QCOMPARE(column(rows, c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
     }
 
-    // The group form's body, by what it was opened with and what was typed.
-    void groupSave_data() {
-        QTest::addColumn<QVariantList>("arguments");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QByteArray>("method");  // empty: nothing sent
-        QTest::addColumn<QByteArray>("body");
-        const QJsonObject parent{{"_id", "g-parent"}, {"name", "Interiors"}};
-        const ProjectGroupModel child = ProjectGroupModel::fromJson(QJsonObject{
-            {"_id", "g-7"}, {"name", "Retail"}, {"description", "Shops"}, {"isChild", true}, {"parant", parent}});
-        const ProjectGroupModel bare = ProjectGroupModel::fromJson(QJsonObject{{"_id", "g-8"}, {"name", "Digital"}});
-        QTest::newRow("empty name: nothing sent") << QVariantList{} << "" << QByteArray() << QByteArray();
-        QTest::newRow("spaces sent as typed")
-            << QVariantList{} << "  " << QByteArray("POST")
-            << QByteArray(R"({"_id":null,"name":"  ","description":"","isChild":true,"parant":""})");
-        QTest::newRow("new group")
-            << QVariantList{false, QVariant(), QVariant()} << "Kiosks" << QByteArray("POST")
-            << QByteArray(R"({"_id":null,"name":"Kiosks","description":"","isChild":true,"parant":""})");
-        QTest::newRow("child keeps its parent")
-            << QVariantList{true, QVariant::fromValue(child)} << "" << QByteArray("PATCH")
-            << QByteArray(R"({"_id":"g-7","name":"Retail","description":"Shops","isChild":true,"parant":"g-parent"})");
-        QTest::newRow("no isChild: true")
-            << QVariantList{true, QVariant::fromValue(bare)} << "" << QByteArray("PATCH")
-            << QByteArray(R"({"_id":"g-8","name":"Digital","description":"","isChild":true,"parant":""})");
-    }
-    void groupSave() {
-        QFETCH(QVariantList, arguments);
-        QFETCH(QString, typed);
-        QFETCH(QByteArray, method);
-        QFETCH(QByteArray, body);
-        server->on(
-            "/project/group",
-            [](const test::RecordedRequest& r) {
-                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
-            },
-            method.isEmpty() ? QByteArray("POST") : method);
-        test::ToastRecorder toasts;
-        int closed = 0;
-        auto* c = Registry::instance().put<AddNewProjectGroupController>();
-        c->closeForm = [&] { ++closed; };
-        c->setArguments(arguments);
-        if (!typed.isEmpty() || arguments.isEmpty()) c->name.setText(typed);
-        const qsizetype before = server->requests.size();
-        test::await(c->saveHandler());
-        if (method.isEmpty()) {
-            QCOMPARE(server->requests.size(), before);
-            QVERIFY(toasts.messages().contains("Please enter the name"));
-            QCOMPARE(closed, 0);
-            return;
-        }
-        const test::RecordedRequest sent = server->requests.last();
-        QCOMPARE(sent.method, method);
-        QCOMPARE(sent.body, body);
-        QCOMPARE(closed, 1);
-        QVERIFY(toasts.messages().contains(method == "POST" ? "Project Group Created successfully"
-                                                            : "Project Group Updated successfully"));
-    }
-
-    // A save answered without "success" true says so and keeps the form; a second save while one
-    // runs is refused; the form's closing runs the list's reload, saved or not.
-    void groupSaveRefusedAndOnce() {
-        server->on("/project/group",
-                   ScriptedAnswer::heldBack(
-                       ScriptedAnswer::json(QJsonObject{{"success", false}, {"data", QJsonObject{{"_id", "x"}}}})),
-                   "POST");
-        test::ToastRecorder toasts;
-        int closed = 0, reloads = 0;
-        auto* c = Registry::instance().put<AddNewProjectGroupController>();
-        c->closeForm = [&] { ++closed; };
-        c->setArguments(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
-        c->name.setText("Kiosks");
-        auto first = c->saveHandler();
-        QTRY_COMPARE(server->heldCount(), 1);
-        test::await(c->saveHandler());  // refused at once: one is on its way
-        QCOMPARE(server->requestsTo("/project/group").size(), 1);
-        server->releaseHeld();
-        test::await(std::move(first));
-        QCOMPARE(closed, 0);
-        QVERIFY(toasts.messages().contains("Project Groups Adding Failed"));
-        QCOMPARE(c->name.text(), QStringLiteral("Kiosks"));
-        QVERIFY(c->hasUnsavedEntries());
-        QCOMPARE(reloads, 0);
-        QVERIFY(Registry::instance().remove("AddNewProjectGroupController", true));  // the route closes (Cancel)
-        QCOMPARE(reloads, 1);
-    }
-
-    // The stage form: its own route's arguments fill it; another route's give an empty add form whose
-    // closing reloads nothing; "success" not true keeps the form with a message.
-    void stageForm_data() {
-        QTest::addColumn<QString>("route");
-        QTest::addColumn<QJsonValue>("success");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("edit, saved") << "/add-project-stage" << QJsonValue(true) << true;
-        QTest::newRow("edit, success false") << "/add-project-stage" << QJsonValue(false) << false;
-        QTest::newRow("another route's arguments") << "/add-project" << QJsonValue(true) << true;
-    }
-    void stageForm() {
-        QFETCH(QString, route);
-        QFETCH(QJsonValue, success);
-        QFETCH(bool, saved);
-        server->on("/project/stage/update/ps-1", ScriptedAnswer::json(QJsonObject{{"success", success}}), "PATCH");
-        server->on("/project/stage/create", ScriptedAnswer::json(QJsonObject{{"success", success}}), "POST");
-        test::ToastRecorder toasts;
-        int closed = 0, reloads = 0;
-        const ProjectStageModel stage =
-            ProjectStageModel::fromJson(QJsonObject{{"_id", "ps-1"}, {"name", "Design"}, {"description", "Drawings"}});
-        auto* c = Registry::instance().put<AddProjectStageController>();
-        c->closeForm = [&] { ++closed; };
-        c->setArguments(QVariantList{route, true, QVariant::fromValue(stage),
-                                     QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
-        const bool own = route == "/add-project-stage";
-        QCOMPARE(c->isEditMode.value(), own);
-        QCOMPARE(c->name.text(), own ? QStringLiteral("Design") : QString());
-        c->name.setText("Design Review");
-        test::await(c->saveHandler());
-        const test::RecordedRequest sent = server->requests.last();
-        QCOMPARE(sent.path,
-                 own ? QStringLiteral("/project/stage/update/ps-1") : QStringLiteral("/project/stage/create"));
-        QCOMPARE(sent.body, own ? QByteArray(R"({"name":"Design Review","description":"Drawings"})")
-                                : QByteArray(R"({"name":"Design Review","description":""})"));
-        QCOMPARE(closed, saved ? 1 : 0);
-        if (!saved) QVERIFY(toasts.messages().contains("Update Project Stage Failed"));
-        QVERIFY(Registry::instance().remove("AddProjectStageController", true));
-        QCOMPARE(reloads, own ? 1 : 0);
-    }
-
     // 10,000 stages filtered, sorted and sliced on the client.
     void stagePagingSpeed() {
         QList<GridRow> rows;
@@ -609,6 +355,7 @@ private Q_SLOTS:
     }
 };
 
-KEMORA_TEST_MAIN(TestProjectLists)
-}  // namespace tst_project_lists
-#include "tst_project_lists.moc"
+KEMORA_TEST_MAIN(TestProjectListQueries)
+}  // namespace tst_project_list_queries
+
+#include "tst_project_list_queries.moc"
