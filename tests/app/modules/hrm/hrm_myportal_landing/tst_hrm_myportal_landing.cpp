@@ -2,142 +2,31 @@
 // punch flow (scanner page over a scripted source, a test camera, the upload and the punch), the
 // dashboard badge, the attendance cards and filter, the staff page, the ID card's barcode (read
 // back with zxing), the theme choice and a second staff member signing in after the first.
-#include <QLineEdit>
-#include <QPlainTextEdit>
-#include "app/data/constant/theme_list.h"
-#include "app/helpers/barcode_scan_source.h"
-#include "app/helpers/settings_helper.h"
-#include "app/helpers/shared_pref.h"
-#include "app/modules/hrm/add_new_team/views/add_new_team_view.h"
 #include "app/modules/hrm/hrm_myportal_landing/bindings/hrm_myportal_landing_binding.h"
 #include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
 #include "app/modules/hrm/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
-#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
-#include "app/modules/hrm/kit/controllers/myportal_detail_controller.h"
-#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
-#include "app/modules/hrm/leave_requests/controllers/leave_requests_controller.h"
-#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
-#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
-#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
-#include "app/platform/picture_picker.h"
-#include "app/platform/timing.h"
-#include "app/widgets/date_fields.h"
-#include "app/widgets/form_fields.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/barcode_read.h"
-#include "tests/support/scripted_scan_source.h"
-#include "tests/support/service_answer.h"
-#include "tests/support/settled_grab.h"
+#include "tests/app/modules/hrm/kit/myportal_fixture.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QUrlQuery>
 
-namespace tst_hrm_myportal {
+namespace tst_hrm_myportal_landing {
 
 using namespace kemora;
 using namespace kemora::test;
-
-namespace {
-
-const QString kApi = QStringLiteral("api/v1/");
-const QDateTime kNow(QDate(2026, 3, 9), QTime(10, 15));
-
 using kemora::test::ok;
+using namespace kemora::test::myportal;
 
-QJsonObject staffA() {
-    return {{"_id", "hu-a"},
-            {"firstName", "Anjali"},
-            {"lastName", "Nair"},
-            {"uId", "4411020301"},
-            {"phone", qint64(9847012345)},
-            {"mailId", "anjali@demo.in"},
-            {"dob", "14-03-1994"},
-            {"locations", QJsonArray{"l-kochi", "l-gone"}},
-            {"department", QJsonObject{{"_id", "hd-sales"}, {"name", "Sales"}}},
-            {"salaryAccount", QJsonObject{{"_id", "acc-1"}, {"salary", 18000}}},
-            {"isVerified", true},
-            {"isActive", true},
-            {"attachments", QJsonArray{QJsonObject{{"type", "Aadhar Card"}, {"isVerified", true}}}}};
-}
-QJsonObject staffB() {
-    return {{"_id", "hu-b"}, {"firstName", "Rahul"}, {"lastName", "Varma"}, {"locations", QJsonArray{}}};
-}
-
-QStringList shownTexts(const QWidget* root) {
-    QStringList out;
-    for (const QLabel* l : root->findChildren<QLabel*>())
-        if (l->isVisibleTo(root) && !l->text().isEmpty()) out << l->text();
-    return out;
-}
-
-QLabel* label(QWidget* root, const char* name) {
-    for (QLabel* l : root->findChildren<QLabel*>(QString::fromLatin1(name)))
-        if (l->isVisibleTo(root->window())) return l;
-    return nullptr;
-}
-
-// The camera of a test: a fixture photo, a cancel or a failure; counts its uses.
-class TestCamera : public PicturePicker {
-public:
-    enum class Mode { photo, cancel, fail };
-    TestCamera(Mode mode, QString path, int* uses) : m_mode(mode), m_path(std::move(path)), m_uses(uses) {}
-    QCoro::Task<PictureResult> pick(PictureRequest request) override {
-        ++*m_uses;
-        if (request.source != PictureSource::camera) co_return PictureResult::failure(QStringLiteral("not the camera"));
-        if (m_mode == Mode::cancel) co_return PictureResult::cancel();
-        if (m_mode == Mode::fail) co_return PictureResult::failure(QStringLiteral("no camera"));
-        PictureResult r;
-        r.status = PictureResult::Status::picked;
-        r.pictures << PickedPicture{{}, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"), m_path};
-        co_return r;
-    }
-
-private:
-    Mode m_mode;
-    QString m_path;
-    int* m_uses;
-};
-
-int requestsTo(const TestServer& server, const QString& path) {
-    int n = 0;
-    for (const RecordedRequest& r : server.requests)
-        if (r.rawPath == QByteArray("/") + (kApi + path).toUtf8()) ++n;
-    return n;
-}
-
-const RecordedRequest* lastTo(const TestServer& server, const QString& path) {
-    const RecordedRequest* last = nullptr;
-    for (const RecordedRequest& r : server.requests)
-        if (r.rawPath == QByteArray("/") + (kApi + path).toUtf8()) last = &r;
-    return last;
-}
-
-}  // namespace
-
-class TestHrmMyportal : public QObject {
+class TestHrmMyportalLanding : public test::myportal::MyportalTest {
     Q_OBJECT
-
-    std::unique_ptr<AuthFixture> m_f;
-
-    void answerPortal(const QJsonObject& report = {}, const QJsonArray& days = {}) {
-        m_f->server.on(kApi + "hrm/app/dashboard/report", ScriptedAnswer::json(ok(report)), "GET");
-        m_f->server.on(kApi + "hrm/app/attendance/get/all",
-                       ScriptedAnswer::json(ok(QJsonObject{{"docs", days},
-                                                           {"totalDocs", days.size()},
-                                                           {"totalPages", 1},
-                                                           {"limit", 25},
-                                                           {"pageNo", 0},
-                                                           {"from", days.isEmpty() ? 0 : 1},
-                                                           {"to", days.size()}})),
-                       "GET");
-    }
 
     // The portal as a staff member opens it: its binding, then the shell's controller, which makes the four.
     HrmMyportalLandingController* openPortal(const QJsonObject& staff) {
@@ -147,20 +36,9 @@ class TestHrmMyportal : public QObject {
         return Registry::instance().find<HrmMyportalLandingController>();
     }
 
-    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("portal_") + name); }
-
 private Q_SLOTS:
-    void init() {
-        timing::setNowOverride([] { return kNow; });
-        m_f = std::make_unique<AuthFixture>(QSize(400, 800));
-        m_f->window->show();
-    }
-    void cleanup() {
-        setBarcodeScanSourceFactory({});
-        PicturePicker::install(nullptr);
-        m_f.reset();
-        timing::setNowOverride({});
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void startMakesTheFourAndAsksForToday() {
         answerPortal();
@@ -813,93 +691,9 @@ private Q_SLOTS:
         QVERIFY2(ms < 200, qPrintable(QString::number(ms)));
 #endif
     }
-
-    // The sample new-team form: compact below 768 wide; "Save" changes and sends nothing, empty or filled.
-    void newTeamForm_data() {
-        QTest::addColumn<int>("width");
-        QTest::addColumn<bool>("filled");
-        QTest::addColumn<bool>("compact");
-        QTest::newRow("767, empty") << 767 << false << true;
-        QTest::newRow("768, empty") << 768 << false << false;
-        QTest::newRow("768, filled") << 768 << true << false;
-        QTest::newRow("600, filled") << 600 << true << true;
-    }
-    void newTeamForm() {
-        QFETCH(int, width);
-        QFETCH(bool, filled);
-        QFETCH(bool, compact);
-        m_f->window->resize(width, 800);
-        QTRY_COMPARE(m_f->window->width(), width);
-        auto open = m_f->nav->pushNamed(QStringLiteral("/add-new-team"));
-        Q_UNUSED(open);
-        add_new_team::AddNewTeamLargeScreenView* form = nullptr;
-        QTRY_VERIFY([&] {
-            for (auto* f : m_f->window->findChildren<add_new_team::AddNewTeamLargeScreenView*>())
-                if (f->isVisible()) form = f;
-            return form != nullptr;
-        }());
-        QCOMPARE(form->isCompact(), compact);
-        if (filled) {
-            QTest::keyClicks(form->findChild<QWidget*>(QStringLiteral("teamTitle"))->findChild<QLineEdit*>(),
-                             QStringLiteral("Counter"));
-            QTest::keyClicks(form->findChild<QPlainTextEdit*>(QStringLiteral("teamDescription")),
-                             QStringLiteral("Front desk"));
-        }
-        const QStringList pages = m_f->nav->names();
-        m_f->toasts.clear();
-        form->findChild<QAbstractButton*>(QStringLiteral("teamSave"))->click();
-        QCoreApplication::processEvents();
-        QCOMPARE(m_f->nav->names(), pages);
-        QVERIFY(!m_f->nav->isDialogOnTop());
-        QVERIFY(m_f->toasts.messages().isEmpty());
-        QVERIFY(m_f->server.requests.isEmpty());
-        if (width == 768 && !filled) save(m_f->window.get(), QStringLiteral("new_team_768x800"));
-    }
-
-    // "Search" opens "New Leave Request"; "Send" sends nothing; the date survives reopening.
-    void leaveRequests() {
-        m_f->window->resize(1366, 768);
-        QTRY_COMPARE(m_f->window->width(), 1366);
-        auto open = m_f->nav->pushNamed(QStringLiteral("/leave-requests"));
-        Q_UNUSED(open);
-        QTRY_VERIFY(m_f->window->findChild<QAbstractButton*>(QStringLiteral("leaveSearch")));
-        auto* c = Registry::instance().find<LeaveRequestsController>();
-        QVERIFY(c);
-        const auto search = [&] {
-            for (auto* b : m_f->window->findChildren<QAbstractButton*>(QStringLiteral("leaveSearch")))
-                if (b->isVisible()) b->click();
-        };
-        search();
-        QTRY_VERIFY(m_f->nav->isDialogOnTop());
-        QWidget* dialog = m_f->nav->currentWidget();
-        QVERIFY(shownTexts(dialog).contains(QStringLiteral("New Leave Request")));
-        m_f->toasts.clear();
-        dialog->findChild<QAbstractButton*>(QStringLiteral("leaveSend"))->click();
-        QCoreApplication::processEvents();
-        QVERIFY(m_f->nav->isDialogOnTop());
-        QVERIFY(m_f->toasts.messages().isEmpty());
-        QVERIFY(m_f->server.requests.isEmpty());
-        auto* date = dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"));
-        QVERIFY(date);
-        QLineEdit* dateLine = date->findChild<QLineEdit*>();
-        dateLine->setFocus();
-        QTest::keyClicks(dateLine, QStringLiteral("12-03-2026"));
-        QTest::keyClicks(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leaveComments")), QStringLiteral("Family"));
-        QCOMPARE(c->leaveDateText.text.value(), QStringLiteral("12-03-2026"));
-        save(m_f->window.get(), QStringLiteral("leave_request_1366x768"));
-        m_f->nav->back();
-        QTRY_VERIFY(!m_f->nav->isDialogOnTop());
-        search();
-        QTRY_VERIFY(m_f->nav->isDialogOnTop());
-        dialog = m_f->nav->currentWidget();
-        QCOMPARE(
-            dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"))->findChild<QLineEdit*>()->text(),
-            QStringLiteral("12-03-2026"));
-        QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leaveComments"))->toPlainText(), QString());
-        m_f->nav->back();
-    }
 };
 
-KEMORA_TEST_MAIN(TestHrmMyportal)
-}  // namespace tst_hrm_myportal
-#include "tst_hrm_myportal.moc"
+KEMORA_TEST_MAIN(TestHrmMyportalLanding)
+}  // namespace tst_hrm_myportal_landing
+
+#include "tst_hrm_myportal_landing.moc"
