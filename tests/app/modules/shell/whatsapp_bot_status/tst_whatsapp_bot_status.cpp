@@ -1,19 +1,7 @@
 // The WhatsApp bot over a scripted WhatsApp Web driver: its events, starts, session folders,
 // Re-Connect and cache repair, sending, and the status dialog that follows it.
-#include "tests/support/auth_fixture.h"
-
-#include "app/data/models/settings_model.h"
-#include "app/helpers/shared_pref.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/whatsapp_bot_status/views/whatsapp_bot_views.h"
-#include "app/platform/installation_settings.h"
-#include "app/widgets/form_fields.h"
-#include "app/widgets/qr_code_view.h"
-#include "app/widgets/top_bars.h"
-#include "tests/support/coro.h"
-#include "tests/support/settled_grab.h"
-#include "tests/support/temp_env.h"
+#include "tests/app/modules/shell/kit/whatsapp_bot_fixture.h"
 #include "tests/support/test_main.h"
 
 #include <QCoro/QCoroSignal>
@@ -22,24 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace tst_whatsapp_bot {
+namespace tst_whatsapp_bot_status {
 
 using namespace kemora;
 using namespace kemora::test;
 using whatsapp_bot_status::WhatsappBotStatusDialog;
-
-// Plays what a WhatsApp Web session would: its events, QR texts and codes, and records the sends.
-struct FakeDriverState {
-    QList<WhatsappConnectOptions> connects;
-    QStringList connectErrors;  // one per start, in order; none left: success
-    QList<QPair<QString, QString>> sent;
-    QString sendError;
-    int logouts = 0;
-    int disconnects = 0;
-    int closes = 0;
-    bool connected = false;
-    std::function<void(const WhatsappConnectOptions&)> onConnect;  // what the page shows during a start
-};
+using namespace kemora::test::whatsapp_bot;
 
 // The phone in the test's hand: it scans the QR code shown.
 class Phone : public QObject {
@@ -48,79 +24,12 @@ Q_SIGNALS:
     void scanned();
 };
 
-class FakeDriver final : public WhatsappWebDriver {
-public:
-    explicit FakeDriver(std::shared_ptr<FakeDriverState> s) : m_s(std::move(s)) {}
-    QCoro::Task<QString> connect(WhatsappConnectOptions options) override {
-        m_s->connects << options;
-        if (m_s->onConnect) m_s->onConnect(m_s->connects.last());
-        if (!m_s->connectErrors.isEmpty()) co_return m_s->connectErrors.takeFirst();
-        m_s->connected = true;
-        co_return QString();
-    }
-    QCoro::Task<QString> sendMessage(QString phone, QString text) override {
-        if (!m_s->sendError.isEmpty()) co_return m_s->sendError;
-        m_s->sent << qMakePair(phone, text);
-        co_return QString();
-    }
-    QCoro::Task<> logout() override {
-        ++m_s->logouts;
-        co_return;
-    }
-    QCoro::Task<> disconnect() override {
-        ++m_s->disconnects;
-        m_s->connected = false;
-        co_return;
-    }
-    void closeBrowser() override { ++m_s->closes; }
-    bool isConnected() const override { return m_s->connected; }
-
-private:
-    std::shared_ptr<FakeDriverState> m_s;
-};
-
-// The panel shown now (the one replaced goes on the next turn of the loop).
-template <class T = QWidget>
-T* shownChild(QWidget* dialog, const char* name) {
-    for (T* w : dialog->findChildren<T*>(QString::fromLatin1(name)))
-        if (w->isVisibleTo(dialog)) return w;
-    return nullptr;
-}
-
-BusinessModel businessWithId(const std::optional<QString>& id) {
-    BusinessModel b;
-    b.id = id;
-    return b;
-}
-
-class TestWhatsappBot : public QObject {
+class TestWhatsappBotStatus : public test::whatsapp_bot::WhatsappBotTest {
     Q_OBJECT
 
-    std::unique_ptr<TempEnv> m_env;
-    std::shared_ptr<FakeDriverState> m_driver;
-
-    std::unique_ptr<WhatsappBotController> startedBot(AuthFixture& f,
-                                                      const QString& businessId = QStringLiteral("b1")) {
-        f.state->business.set(businessWithId(businessId));
-        auto bot = std::make_unique<WhatsappBotController>();
-        bot->onInit();
-        waitUntil([&] { return !m_driver->connects.isEmpty() || !bot->errors.value().isEmpty(); });
-        return bot;
-    }
-
 private Q_SLOTS:
-    void init() {
-        m_env = std::make_unique<TempEnv>();
-        // Every folder this test creates or deletes lies in its own temporary home.
-        QVERIFY(WhatsappBotController::sessionsRoot().startsWith(m_env->path()));
-        m_driver = std::make_shared<FakeDriverState>();
-        auto state = m_driver;
-        whatsapp_web::setFactory([state] { return std::make_unique<FakeDriver>(state); });
-    }
-    void cleanup() {
-        whatsapp_web::setFactory({});
-        m_env.reset();
-    }
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void eventsSetTheFields_data() {
         QTest::addColumn<int>("event");
@@ -457,51 +366,6 @@ private Q_SLOTS:
         QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_link_code.png")));
     }
 
-    void testingPageSendsThroughTheBot_data() {
-        QTest::addColumn<bool>("bot");
-        QTest::addColumn<bool>("signedIn");
-        QTest::addColumn<QString>("number");
-        QTest::addColumn<int>("sent");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("no bot") << false << false << "919800000000" << 0 << QStringList{"WhatsApp bot is not running"};
-        QTest::newRow("not connected") << true << false << "919800000000" << 0 << QStringList{};
-        QTest::newRow("no test number") << true << true << "" << 0
-                                        << QStringList{"No WhatsApp test number is set for this installation"};
-        QTest::newRow("sent") << true << true << "919800000000" << 1 << QStringList{"Message sent successfully"};
-    }
-    void testingPageSendsThroughTheBot() {
-        QFETCH(bool, bot);
-        QFETCH(bool, signedIn);
-        QFETCH(QString, number);
-        QFETCH(int, sent);
-        QFETCH(QStringList, toasts);
-        AuthFixture f;
-        qputenv("KEMORA_WHATSAPP_TEST_NUMBER", number.toUtf8());
-        if (!signedIn) m_driver->connectErrors << QStringLiteral("no scan");
-        f.state->business.set(businessWithId(QStringLiteral("b1")));
-        if (bot) {
-            auto* c = Registry::instance().putPermanent<WhatsappBotController>(Scope::Session);
-            QTRY_VERIFY(!m_driver->connects.isEmpty());
-            QTRY_VERIFY(!c->isLoading.value());
-        }
-        f.toasts.clear();
-        f.window->show();
-        auto opening = f.nav->pushNamed(QStringLiteral("/testing"));
-        Q_UNUSED(opening);
-        QAbstractButton* send = nullptr;
-        QVERIFY(waitUntil([&] {
-            send = f.nav->currentWidget() ? f.nav->currentWidget()->findChild<QAbstractButton*>("sendMessageButton")
-                                          : nullptr;
-            return send && send->isVisible();
-        }));
-        QTest::mouseClick(send, Qt::LeftButton);
-        QTRY_COMPARE(f.toasts.messages(), toasts);
-        QCOMPARE(m_driver->sent.size(), sent);
-        if (sent) QCOMPARE(m_driver->sent.first(), qMakePair(number, QStringLiteral("Test Message")));
-        qunsetenv("KEMORA_WHATSAPP_TEST_NUMBER");
-        Registry::instance().reset();
-    }
-
     // The whole road: the switch on, the bot started by the session, the QR code shown in the dialog the
     // top bar opens, the phone scans it, the dialog and the door turn connected, and a job sheet's
     // intake message goes out through the bot.
@@ -595,6 +459,7 @@ private Q_SLOTS:
     }
 };
 
-KEMORA_TEST_MAIN(TestWhatsappBot)
-}  // namespace tst_whatsapp_bot
-#include "tst_whatsapp_bot.moc"
+KEMORA_TEST_MAIN(TestWhatsappBotStatus)
+}  // namespace tst_whatsapp_bot_status
+
+#include "tst_whatsapp_bot_status.moc"
