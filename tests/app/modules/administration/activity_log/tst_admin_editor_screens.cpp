@@ -20,7 +20,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/record_cards.h"
-#include "tests/app/modules/administration/activity_log/unanswered_saves.h"
+#include "tests/app/modules/administration/kit/unanswered_saves.h"
 #include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
