@@ -1,26 +1,10 @@
-// The administration controllers without a window, against a loopback server: the users list
-// (checklist item, search, latest answer only), the user form (the JSON record sent, the photo,
-// failures), roles, locations (card texts, the working location kept), custom fields (owner kind from
-// the arguments, cells, delete, the editor's copy and its option rules) and the business
-// registration (step rules, the request body, a retry after a refusal).
-#include "app/data/models/startup_model.h"
-#include "app/modules/administration/kit/bindings/create_custom_field_binding.h"
-#include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
-#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
+// The users, roles and custom fields without a window, against a loopback server: the users list
+// (checklist item, search), the lists' latest answer only, the user form (the JSON record sent, the
+// photo, failures), the roles' texts, and custom fields (owner kind from the arguments, cells,
+// delete, the editor's copy and its option rules).
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/platform/installation_settings.h"
-#include "app/platform/picture_picker.h"
-#include "app/platform/registry.h"
-#include "app/session/ui/users_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "tests/support/coro.h"
-#include "tests/support/one_picture.h"
-#include "tests/support/raw_http_server.h"
-#include "tests/support/service_answer.h"
+#include "tests/app/modules/administration/kit/users_admin_fixture.h"
 #include "tests/support/test_main.h"
-#include "tests/support/test_server.h"
-#include "tests/support/toast_recorder.h"
 
 #include <QImage>
 #include <QJsonArray>
@@ -30,98 +14,20 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-namespace tst_users_admin {
+namespace tst_users_and_roles {
 
 using namespace kemora;
 using test::ScriptedAnswer;
-
-namespace {
-
-const QString kApi = QStringLiteral("/api/v1/");
-
 using kemora::test::ok;
-
-QJsonObject userJson(const QString& id, const QString& name, const QString& phone) {
-    return {{"_id", id}, {"name", name}, {"phone", phone}, {"isLoginAllowed", true}};
-}
-
-QJsonObject allNull(const QStringList& keys) {
-    QJsonObject o;
-    for (const QString& k : keys) o.insert(k, QJsonValue::Null);
-    return o;
-}
-
-// The whole record the form sends, with the given values over the defaults of a new user.
-QJsonObject expectedUser(const QJsonObject& over) {
-    QJsonObject u = allNull({"balance", "password", "isProfileCompleted", "userName", "level", "admin", "isBlocked",
-                             "salary", "shift", "createdAt", "updatedAt", "business"});
-    u.insert("_id", "");
-    u.insert("userHashKey", "");
-    u.insert("locations", QJsonArray{});
-    u.insert("name", "");
-    u.insert("role", QJsonObject{{"_id", ""},
-                                 {"description", QJsonValue::Null},
-                                 {"name", QJsonValue::Null},
-                                 {"permissions", QJsonArray{}},
-                                 {"inventoryAccessLocations", QJsonArray{}},
-                                 {"voucherSeries", QJsonArray{}}});
-    u.insert("isServiceStaff", false);
-    u.insert("isLoginAllowed", false);
-    u.insert("isServiceAdvisor", false);
-    u.insert("mailId", "");
-    u.insert("dpImage", allNull({"name", "path", "memeType", "business", "extension", "originalName", "fileSize", "_id",
-                                 "createdAt", "updatedAt", "__v"}));
-    u.insert("permissions", QJsonArray{});
-    for (auto it = over.begin(); it != over.end(); ++it) u.insert(it.key(), it.value());
-    return u;
-}
-
 using test::HeldServer;
+using namespace kemora::test::users_admin;
 
-}  // namespace
-
-class TestUsersAdmin : public QObject {
+class TestUsersAndRoles : public test::users_admin::UsersAdminTest {
     Q_OBJECT
-    std::unique_ptr<test::TestServer> m_server;
-    UserstateController* m_state = nullptr;
-
-    test::TestServer& server() { return *m_server; }
-    QList<test::RecordedRequest> requestsTo(const QString& path, const QByteArray& method = {}) const {
-        return m_server->requestsTo(kApi + path, method);
-    }
-    QString checklistStatus(const QString& name) const {
-        for (const auto& line : m_state->startupControllerModel.value().itemLines)
-            if (line.name == name) return line.status;
-        return {};
-    }
-    UsersController* usersWith(const QJsonArray& list) {
-        server().on(kApi + "user", ScriptedAnswer::json(ok(list)), "GET");
-        auto* c = Registry::instance().put<UsersController>();
-        if (!test::waitUntil([c] { return !c->loading.value(); })) return nullptr;
-        return c;
-    }
 
 private Q_SLOTS:
-    void init() {
-        m_server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_state = Registry::instance().put<UserstateController>();
-        UserModel admin;
-        admin.admin = true;
-        admin.phone = QStringLiteral("9000000050");
-        m_state->user.set(admin);
-        StartupControllerModel model;
-        model.itemLines << StartupControllerModel::ItemLine{QStringLiteral("Users Master")};
-        m_state->startupControllerModel.set(model);
-    }
-    void cleanup() {
-        PicturePicker::install(nullptr);
-        Registry::instance().reset();
-        installation::reset();
-        m_server.reset();
-    }
-
-    // ---- users list ---------------------------------------------------------------------------
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     // A load marks "Users Master" completed and replaces the list; a failed one marks it "error"
     // and keeps the old list. Either way the loading flag comes down.
@@ -250,8 +156,6 @@ private Q_SLOTS:
         QCOMPARE(shown(), QStringLiteral("Latest"));
         QVERIFY(!loading());
     }
-
-    // ---- user form ----------------------------------------------------------------------------
 
     void userRecordSent_data() {
         QTest::addColumn<QString>("scenario");
@@ -445,8 +349,6 @@ private Q_SLOTS:
         QVERIFY(!c->loading.value());
     }
 
-    // ---- roles and locations ------------------------------------------------------------------
-
     void roleTexts_data() {
         QTest::addColumn<QJsonValue>("value");
         QTest::addColumn<QString>("shown");
@@ -462,85 +364,6 @@ private Q_SLOTS:
         if (!value.isUndefined()) o.insert("name", value);
         QCOMPARE(UserRolesController::shownText(UserRoleModel::fromJson(o).name), shown);
     }
-
-    // Missing parts keep their separators; the small layout breaks the address into lines.
-    void locationTexts_data() {
-        QTest::addColumn<QJsonObject>("location");
-        QTest::addColumn<QString>("large");
-        QTest::addColumn<QString>("small");
-        QTest::addColumn<QString>("currency");
-        QTest::newRow("whole") << QJsonObject{{"address", QJsonObject{{"buildingNo", "12A"},
-                                                                      {"address1", "MG Road"},
-                                                                      {"address2", "Ernakulam"},
-                                                                      {"landmark", "Near Metro"},
-                                                                      {"pincode", 682016}}},
-                                              {"currency", QJsonObject{{"name", "Rupee"}, {"symbol", "₹"}}}}
-                               << "12A, MG Road, Ernakulam, Near Metro - 682016"
-                               << "12A, MG Road,\n Ernakulam,\n Near Metro - 682016"
-                               << "Rupee ( ₹ )";
-        QTest::newRow("no address, no currency") << QJsonObject{} << ", , ,  - "
-                                                 << ", ,\n ,\n  - "
-                                                 << " (  )";
-        QTest::newRow("some parts") << QJsonObject{{"address",
-                                                    QJsonObject{{"address1", "MG Road"}, {"pincode", 682016}}},
-                                                   {"currency", QJsonObject{{"symbol", "$"}}}}
-                                    << ", MG Road, ,  - 682016"
-                                    << ", MG Road,\n ,\n  - 682016"
-                                    << " ( $ )";
-    }
-    void locationTexts() {
-        QFETCH(QJsonObject, location);
-        QFETCH(QString, large);
-        QFETCH(QString, small);
-        QFETCH(QString, currency);
-        const LocationModel l = LocationModel::fromJson(location);
-        QCOMPARE(MyLocationsController::addressText(l, false), large);
-        QCOMPARE(MyLocationsController::addressText(l, true), small);
-        QCOMPARE(MyLocationsController::currencyText(l), currency);
-    }
-
-    // A reload keeps the working location when it is still listed (as the server now has it),
-    // else the first becomes the working one; a failed reload changes nothing.
-    void locationsReload_data() {
-        QTest::addColumn<QString>("working");
-        QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("afterName");
-        QTest::newRow("B still listed") << "l-b" << 200 << "l-b"
-                                        << "Branch B (renamed)";
-        QTest::newRow("B gone") << "l-x" << 200 << "l-a"
-                                << "Branch A";
-        QTest::newRow("none chosen") << "" << 200 << "l-a"
-                                     << "Branch A";
-        QTest::newRow("failed") << "l-x" << 500 << "l-x"
-                                << "Old X";
-    }
-    void locationsReload() {
-        QFETCH(QString, working);
-        QFETCH(int, status);
-        QFETCH(QString, after);
-        QFETCH(QString, afterName);
-        test::ToastRecorder toasts;
-        LocationModel current;
-        if (!working.isEmpty()) {
-            current.id = working;
-            current.name = QStringLiteral("Old X");
-        }
-        m_state->selectedLocation.set(current);
-        const QJsonArray list{QJsonObject{{"_id", "l-a"}, {"name", "Branch A"}},
-                              QJsonObject{{"_id", "l-b"}, {"name", "Branch B (renamed)"}}};
-        server().on(kApi + "location", ScriptedAnswer::json(status == 200 ? ok(list) : QJsonObject{}, status), "GET");
-        auto* c = Registry::instance().put<MyLocationsController>();
-        QVERIFY(test::waitUntil([c] { return !c->loading.value(); }));
-        QCOMPARE(m_state->selectedLocation.value().id.value_or(QString()), after);
-        QCOMPARE(m_state->selectedLocation.value().name.value_or(QString()), afterName);
-        if (status == 200) {
-            QCOMPARE(m_state->business.value().locations->size(), 2);
-            QCOMPARE(m_state->allLocations.size(), 2);
-        }
-    }
-
-    // ---- custom fields ------------------------------------------------------------------------
 
     void customFieldOwnerKind_data() {
         QTest::addColumn<QVariant>("arguments");
@@ -794,140 +617,9 @@ private Q_SLOTS:
         QVERIFY(c->labelController.text.value().isEmpty());
         QVERIFY(Registry::instance().isRegistered<CreateCustomFieldController>());
     }
-
-    // ---- business registration ----------------------------------------------------------------
-
-    void registrationPersonalStep_data() {
-        QTest::addColumn<QStringList>("fields");  // email, name, password, confirm
-        QTest::addColumn<int>("step");
-        QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("passwords differ in case")
-            << QStringList{"a@b.in", "Asha", "Secret1", "secret1"} << 0 << QStringList{"Both Passwords should be same"};
-        QTest::newRow("empty, equal passwords") << QStringList{"", "", "", ""} << 0 << QStringList{};
-        QTest::newRow("one field empty") << QStringList{"a@b.in", "", "Secret1", "Secret1"} << 0 << QStringList{};
-        QTest::newRow("complete") << QStringList{"a@b.in", "Asha", "Secret1", "Secret1"} << 1 << QStringList{};
-    }
-    void registrationPersonalStep() {
-        QFETCH(QStringList, fields);
-        QFETCH(int, step);
-        QFETCH(QStringList, toasts);
-        test::ToastRecorder recorder;
-        server().on(kApi + "currency/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
-        auto* c = Registry::instance().put<BusinessRegistrationController>();
-        c->emailController.setText(fields.at(0));
-        c->fullNameController.setText(fields.at(1));
-        c->passwordController.setText(fields.at(2));
-        c->confirmPasswordController.setText(fields.at(3));
-        c->nextHandler();
-        QCOMPARE(c->currentStep.value(), step);
-        QCOMPARE(recorder.messages(), toasts);
-        QVERIFY(requestsTo("app/register").isEmpty());
-    }
-
-    // The body: three members, each a JSON text of its record.
-    void registrationBody_data() {
-        QTest::addColumn<QString>("pincode");
-        QTest::addColumn<QJsonValue>("sentPincode");
-        QTest::newRow("pin code") << "682016" << QJsonValue(682016);
-        QTest::newRow("no pin code") << "" << QJsonValue(QJsonValue::Null);
-    }
-    void registrationBody() {
-        QFETCH(QString, pincode);
-        QFETCH(QJsonValue, sentPincode);
-        test::ToastRecorder toasts;
-        server().on(kApi + "currency/all",
-                    ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cur-inr"}, {"name", "Rupee"}}})), "GET");
-        server().on(kApi + "app/register", ScriptedAnswer::json(ok(QJsonObject{})), "POST");
-        auto* c = Registry::instance().put<BusinessRegistrationController>();
-        QVERIFY(test::waitUntil([c] { return c->currencies.size() == 1; }));
-        c->emailController.setText("owner@shop.in");
-        c->fullNameController.setText("Asha");
-        c->passwordController.setText("S3cret!");
-        c->confirmPasswordController.setText("S3cret!");
-        c->nextHandler();
-        QCOMPARE(c->currentStep.value(), 1);
-        c->businessNameController.setText("Asha Stores");
-        c->gstController.setText("32ABCDE1234F1Z5");
-        c->currencyController.setText("cur-inr");
-        c->addressController.setText("MG Road");
-        c->landmarkController.setText("Metro");
-        c->countryController.setText("India");
-        c->chooseState("32");
-        c->pincodeController.setText(pincode);
-        c->nextHandler();
-        QVERIFY(test::waitUntil([&] { return !requestsTo("app/register").isEmpty() && c->currentStep.value() == 2; }));
-        const QJsonObject body = requestsTo("app/register").first().json().toObject();
-        QCOMPARE(body.keys(), (QStringList{"businessData", "locationData", "userData"}));
-        for (const QJsonValue& member : body) QVERIFY(member.isString());
-        const QJsonObject business = QJsonDocument::fromJson(body.value("businessData").toString().toUtf8()).object();
-        const QJsonObject location = QJsonDocument::fromJson(body.value("locationData").toString().toUtf8()).object();
-        const QJsonObject user = QJsonDocument::fromJson(body.value("userData").toString().toUtf8()).object();
-        QCOMPARE(business.value("name").toString(), QStringLiteral("Asha Stores"));
-        QCOMPARE(business.value("mailId").toString(), QStringLiteral("owner@shop.in"));
-        QCOMPARE(business.value("gstin").toString(), QStringLiteral("32ABCDE1234F1Z5"));
-        QCOMPARE(business.value("contactNo").toVariant().toLongLong(), 9000000050LL);
-        QCOMPARE(location.value("contactNo").toVariant().toLongLong(), 9000000050LL);
-        QCOMPARE(location.value("taxNo").toString(), QStringLiteral("32ABCDE1234F1Z5"));
-        QCOMPARE(location.value("currency").toObject().value("_id").toString(), QStringLiteral("cur-inr"));
-        const QJsonObject address = location.value("address").toObject();
-        QCOMPARE(address.value("address1").toString(), QStringLiteral("MG Road"));
-        QCOMPARE(address.value("address2"), QJsonValue(""));
-        QVERIFY(address.value("buildingNo").isNull());
-        QCOMPARE(address.value("landmark").toString(), QStringLiteral("Metro"));
-        QCOMPARE(address.value("State").toString(), QStringLiteral("Kerala"));
-        QCOMPARE(address.value("stateCode").toString(), QStringLiteral("32"));
-        QCOMPARE(address.value("Country").toString(), QStringLiteral("India"));
-        QCOMPARE(address.value("pincode"), sentPincode);
-        QCOMPARE(user.value("name").toString(), QStringLiteral("Asha"));
-        QCOMPARE(user.value("password").toString(), QStringLiteral("S3cret!"));
-        QVERIFY(user.value("phone").isNull());
-        QCOMPARE(user.value("permissions"), QJsonValue(QJsonArray{}));
-        QCOMPARE(toasts.messages().last(), QStringLiteral("Your Registration Has Been Approved"));
-        QVERIFY(!c->isLoading.value());
-    }
-
-    // After a refusal the step stays on the business form and "Submit" sends again.
-    void registrationRetry() {
-        test::ToastRecorder toasts;
-        server().on(kApi + "currency/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
-        int calls = 0;
-        server().on(
-            kApi + "app/register",
-            [&calls](const test::RecordedRequest&) {
-                return ++calls == 1 ? ScriptedAnswer::json(QJsonObject{{"response", "Mail taken"}}, 400)
-                                    : ScriptedAnswer::json(ok(QJsonObject{}));
-            },
-            "POST");
-        auto* c = Registry::instance().put<BusinessRegistrationController>();
-        c->currentStep.set(1);
-        c->businessNameController.setText("Asha Stores");
-        c->currencyController.setText("cur-inr");
-        c->nextHandler();
-        QVERIFY(test::waitUntil([&] { return calls == 1 && !c->isLoading.value(); }));
-        QVERIFY(toasts.messages().contains("Registration Failed"));
-        QCOMPARE(c->currentStep.value(), 1);
-        c->nextHandler();
-        QVERIFY(test::waitUntil([&] { return calls == 2 && c->currentStep.value() == 2; }));
-        // While one runs, another press only asks to wait.
-        c->isLoading.set(true);
-        QVERIFY(!test::await(c->registerHandler()));
-        QCOMPARE(toasts.messages().last(), QStringLiteral("Please wait!"));
-        QCOMPARE(calls, 2);
-    }
-
-    // Currencies that cannot be loaded: the support text, and the business step cannot pass.
-    void registrationWithoutCurrencies() {
-        test::ToastRecorder toasts;
-        server().on(kApi + "currency/all", ScriptedAnswer::json(QJsonObject{}, 500), "GET");
-        auto* c = Registry::instance().put<BusinessRegistrationController>();
-        QVERIFY(test::waitUntil([&] { return toasts.messages().contains("ERCRLF:400, Please contact support"); }));
-        c->currentStep.set(1);
-        c->businessNameController.setText("Asha Stores");
-        QVERIFY(!c->validationHandler(1));
-        QVERIFY(requestsTo("app/register").isEmpty());
-    }
 };
 
-KEMORA_TEST_MAIN(TestUsersAdmin)
-}  // namespace tst_users_admin
-#include "tst_users_admin.moc"
+KEMORA_TEST_MAIN(TestUsersAndRoles)
+}  // namespace tst_users_and_roles
+
+#include "tst_users_and_roles.moc"
