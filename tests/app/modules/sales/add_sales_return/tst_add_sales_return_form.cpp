@@ -1,32 +1,11 @@
-// The sales-return form and the sale-returns list, driven without a window against a real HTTP
-// server: the three openings, the product rules and entry prices, the quantity steps, refused adds,
-// the saved return read back as JSON, the product search (pages, latest answer, scans), and the
-// list's queries, reset and delete.
-#include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
-#include "app/modules/documents/kit/widgets/tax_summary_table.h"
+// The sales-return form, driven without a window against a real HTTP server: the three openings, the
+// product rules and entry prices, the quantity steps, refused adds, the saved return read back as
+// JSON and the lists that read their page again after it, the edit, the checks' order, and the
+// product search (pages, latest answer, scans).
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/sales/kit/widgets/sale_card.h"
-#include "app/platform/grid/grid_types.h"
-#include "app/platform/http_overrides.h"
-#include "app/platform/installation_settings.h"
-#include "app/platform/registry.h"
-#include "app/session/ui/userstate_controller.h"
-#include "tests/app/modules/sales/kit/printed_invoice.h"
-#include "tests/app/modules/sales/kit/sale_round_trip.h"
-#include "tests/support/bench.h"
-#include "tests/support/coro.h"
-#include "tests/support/demo_customer.h"
-#include "tests/support/host_window.h"
-#include "tests/support/replies.h"
+#include "tests/app/modules/sales/kit/sale_return_fixture.h"
 #include "tests/support/test_main.h"
-#include "tests/support/test_server.h"
-#include "tests/support/till_support.h"
-#include "tests/support/toast_recorder.h"
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
@@ -37,11 +16,14 @@
 #include <QNetworkReply>
 #include <QTest>
 
-namespace tst_sale_returns {
+namespace tst_add_sales_return_form {
 
 using namespace kemora;
 using test::ScriptedAnswer;
 using Items = QList<QPair<QString, QString>>;
+using namespace kemora::test::sale_return_tests;
+
+namespace {
 
 // Lets a test decide when an awaited step ends.
 class Gate : public QObject {
@@ -50,123 +32,10 @@ Q_SIGNALS:
     void opened();
 };
 
-namespace {
-
-QJsonObject batchOf(const QString& id, double sale, const QJsonObject& more = {}) {
-    QJsonObject b{{"_id", id}, {"salePriceInc", sale}, {"mrpInc", sale + 10}, {"purchasePriceExc", 50}};
-    for (auto it = more.begin(); it != more.end(); ++it) b.insert(it.key(), it.value());
-    return b;
-}
-
-QJsonObject productOf(const QString& name, const QJsonArray& batches, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-%1").arg(name)},
-                  {"name", name},
-                  {"sku", QString("SKU-%1").arg(name)},
-                  {"variationLines", batches},
-                  {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}},
-                  {"taxId", "6109"},
-                  {"salePriceTaxType", "Inclusive"}};
-    for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
-    return p;
-}
-
-ProductModel productModel(const QJsonObject& json) {
-    return ProductModel::fromJson(json);
-}
-
-// A sale of two lines, IGST, with a customer, a discount and a shipping address.
-QJsonObject sourceSale() {
-    return {{"_id", "s-9"},
-            {"invoiceNo", "INV-1009"},
-            {"gstType", "IGST"},
-            {"discount", 10},
-            {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}, {"phone", "+91 98470 00010"}}},
-            {"shippingAddress", QJsonObject{{"address1", "MG Road"}, {"state", "Kerala"}, {"stateCode", "32"}}},
-            {"saleDate", "2025-01-15T18:40:00"},
-            {"itemLines", QJsonArray{QJsonObject{{"product", productOf("shirt", QJsonArray{batchOf("shirt-b", 118)})},
-                                                 {"variation_id", batchOf("shirt-b", 118)},
-                                                 {"quantity", 2},
-                                                 {"unit_price_before_discount", 118},
-                                                 {"unit_price_inc_tax", 118},
-                                                 {"unitMrp", 128},
-                                                 {"item_tax", 36},
-                                                 {"line_discount_amount", 0},
-                                                 {"sell_line_note", "gift"}},
-                                     QJsonObject{{"product", productOf("tea", QJsonArray{batchOf("tea-b", 50)})},
-                                                 {"variation_id", batchOf("tea-b", 50)},
-                                                 {"quantity", 1},
-                                                 {"unit_price_before_discount", 50},
-                                                 {"unit_price_inc_tax", 50},
-                                                 {"unitMrp", 60},
-                                                 {"item_tax", 7.63},
-                                                 {"line_discount_amount", 0}}}}};
-}
-
-QJsonObject storedReturn() {
-    QJsonObject r = sourceSale();
-    r.insert("_id", "sr-1");
-    r.insert("invoiceNo", "SR-201");
-    r.insert("refNo", "INV-1009");
-    r.insert("voucherSeries", "vs-old");
-    r.insert("saleType", "Return");
-    r.insert("isSaleReturn", true);
-    r.insert("ogSaleId", QJsonObject{{"_id", "s-9"}, {"invoiceNo", "INV-1009"}});
-    return r;
-}
-
-QVariant argumentsOf(bool edit, const QJsonObject& sale) {
-    return QVariantList{QStringLiteral("/add-sales-return"), edit, QVariant(sale)};
-}
-
-bool drainReturns() {
-    return test::repliesDrained();
-}
-
-QJsonObject pageOfReturns(const QJsonArray& docs, int pageNo = 0) {
-    return {{"success", true},
-            {"data", QJsonObject{{"docs", docs},
-                                 {"pageNo", pageNo},
-                                 {"limit", 25},
-                                 {"totalDocs", 40},
-                                 {"totalPages", 2},
-                                 {"from", 1},
-                                 {"to", docs.size()}}}};
-}
-
-QJsonObject returnJson(const QString& id) {
-    return {{"_id", id}, {"invoiceNo", id.toUpper()}, {"saleType", "Return"}, {"isPaid", true}, {"finalTotal", 100}};
-}
-
 }  // namespace
 
-class TestSaleReturns : public QObject {
+class TestAddSalesReturnForm : public test::sale_return_tests::SaleReturnTest {
     Q_OBJECT
-
-    std::unique_ptr<test::TestServer> server;
-    // The stubs a case sets before it opens its form (see form()).
-    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
-        chooseBatch;
-    std::function<QCoro::Task<QString>()> scanBarcode;
-    std::function<QCoro::Task<std::optional<QDate>>()> pickDate;
-    std::function<QCoro::Task<std::optional<QTime>>()> pickTime;
-    UserstateController* session = nullptr;
-    std::function<void(std::function<void()>)> m_passcode;
-    std::function<void(QString, documents_kit::document_actions::YesAction, bool)> m_confirm;
-
-    void settings(bool gst, bool vat, bool taxFirst, const QString& priceType = QStringLiteral("Inclusive")) {
-        SettingsModel s = session->settingsModel.value();
-        settings_model::Tax tax;
-        tax.isGstEnable = gst;
-        tax.isVatEnable = vat;
-        tax.isTaxFirst = taxFirst;
-        s.tax = tax;
-        settings_model::PosSettings pos = s.posSettings ? *s.posSettings : settings_model::PosSettings{};
-        pos.defaultProductTaxTreatment = priceType;
-        s.posSettings = pos;
-        session->settingsModel.set(s);
-    }
-
-    void rights(const QStringList& permissions) { test::till::grant(session, permissions, false); }
 
     // The customer Anil Kumar ("c-1") chosen for the return.
     static void chooseAnil(AddSalesReturnController* c) { c->handleCustomerSelecion(test::anilKumar()); }
@@ -186,58 +55,9 @@ class TestSaleReturns : public QObject {
         return c;
     }
 
-    void withSeries() {
-        server->on("settings/voucherSeries/get/all",
-                   ScriptedAnswer::json(QJsonObject{
-                       {"success", true},
-                       {"data", QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"type", "Sale Voucher"}},
-                                           QJsonObject{{"_id", "vs-ret"}, {"type", "Sale Return Voucher"}}}}}));
-        auto* series = Registry::instance().put<VoucherSeriesController>();
-        QVERIFY(test::waitUntil([series] { return series->voucherSeriesList.size() == 2; }));
-    }
-
-    QJsonObject savedBody(const QString& method) {
-        const auto sent = server->requestsTo("sale/return");
-        for (const auto& r : sent)
-            if (r.method == method) return QJsonDocument::fromJson(r.body).object();
-        return {};
-    }
-
 private Q_SLOTS:
-    void init() {
-        m_passcode = documents_kit::document_actions::passcode;
-        m_confirm = documents_kit::document_actions::confirm;
-        server = std::make_unique<test::TestServer>();
-        installation::setApiBaseUrl(server->baseUrl().toString());
-        session = Registry::instance().putPermanent<UserstateController>();
-        UserModel user;
-        user.admin = true;
-        session->user.set(user);
-        LocationModel here;
-        here.id = QStringLiteral("L1");
-        here.name = QStringLiteral("Kochi Main Store");
-        session->selectedLocation.set(here);
-        BusinessModel business;
-        business.id = QStringLiteral("b-1");
-        business.locations = QList<LocationModel>{here};
-        session->business.set(business);
-        session->decimal.set(2);
-        settings(true, false, false);
-    }
-    void cleanup() {
-        drainReturns();
-        chooseBatch = {};
-        scanBarcode = {};
-        pickDate = {};
-        pickTime = {};
-        documents_kit::document_actions::passcode = m_passcode;
-        documents_kit::document_actions::confirm = m_confirm;
-        Registry::instance().reset();
-        installation::reset();
-        server.reset();
-    }
-
-    // ---- openings -----------------------------------------------------------------------------
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
 
     void openings_data() {
         QTest::addColumn<int>("kind");  // 0 no arguments, 1 from a sale, 2 an edit
@@ -300,8 +120,6 @@ private Q_SLOTS:
             QCOMPARE(c->customerStateController.text(), QString("Kerala"));
         }
     }
-
-    // ---- choosing products --------------------------------------------------------------------
 
     void productRules() {
         test::ToastRecorder toasts;
@@ -479,8 +297,6 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), message.isEmpty() ? QStringList{} : QStringList{message});
         QCOMPARE(int(c->itemLines.size()), message.isEmpty() ? 1 : 0);
     }
-
-    // ---- saving -------------------------------------------------------------------------------
 
     void saveBodies_data() {
         QTest::addColumn<QString>("entryType");
@@ -737,8 +553,6 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
     }
 
-    // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
-    // sheet and the form as they were; a taken one closes both.
     // A return saved while the returns list is open: the list reads its page again and shows it. The
     // sales list, when open, reads its page again too (the sale's due is less by the return).
     void savedReturnShowsInTheList() {
@@ -800,6 +614,8 @@ private Q_SLOTS:
         QTest::newRow("taken") << false << QJsonObject{{"success", true}, {"data", QJsonObject{}}}
                                << "Sale return has been saved successfully";
     }
+    // A refused save (whatever the answer carries) tells the server's reason and leaves the checkout
+    // sheet and the form as they were; a taken one closes both.
     void refusedSaveKeepsSheetAndForm() {
         QFETCH(bool, editing);
         QFETCH(QJsonObject, answer);
@@ -972,8 +788,6 @@ private Q_SLOTS:
         QCOMPARE(int(c->itemLines.size()), lines ? 2 : 0);
     }
 
-    // ---- product search -----------------------------------------------------------------------
-
     void searchPages() {
         QJsonArray many;
         for (int i = 0; i < 26; ++i)
@@ -1085,134 +899,9 @@ private Q_SLOTS:
         QVERIFY(server->requestsTo("product/search").isEmpty());
         KEMORA_BENCH_ROW("sale return search: page change over 5,000 results", ms, 50.0, "ms");
     }
-
-    // ---- the list -----------------------------------------------------------------------------
-
-    void listQueries() {
-        server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r1")})));
-        auto* list = new SaleReturnsController(this);
-        list->onInit();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 1 && !list->isLoading.value(); }));
-        QCOMPARE(server->requestsTo("sale").at(0).query.queryItems(QUrl::FullyDecoded),
-                 (Items{{"type", "Return"}, {"pageNo", "0"}, {"limit", "25"}, {"location", "L1"}}));
-        list->paymentController.setText("Paid");
-        list->getData(1, 25);
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 2 && !list->isLoading.value(); }));
-        QCOMPARE(server->requestsTo("sale").at(1).query.queryItems(QUrl::FullyDecoded), (Items{{"type", "Return"},
-                                                                                               {"pageNo", "1"},
-                                                                                               {"limit", "25"},
-                                                                                               {"search", ""},
-                                                                                               {"customer", ""},
-                                                                                               {"payment", "Paid"},
-                                                                                               {"location", "L1"}}));
-        // Reset empties the four values, clears the shown status and loads without conditions.
-        list->searchController.setText("SR");
-        list->customerController.setText("Anil");
-        list->customerIdController.setText("c-1");
-        const int key = list->statusFieldKey.value();
-        list->resetHandler();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 3 && !list->isLoading.value(); }));
-        for (TextController* t : {&list->paymentController, &list->searchController, &list->customerController,
-                                  &list->customerIdController})
-            QVERIFY(t->text().isEmpty());
-        QVERIFY(list->statusFieldKey.value() != key);
-        QVERIFY(!server->requestsTo("sale").at(2).query.hasQueryItem("payment"));
-        QCOMPARE(list->totalDocs.value(), 40);
-    }
-
-    void listLatestPageOnly() {
-        server->on("sale", [](const test::RecordedRequest& r) {
-            const bool first = r.query.queryItemValue("pageNo") == "0";
-            ScriptedAnswer a =
-                ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson(first ? "old" : "new")}, first ? 0 : 1));
-            if (first) a.delayMs = 400;
-            return a;
-        });
-        auto* list = new SaleReturnsController(this);
-        auto slow = list->getSales();
-        list->pageNo.set(1);
-        auto fast = list->getSales();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 2; }));
-        QVERIFY(drainReturns());
-        QCOMPARE(list->sales.at(0).id.value_or(QString()), QString("new"));
-        QCOMPARE(list->pageNo.value(), 1);
-        QVERIFY(!list->isLoading.value());
-    }
-
-    void deletes_data() {
-        QTest::addColumn<bool>("permitted");
-        QTest::addColumn<bool>("passcodeRight");
-        QTest::addColumn<bool>("yes");
-        QTest::addColumn<bool>("reloadBetween");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QStringList>("left");
-        QTest::newRow("no permission") << false << true << true << false
-                                       << QStringList{"You Are Not Authorized For This"}
-                                       << QStringList{"r1", "r2", "r3"};
-        QTest::newRow("wrong passcode") << true << false << true << false << QStringList{}
-                                        << QStringList{"r1", "r2", "r3"};
-        QTest::newRow("No") << true << true << false << false << QStringList{} << QStringList{"r1", "r2", "r3"};
-        QTest::newRow("success after a reload in between")
-            << true << true << true << true << QStringList{"Success"} << QStringList{"r0", "r1", "r3"};
-    }
-    void deletes() {
-        QFETCH(bool, permitted);
-        QFETCH(bool, passcodeRight);
-        QFETCH(bool, yes);
-        QFETCH(bool, reloadBetween);
-        if (!permitted) rights({"View All Sales Return"});
-        server->on("sale", ScriptedAnswer::json(
-                               pageOfReturns(QJsonArray{returnJson("r1"), returnJson("r2"), returnJson("r3")})));
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
-        auto* list = new SaleReturnsController(this);
-        test::await(list->getSales());
-        const SaleModel card = list->sales.at(1);
-        int asked = 0;
-        documents_kit::document_actions::passcode = [passcodeRight](std::function<void()> action) {
-            if (passcodeRight) action();
-        };
-        std::optional<QCoro::Task<bool>> answer;
-        documents_kit::document_actions::confirm = [&](QString message,
-                                                       documents_kit::document_actions::YesAction onYes, bool) {
-            ++asked;
-            QCOMPARE(message, QString("Are you sure you want to remove"));
-            if (!yes) return;
-            if (reloadBetween) {
-                // A newer page put another return in front before the answer.
-                server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r0"), returnJson("r1"),
-                                                                                 returnJson("r2"), returnJson("r3")})));
-                test::await(list->getSales());
-            }
-            answer.emplace(onYes());
-        };
-        test::ToastRecorder toasts;
-        list->deleteSaleHandler(card);
-        if (answer) QVERIFY(test::await(std::move(*answer)));
-        QCOMPARE(asked, permitted && passcodeRight ? 1 : 0);
-        QTEST(toasts.messages(), "messages");
-        QStringList left;
-        for (const SaleModel& s : list->sales.value()) left << s.id.value_or(QString());
-        QTEST(left, "left");
-        const auto deletes = server->requestsTo("sale/return");
-        QCOMPARE(deletes.size(), permitted && passcodeRight && yes ? 1 : 0);
-        if (!deletes.isEmpty())
-            QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
-    }
-
-    void cardTexts() {
-        const SaleModel due =
-            SaleModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 50}, {"finalTotal", 120}});
-        QCOMPARE(sales_kit::saleAmountText(due, QStringLiteral("₹")) + sales_kit::saleAmountStatus(due),
-                 QString(" ₹50.00 of  ₹120.00Due"));
-        const SaleModel fresh = SaleReturnsController::newReturnRecord();
-        QCOMPARE(fresh.saleType.value_or(QString()), QString("Return"));
-        QCOMPARE(fresh.status.value_or(QString()), QString("final"));
-        QCOMPARE(fresh.paymentStatus.value_or(QString()), QString("paid"));
-        QCOMPARE(fresh.finalTotal.value_or(-1), 0.0);
-    }
 };
 
-KEMORA_TEST_MAIN(TestSaleReturns)
-}  // namespace tst_sale_returns
+KEMORA_TEST_MAIN(TestAddSalesReturnForm)
+}  // namespace tst_add_sales_return_form
 
-#include "tst_sale_returns.moc"
+#include "tst_add_sales_return_form.moc"
