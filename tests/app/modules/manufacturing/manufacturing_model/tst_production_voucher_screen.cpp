@@ -1,30 +1,8 @@
-// The manufacturing area in the program's own window, signed in against the stand-in service:
-// "Production" in the side menu opens the vouchers, the "B.O.M" tab lists the demo's bills, a row
-// opens its details, "New BOM" makes a bill of two raw materials through the pickers and it is found
-// in the list; the cards, the "+" and the small form on a narrow window. Pictures at 1366 x 768 and
-// at the narrowest the window takes.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
-
-#include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
-#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
-#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
-#include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
-#include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
-#include "app/routes/my_app.h"
-#include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/form_fields.h"
-#include "app/widgets/responsive_widget.h"
-#include "app/widgets/search_picker/picker_core.h"
-#include "tests/support/grid_texts.h"
-#include "tests/support/settled_grab.h"
-#include "tests/support/shown_widgets.h"
-#include "tests/support/side_menu_tap.h"
-#include "tests/support/standin_process.h"
+// The production vouchers in the program's own window, signed in against the stand-in service:
+// "Production" in the side menu opens them, a voucher made from a bill through the form, its costs
+// and its save, found in the list. Pictures at 1366 x 768 and at the narrowest the window takes.
+#include "tests/app/modules/manufacturing/kit/manufacturing_window_fixture.h"
 #include "tests/support/test_main.h"
-#include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,185 +13,19 @@
 #include <QTableView>
 #include <QTimer>
 
-namespace tst_manufacturing_screens {
+namespace tst_production_voucher_screen {
 
 using namespace kemora;
 using namespace kemora::test;
+using namespace kemora::test::manufacturing_window;
 
-namespace {
-
-void click(QWidget* w) {
-    QVERIFY(w);
-    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
-}
-
-void chooseTab(QWidget* window, const QString& caption) {
-    QAbstractButton* tab = nullptr;
-    QTRY_VERIFY([&] {
-        for (auto* b : window->findChildren<QAbstractButton*>(QStringLiteral("manufacturingTab")))
-            if (b->isVisible() && b->text() == caption) tab = b;
-        return tab != nullptr;
-    }());
-    QTest::mouseClick(tab, Qt::LeftButton);
-}
-
-// Types into a product picker and takes its first offer.
-void pick(PickerCore* picker, const QString& text) {
-    QVERIFY(picker);
-    picker->lineEdit()->setFocus();
-    QTest::keyClicks(picker->lineEdit(), text);
-    QTRY_VERIFY_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0, 10000);
-    picker->choose(0);
-}
-
-}  // namespace
-
-class TestManufacturingScreens : public QObject {
+class TestProductionVoucherScreen : public test::manufacturing_window::ManufacturingWindowTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
-
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("manufacturing_") + name); }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
+
     void cleanupTestCase() { m_standin.stop(); }
-
-    void billOfMaterialsEndToEnd() {
-        SignedInProgram prog(m_standin.base(), Toasts::recorded);
-        if (QTest::currentTestFailed()) return;
-        QWidget* window = prog.window;
-        ToastRecorder& toasts = *prog.toasts;
-
-        // "Production": the area opens on the vouchers, both lists loaded.
-        QVERIFY(test::tapSideMenu(QStringLiteral("/manufacturing-model")));
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-        auto* vouchers = Registry::instance().findIfRegistered<ProductionVouchersController>();
-        auto* boms = Registry::instance().findIfRegistered<BomController>();
-        QVERIFY(vouchers && boms);
-        QTRY_VERIFY(!boms->isLoading.value() && boms->boms.size() == 2);
-        DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 1);
-        QCOMPARE(test::gridTexts(grid, QStringLiteral("voucherNo")), QStringList{QStringLiteral("PV-0001")});
-        save(window, "vouchers");
-
-        // "B.O.M": the demo's two bills; a row opens its details, as it came.
-        chooseTab(window, QStringLiteral("B.O.M"));
-        QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 2);
-        QCOMPARE(test::gridTexts(grid, QStringLiteral("name")),
-                 (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
-        save(window, "boms");
-        QTableView* rows = grid->view(DataGrid::middlePane);
-        QTest::mouseClick(
-            rows->viewport(), Qt::LeftButton, {},
-            rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("product"))))
-                .center());
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
-        QWidget* quantity = nullptr;
-        QTRY_VERIFY([&] {
-            for (QWidget* w : window->findChildren<QWidget*>())
-                if (w->isVisible() && w->property("figure").toString() == QLatin1String("Quantity:")) quantity = w;
-            return quantity != nullptr;
-        }());
-        QCOMPARE(qobject_cast<QLabel*>(quantity)->text(), QStringLiteral("40.00"));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomLinesTable")));
-        save(window, "details");
-        QVERIFY(prog.nav->back());
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-
-        // "New BOM": name, output product, two raw materials entered in the table's entry row.
-        click(test::shown<QWidget>(window, QStringLiteral("newButton")));
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-bom"));
-        auto* form = Registry::instance().find<AddBomController>();
-        QWidget* name = nullptr;
-        QTRY_VERIFY((name = test::shown<QWidget>(window, QStringLiteral("bomName"))));
-        QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Jam Jar Packing"));
-        pick(test::shown<PickerCore>(window, QStringLiteral("outProduct")), QStringLiteral("Mango"));
-        QTRY_VERIFY(form->bom.value().outProduct);
-        for (const QString& search : {QStringLiteral("Steel"), QStringLiteral("Basmati")}) {
-            PickerCore* entry = nullptr;
-            QTRY_VERIFY([&] {
-                for (PickerCore* p : window->findChildren<PickerCore*>(QStringLiteral("entryProduct")))
-                    if (p->isVisible() && p->parentWidget()->parentWidget()->parentWidget()->objectName() ==
-                                              QLatin1String("RawMaterialsTable"))
-                        entry = p;
-                return entry != nullptr;
-            }());
-            pick(entry, search);
-            // The choice moves to the quantity; Enter adds the line.
-            QTRY_VERIFY(qobject_cast<QLineEdit*>(QApplication::focusWidget()) &&
-                        form->staticRawMaterial.quantityFocusNode.hasFocus.value());
-            QLineEdit* qty = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            qty->selectAll();
-            QTest::keyClicks(qty, QStringLiteral("2.x5."));  // a letter and a second point are refused
-            QCOMPARE(form->staticRawMaterial.quantityController.text(), QStringLiteral("2.5"));
-            QTest::keyClick(qty, Qt::Key_Return);
-            QTRY_COMPARE(form->bom.value().rawMaterials.size(), search == QLatin1String("Steel") ? 1 : 2);
-        }
-        // The raw materials' total, in the table laid out again after the second line.
-        auto rawTotal = [window] {
-            QWidget* table = test::shown<QWidget>(window, QStringLiteral("RawMaterialsTable"));
-            QLabel* total = table ? test::shown<QLabel>(table, QStringLiteral("bomLinesTotal")) : nullptr;
-            return total ? total->text() : QString();
-        };
-        QTRY_COMPARE(rawTotal(), QStringLiteral("5.0"));
-        save(window, "form");
-        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
-        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
-        // The form closed and the list reloaded what the demo stored.
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-        QTRY_VERIFY(boms->boms.size() == 3 &&
-                    boms->boms.value().at(0).name.value_or(QString()) == QLatin1String("Jam Jar Packing"));
-        QCOMPARE(boms->boms.value().at(0).rawMaterials.size(), 2);
-        QCOMPARE(boms->boms.value().at(0).uId.value_or(QString()), QStringLiteral("BOM-003"));
-        // The demo keeps the output product whole, and costs the raw materials at their purchase price.
-        QCOMPARE(boms->boms.value().at(0).outProduct->name.value_or(QString()), QStringLiteral("Mango Jam 500g"));
-        QCOMPARE(boms->boms.value().at(0).totalCost.value_or(0), 2.5 * 110 + 2.5 * 480);
-
-        // A narrow window: cards, and the "+" of the "B.O.M" tab opens the small form.
-        window->resize(400, 800);
-        QTRY_VERIFY(window->width() < 768);
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("bomCard")));
-        save(window, "boms_cards");
-        click(test::shown<QWidget>(window, QStringLiteral("manufacturingAdd")));
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-bom"));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddBomSmallScreenView")));
-        save(window, "form_small");
-        // Closing the form reloads the tab's list: the rows taken away here come back from the demo.
-        boms->boms.assign({});
-        QVERIFY(prog.nav->back());
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-        QTRY_COMPARE(boms->boms.size(), 3);
-        // A card's "View": the details on a narrow window.
-        QWidget* card = nullptr;
-        QTRY_VERIFY((card = test::shown<QWidget>(window, QStringLiteral("bomCard"))));
-        click(card->findChild<QAbstractButton*>(QStringLiteral("cardActions")));
-        QWidget* view = nullptr;
-        QTRY_VERIFY((view = test::shown<QWidget>(window, QStringLiteral("sheetView"))));
-        click(view);
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("BomDetailsSmallScreenView")));
-        save(window, "details");
-        QVERIFY(prog.nav->back());
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-        chooseTab(window, QStringLiteral("Vouchers"));
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherCard")));
-        save(window, "vouchers_cards");
-        // The voucher card's start date under its calendar icon; the sheet's round icons act as their
-        // entries do: "Edit" opens the voucher's form.
-        QWidget* voucher = test::shown<QWidget>(window, QStringLiteral("voucherCard"));
-        QVERIFY(voucher->findChild<QLabel*>(QStringLiteral("cardCalendar")));
-        click(voucher->findChild<QAbstractButton*>(QStringLiteral("cardActions")));
-        QWidget* editIcon = nullptr;
-        QTRY_VERIFY((editIcon = test::shown<QWidget>(window, QStringLiteral("sheetIconEdit"))));
-        QVERIFY(test::shown<QWidget>(window, QStringLiteral("sheetIconView")));
-        QVERIFY(test::shown<QWidget>(window, QStringLiteral("sheetIconDelete")));
-        save(window, "vouchers_card_sheet");
-        click(editIcon);
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
-        QVERIFY(prog.nav->back());
-        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-    }
 
     // A production run: "New Voucher", dates typed, the tea bill picked, 20 to make, "Generate", the
     // batches of both raw materials picked in the dialog, saved, found in the list; its details on
@@ -230,7 +42,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!vouchers->isLoading.value() && vouchers->vouchers.size() >= 1);
         const qsizetype before = vouchers->vouchers.size();
 
-        click(test::shown<QWidget>(window, QStringLiteral("newButton")));
+        pressMiddle(test::shown<QWidget>(window, QStringLiteral("newButton")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
         auto* form = Registry::instance().find<AddProductionVoucherController>();
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView")));
@@ -250,13 +62,13 @@ private Q_SLOTS:
         form->outQtyController.setText(QStringLiteral("20"));
         form->addExpensesController.setText(QStringLiteral("50"));
         save(window, "voucher_form");
-        click(test::shown<QWidget>(window, QStringLiteral("generateButton")));
+        pressMiddle(test::shown<QWidget>(window, QStringLiteral("generateButton")));
         QTRY_COMPARE(form->voucher.value().consumedLines.size(), 2);
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("batchesButton")).size() >= 2, true);
         save(window, "voucher_form_generated");
         // Saved now, the raw materials would go out at no cost (the voucher at its expenses
         // alone) and take from no batch: refused, nothing reaches the service.
-        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
+        pressMiddle(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(
             toasts.messages().contains(QStringLiteral("Select The Batches Of Loose Tea Leaves - SKU-2001 (Line 1)")));
         QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
@@ -275,7 +87,7 @@ private Q_SLOTS:
             std::sort(buttons.begin(), buttons.end(), [window](QWidget* a, QWidget* b) {
                 return a->mapTo(window, QPoint()).y() < b->mapTo(window, QPoint()).y();
             });
-            click(buttons.at(line));
+            pressMiddle(buttons.at(line));
             QTableView* table = nullptr;
             QTRY_VERIFY((table = test::shown<QTableView>(window, QStringLiteral("batchTable"))) &&
                         table->model()->rowCount() == typed.size());
@@ -297,7 +109,7 @@ private Q_SLOTS:
                 QTest::keyClick(editor, Qt::Key_Return);
             }
             if (line == 0) save(window, "voucher_batches");
-            click(test::shown<QWidget>(window, QStringLiteral("batchSave")));
+            pressMiddle(test::shown<QWidget>(window, QStringLiteral("batchSave")));
             QTRY_VERIFY(!test::shown<QTableView>(window, QStringLiteral("batchTable")));
         };
         batchesOf(0, {QStringLiteral("3"), QStringLiteral("2")});
@@ -340,7 +152,7 @@ private Q_SLOTS:
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             save(window, "voucher_form_consumed");
         }
-        click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
+        pressMiddle(test::shown<QWidget>(window, QStringLiteral("saveButton")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
         QTRY_COMPARE(vouchers->vouchers.size(), before + 1);
@@ -378,7 +190,7 @@ private Q_SLOTS:
         QCOMPARE(figure(QStringLiteral("Start Date:")), QStringLiteral("01-12-2026"));
         QCOMPARE(figure(QStringLiteral("Quantity Produced:")), QStringLiteral("20.00"));
         save(window, "voucher_details");
-        click(test::shown<QWidget>(window, QStringLiteral("bomLink")));
+        pressMiddle(test::shown<QWidget>(window, QStringLiteral("bomLink")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
         QVERIFY(prog.nav->back());
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/production-vouchers-details"));
@@ -418,6 +230,7 @@ private Q_SLOTS:
     }
 };
 
-KEMORA_TEST_MAIN(TestManufacturingScreens)
-}  // namespace tst_manufacturing_screens
-#include "tst_manufacturing_screens.moc"
+KEMORA_TEST_MAIN(TestProductionVoucherScreen)
+}  // namespace tst_production_voucher_screen
+
+#include "tst_production_voucher_screen.moc"
