@@ -1,40 +1,11 @@
-// The purchase screens in the program's own window, signed in against the stand-in service (started
+// The purchase list in the program's own window, signed in against the stand-in service (started
 // here as its own process): the purchase grid, a row's "View", the detail with its menu, Alt+R and
-// its decimals, "Print/Share (80MM)" and the voucher's preview, the card list and the purchase
-// returns; each at 1366 x 768 and 400 x 800. A column filter typed on the grid stays in its box
-// through every reload that sends it.
-#include "tests/app/modules/purchases/kit/purchase_screen_support.h"
-#include "tests/app/modules/purchases/kit/wide_program.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-
-#include "app/helpers/haptics.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
-#include "app/modules/purchases/kit/views/purchase_list_views.h"
-#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
+// its decimals, "Print/Share (80MM)" and the voucher's preview, and the card list; each at 1366 x 768
+// and 400 x 800. The list opening in turns, a column filter typed on the grid staying in its box
+// through every reload that sends it, and a page of 1,000 purchases.
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
-#include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
-#include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/purchases/views/purchases_view.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/platform/timing.h"
-#include "app/platform/ui/nested_navigator.h"
-#include "app/routes/my_app.h"
-#include "app/widgets/buttons.h"
-#include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/grid_parts.h"
-#include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/pagination.h"
-#include "app/widgets/drop_downs.h"
-#include "app/widgets/pdf_preview_common.h"
-#include "tests/app/modules/purchases/kit/purchase_list_support.h"
-#include "tests/support/bench.h"
-#include "tests/support/settled_grab.h"
-#include "tests/support/shown_widgets.h"
-#include "tests/support/standin_process.h"
+#include "tests/app/modules/purchases/kit/purchase_list_window_fixture.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -48,88 +19,23 @@
 #include <QTableView>
 #include <QTimer>
 
-namespace tst_purchase_list_screens {
+namespace tst_purchase_list_screen {
 
 using kemora::layout::LayoutView;
 using kemora::purchase_detail::PurchaseDetailLargeView;
 using kemora::purchases_kit::PrintPurchasePdf80;
 using kemora::purchases_kit::PurchaseCardMobile;
-
 using namespace kemora;
 using namespace kemora::test;
 using purchase_screens::showsText;
+using namespace kemora::test::purchase_list_window;
 
-namespace {
-
-const QList<QSize> kSizes{{1366, 768}, {400, 800}};
-
-// Runs `act` once, in the next turn of the loop, when a widget that `matches` is about to paint: the
-// first moment the user could see it. On a timer started before the paint, so it comes ahead of
-// whatever the painted widget starts for its next turn.
-class OnFirstPaint : public QObject {
-public:
-    OnFirstPaint(std::function<bool(QWidget*)> matches, std::function<void()> act)
-        : m_matches(std::move(matches)), m_act(std::move(act)) {
-        qApp->installEventFilter(this);
-    }
-    ~OnFirstPaint() override { qApp->removeEventFilter(this); }
-    bool fired() const { return m_fired; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_fired || event->type() != QEvent::Paint || !watched->isWidgetType() ||
-            !m_matches(static_cast<QWidget*>(watched)))
-            return false;
-        m_fired = true;
-        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { m_act(); });
-        return false;
-    }
-
-private:
-    std::function<bool(QWidget*)> m_matches;
-    std::function<void()> m_act;
-    bool m_fired = false;
-};
-
-}  // namespace
-
-class TestPurchaseListScreens : public QObject {
+class TestPurchaseListScreen : public test::purchase_list_window::PurchaseListWindowTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
-
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("purchases_") + name); }
-    static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
-    static void saveAtEverySize(QWidget* window, const QString& name, const std::function<bool()>& ready) {
-        for (const QSize& size : kSizes) {
-            resize(window, size);
-            QTRY_VERIFY(ready());
-            save(window, name);
-        }
-        resize(window, kSizes.first());
-        QTRY_VERIFY(ready());
-    }
-    // A layout of its own at exactly 400 x 800, for its picture.
-    static void saveAlone(QWidget* page, const QString& name, const std::function<bool()>& ready) {
-        std::unique_ptr<QWidget> owner(page);
-        page->resize(400, 800);
-        page->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page));
-        QTRY_VERIFY_WITH_TIMEOUT(ready(), 10000);
-        save(page, name + QStringLiteral("_alone"));
-    }
-    static void trigger(QMenu* menu, const QString& label) {
-        for (QAction* a : menu->actions())
-            if (a->text() == label) {
-                a->trigger();
-                menu->close();
-                return;
-            }
-        QFAIL(qPrintable(QStringLiteral("no entry ") + label));
-    }
 
 private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
+
     void cleanupTestCase() { m_standin.stop(); }
 
     void listDetailAndVoucher() {
@@ -353,18 +259,6 @@ private Q_SLOTS:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
 
-        // The purchase returns.
-        shell->navigator()->push(QStringLiteral("/purchase-returns"));
-        auto* returns = Registry::instance().find<PurchaseReturnsController>();
-        QVERIFY(returns);
-        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(),
-                                 10000);
-        saveAtEverySize(window, QStringLiteral("returns"), [&] {
-            return !returns->isLoading() && !returns->isWaiting() &&
-                   (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
-        });
-        saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"),
-                  [&] { return !returns->isWaiting() && !returns->isLoading(); });
         QCOMPARE(toasts.messages(),
                  (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
     }
@@ -481,7 +375,6 @@ private Q_SLOTS:
         }
     }
 
-    // A page of 1,000 purchases fills the grid and its footers in one reset.
     // A column filter typed on the purchases grid: the box keeps showing (and keeps the focus for)
     // what every reload sends, the list narrowed by it; emptied, the whole list comes back.
     void columnFilterBoxShowsWhatIsSent() {
@@ -544,6 +437,7 @@ private Q_SLOTS:
         QTRY_COMPARE(shownRows(), 5);
     }
 
+    // A page of 1,000 purchases fills the grid and its footers in one reset.
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
         const purchase_screens::GridFill fill = purchase_screens::fillListGrid(
@@ -557,7 +451,7 @@ private Q_SLOTS:
     }
 };
 
-KEMORA_TEST_MAIN(TestPurchaseListScreens)
-}  // namespace tst_purchase_list_screens
+KEMORA_TEST_MAIN(TestPurchaseListScreen)
+}  // namespace tst_purchase_list_screen
 
-#include "tst_purchase_list_screens.moc"
+#include "tst_purchase_list_screen.moc"
