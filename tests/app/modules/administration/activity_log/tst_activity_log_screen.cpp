@@ -1,6 +1,7 @@
 // The activity log in a window, on the program's route table and a loopback server: its day groups
 // and both pagers in both sizes, the administrators-only and "View All Reports" gates of the editors
 // and the log, and a page of 1,000 log entries.
+#include "app/data/permissions.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "tests/app/modules/administration/kit/admin_editor_screen_fixture.h"
 #include "tests/support/test_main.h"

@@ -6,6 +6,7 @@
 #include "app/data/api/services/product_services.h"
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"

@@ -22,6 +22,18 @@ using kemora::test::pdfprobe::Probe;
 using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
+namespace {
+
+// The cells of a GSTR-1 row after the number, as texts.
+QStringList gstr1Cells(const GridRow& row) {
+    QStringList out;
+    const QList<GridColumn> columns = Gstr1ReportController::columns();
+    for (qsizetype i = 1; i < columns.size(); ++i) out << cellDisplayText(columns.at(i), row.cells.value(i), row);
+    return out;
+}
+
+}  // namespace
+
 class TestGstr1Report : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
@@ -93,7 +105,7 @@ private Q_SLOTS:
         QFETCH(QStringList, cells);
         const GridRow row = Gstr1ReportController::rowOf(SaleModel::fromJson(sale), 4);
         QCOMPARE(row.cells.value(0).toDouble(), 5.0);
-        QCOMPARE(test::tax_reports::cells(row), cells);
+        QCOMPARE(gstr1Cells(row), cells);
     }
 
     // On an invoice of two rates each head of GSTR-1 is the sum of its lines, equal to what the HSN

@@ -92,14 +92,6 @@ inline QJsonObject twoRateSale(const QString& gstType, double rateA, double excA
                                     {"taxLines", taxLines}}}};
 }
 
-// The cells of a GSTR-1 row after the number, as texts.
-inline QStringList cells(const GridRow& row) {
-    QStringList out;
-    const QList<GridColumn> columns = Gstr1ReportController::columns();
-    for (qsizetype i = 1; i < columns.size(); ++i) out << cellDisplayText(columns.at(i), row.cells.value(i), row);
-    return out;
-}
-
 // A sale whose one line is 2 × 100 at 18 % (118 with tax), with its treatment and split.
 inline QJsonObject taxedSale(const QString& id, const QString& treatment, const QString& mode, const QString& gstType) {
     const QJsonObject product{

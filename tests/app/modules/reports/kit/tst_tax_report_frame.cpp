@@ -1,5 +1,6 @@
 // What every tax report stands on: GSTR-2's lines (the frame's own report) and the gate of each tax
 // report's route, whose denial page leads back.
+#include "app/modules/reports/kit/controllers/gstr2_report_controller.h"
 #include "tests/app/modules/reports/kit/tax_report_fixture.h"
 #include "tests/support/test_main.h"
 
