@@ -11,6 +11,7 @@
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/stock/kit/stock_form_test.h"
+#include "tests/app/modules/stock/kit/voucher_list_columns.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
@@ -300,6 +301,13 @@ private Q_SLOTS:
         QCOMPARE(patched.value("itemLines").toArray().size(), 2);
         QCOMPARE(patched.value("totalConsumedValue").toDouble(), 20.0);
         QTRY_VERIFY(toasts.messages().contains("Stock Journal Voucher Updated Successfully"));
+    }
+
+    // The same shapes as the physical stock list, with the S/G column and a text amount.
+    void theColumns() {
+        test::checkVoucherListColumns(stockJournalColumns(),
+                                      {"id", "sn", "date", "voucherNo", "sgl", "narration", "amount", "action"},
+                                      GridColumnKind::text);
     }
 
     // The list: page 0 of 25 at its location, the S/G names ("N/A" for a place the session does not

@@ -1,0 +1,361 @@
+// The session's project lists against a real HTTP server: the projects page query (paging, search,
+// status and priority), its rows, the deletion, and the client paging of the stage and stage-group
+// lists.
+#include "app/modules/projects/kit/controllers/project_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
+#include "app/modules/projects/kit/controllers/project_stages_controller.h"
+#include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "tests/app/modules/projects/kit/project_list_fixture.h"
+#include "tests/support/test_main.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QScopeGuard>
+#include <QSet>
+#include <QTest>
+#include <QUrl>
+
+namespace tst_project_list_queries {
+
+using namespace kemora;
+using test::ScriptedAnswer;
+using namespace kemora::test::project_lists;
+
+class TestProjectListQueries : public test::project_lists::ProjectListTest {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { setUp(); }
+    void cleanup() { tearDown(); }
+
+    // The query of each step, from a fresh controller whose first page is loaded.
+    void projectQuery_data() {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("query");  // as it reached the server, still encoded
+        QTest::addColumn<int>("pageNo");     // the controller's page afterwards
+        QTest::addColumn<int>("pageSize");
+        QTest::newRow("first load") << ""
+                                    << "limit=25&pageNo=0" << 0 << 25;
+        QTest::newRow("status only") << "status"
+                                     << "limit=25&pageNo=0&status=Pending" << 0 << 25;
+        QTest::newRow("search is one value") << "search"
+                                             << "limit=25&pageNo=0&search=a%26b%3Dc" << 0 << 25;
+        QTest::newRow("filter on page 4") << "filter on page 4"
+                                          << "limit=25&pageNo=0&priority=High" << 0 << 25;
+        QTest::newRow("reset") << "reset"
+                               << "limit=25&pageNo=0" << 0 << 25;
+        QTest::newRow("50 per page, kept while echoed") << "pager 50"
+                                                        << "limit=50&pageNo=1" << 1 << 50;
+        QTest::newRow("All: the total as limit") << "all"
+                                                 << "limit=60&pageNo=0" << 0 << 60;
+        QTest::newRow("refresh keeps page and filters") << "refresh"
+                                                        << "limit=10&pageNo=2&status=Completed" << 2 << 10;
+        QTest::newRow("a form closing goes to page 0, 25") << "form closed"
+                                                           << "limit=25&pageNo=0&status=Completed" << 0 << 25;
+    }
+    void projectQuery() {
+        QFETCH(QString, step);
+        QFETCH(QString, query);
+        QFETCH(int, pageNo);
+        QFETCH(int, pageSize);
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        QTRY_COMPARE(server->requestsTo("/project").size(), 1);
+        QTRY_VERIFY(!c->loading.value());
+        if (step == "status") {
+            c->statusFilter.set("Pending");
+            test::await(c->filterHandler());
+        } else if (step == "search") {
+            c->searchText.setText("a&b=c");
+            test::await(c->filterHandler());
+        } else if (step == "filter on page 4") {
+            test::await(c->getDataByPage(2, 10));
+            QCOMPARE(c->pageNumber.value(), 2);
+            c->priorityFilter.set("High");
+            test::await(c->filterHandler());
+        } else if (step == "reset") {
+            c->statusFilter.set("Pending");
+            c->priorityFilter.set("Low");
+            c->searchText.setText("x");
+            test::await(c->getDataByPage(1, 10));
+            test::await(c->resetFilterHandler());
+            QVERIFY(c->searchText.text().isEmpty());
+            QVERIFY(c->statusFilter.value().isEmpty() && c->priorityFilter.value().isEmpty());
+        } else if (step == "pager 50") {
+            test::await(c->getDataByPage(1, 50));
+        } else if (step == "all") {
+            test::await(c->getDataByPage(0, c->totalRecords.value()));
+            QCOMPARE(c->projects.size(), 60);
+        } else if (step == "refresh" || step == "form closed") {
+            c->statusFilter.set("Completed");
+            test::await(c->getDataByPage(2, 10));
+            if (step == "refresh")
+                test::await(c->getData());
+            else
+                test::await(c->filterHandler());
+        }
+        QCOMPARE(QString::fromLatin1(server->requestsTo("/project").last().rawQuery), query);
+        QCOMPARE(c->pageNumber.value(), pageNo);
+        QCOMPARE(c->pageSize.value(), pageSize);
+        QCOMPARE(c->totalRecords.value(), 60);
+    }
+
+    // An answer without its figures: page 0, 25 rows, the rest 0.
+    void answerFigures() {
+        server->on("/project",
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "p1"}}}}}}}),
+                   "GET");
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        c->pageNumber.set(3);
+        c->totalPages.set(9);
+        QTRY_COMPARE(c->projects.size(), 1);
+        QTRY_VERIFY(!c->loading.value());
+        QCOMPARE(c->pageNumber.value(), 0);
+        QCOMPARE(c->pageSize.value(), 25);
+        for (const Rx<qint64>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages})
+            QCOMPARE(figure->value(), 0);
+    }
+
+    // An answer overtaken by a newer request is not applied when it comes late.
+    void newestAnswerApplies() {
+        auto page = [](const char* name) {
+            return ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data",
+                 QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", name}, {"name", name}}}}, {"totalDocs", 1}}}});
+        };
+        server->on(
+            "/project",
+            [page](const test::RecordedRequest& r) {
+                return r.query.hasQueryItem("status") ? ScriptedAnswer::heldBack(page("Old")) : page("New");
+            },
+            "GET");
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        QTRY_VERIFY(!c->loading.value());
+        c->statusFilter.set("Pending");
+        auto older = c->getData();
+        QTRY_COMPARE(server->heldCount(), 1);
+        c->statusFilter.set(QString());
+        test::await(c->getData());
+        QCOMPARE(c->project("New") != nullptr, true);
+        server->releaseHeld();
+        test::await(std::move(older));
+        QCOMPARE(c->projects.size(), 1);
+        QVERIFY(c->project("New"));
+        QVERIFY(!c->loading.value());
+    }
+
+    void projectRows() {
+        const ProjectModel bare = ProjectModel::fromJson(QJsonObject{{"_id", "p1"}, {"name", "Fit-out"}});
+        const ProjectModel staffed =
+            ProjectModel::fromJson(QJsonObject{{"_id", "p2"},
+                                               {"name", "Shop"},
+                                               {"customer", QJsonObject{{"_id", "c"}, {"name", "Anand"}}},
+                                               {"assignedStaff", QJsonObject{{"_id", "u"}, {"name", "Arjun"}}}});
+        const QList<GridColumn> columns = projectColumns();
+        const QList<GridRow> rows{projectRow(columns, bare), projectRow(columns, staffed)};
+        QCOMPARE(column(rows, columns, "team"), QStringList({"N/A", "Arjun"}));
+        QCOMPARE(column(rows, columns, "clientName"), QStringList({"", "Anand"}));
+        QCOMPARE(column(rows, columns, "id"), QStringList({"p1", "p2"}));
+    }
+
+    // A deletion asks by name; only a "success" true is told and reloads; the dialog closes either way.
+    void deleteProject_data() {
+        QTest::addColumn<QJsonValue>("success");
+        QTest::addColumn<bool>("done");
+        QTest::newRow("done") << QJsonValue(true) << true;
+        QTest::newRow("refused") << QJsonValue(false) << false;
+        QTest::newRow("success missing") << QJsonValue() << false;
+    }
+    void deleteProject() {
+        QFETCH(QJsonValue, success);
+        QFETCH(bool, done);
+        QJsonObject answer{{"response", "x"}};
+        if (!success.isUndefined() && !success.isNull()) answer["success"] = success;
+        server->on("/project/delete/pr-3", ScriptedAnswer::json(answer), "DELETE");
+        test::ToastRecorder toasts;
+        QString asked;
+        std::function<void()> yes;
+        int closed = 0;
+        auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
+        c->confirm = [&](QString message, std::function<void()> onYes) {
+            asked = message;
+            yes = std::move(onYes);
+        };
+        c->closeConfirm = [&] { ++closed; };
+        QTRY_COMPARE(c->projects.size(), 25);
+        QTRY_VERIFY(!c->loading.value());
+        const qsizetype loads = server->requestsTo("/project").size();
+        c->deleteProjectHandler("pr-3", "Project 3");
+        QCOMPARE(asked, QStringLiteral("Are you sure you want to remove Project 3"));
+        QVERIFY(server->requestsTo("/project/delete/pr-3").isEmpty());  // nothing before "Yes"
+        yes();
+        QTRY_COMPARE(closed, 1);
+        QCOMPARE(server->requestsTo("/project/delete/pr-3").size(), 1);
+        if (done) {
+            QTRY_COMPARE(server->requestsTo("/project").size(), loads + 1);
+            QVERIFY(toasts.messages().contains("Project Deleted Successfully"));
+        } else {
+            QVERIFY(!toasts.messages().contains("Project Deleted Successfully"));
+            QCOMPARE(server->requestsTo("/project").size(), loads);
+            QCOMPARE(c->projects.size(), 25);
+        }
+    }
+
+    // The stage list pages, filters and sorts on the client; numbers stay those of the answer.
+    void stagePaging_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("pageSize");  // the "Show:" choice
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("nameDescending");
+        QTest::addColumn<int>("pages");
+        QTest::addColumn<int>("rowsShown");
+        QTest::addColumn<QString>("firstSn");
+        QTest::newRow("30 at 25: second page") << 30 << "25" << 2 << false << 2 << 5 << "26";
+        QTest::newRow("All at 60") << 60 << "All" << 1 << false << 1 << 60 << "1";
+        QTest::newRow("name descending, second page") << 30 << "25" << 2 << true << 2 << 5 << "5";
+        QTest::newRow("All at 0") << 0 << "All" << 1 << false << 0 << 0 << "";
+    }
+    void stagePaging() {
+        QFETCH(int, count);
+        QFETCH(QString, pageSize);
+        QFETCH(int, page);
+        QFETCH(bool, nameDescending);
+        QFETCH(int, pages);
+        QFETCH(int, rowsShown);
+        QFETCH(QString, firstSn);
+        server->on("/project/stage/get/all", listOf(stages(count)), "GET");
+        auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
+        QTRY_VERIFY(!c->grid.tableLoading.value() && !server->requests.isEmpty());
+        QCOMPARE(c->stages.size(), count);
+        StagePage list;
+        test::await(c->grid.choosePageSize(pageSize));
+        QVERIFY(c->grid.pageSize.value() >= 1);
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = list.grid()) != nullptr);
+        GridModel* model = grid->model();
+        if (nameDescending) grid->setSort(QStringLiteral("name"), SortDirection::descending);
+        grid->requestPage(page);
+        QCOMPARE(grid->totalPages(), pages);
+        QCOMPARE(grid->shown()->rowCount(), rowsShown);
+        QCOMPARE(test::gridTexts(grid, "sn").value(0), firstSn);
+        if (pageSize == "All" && count > 0) {
+            // Stages loaded later fall onto a second page: "All" took the count when it was chosen.
+            server->on("/project/stage/get/all", listOf(stages(count + 5)), "GET");
+            test::await(c->getData());
+            QTRY_VERIFY((grid = list.grid()) != nullptr && grid->totalPages() == 2);
+            QCOMPARE(grid->shown()->rowCount(), count);
+            grid->requestPage(2);
+            QCOMPARE(grid->shown()->rowCount(), 5);
+            QCOMPARE(grid->model(), model);
+        }
+    }
+
+    // The stage list follows the controller's stages: a renamed stage redrawn in its row, an
+    // added one at the end with the next number, a removed one gone and the rest numbered again.
+    void stageListFollowsTheStages() {
+        server->on("/project/stage/get/all", listOf(stages(3)), "GET");
+        auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
+        QTRY_VERIFY(!c->grid.tableLoading.value() && c->stages.size() == 3);
+        StagePage list;
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = list.grid()) != nullptr && grid->shown()->rowCount() == 3);
+        ProjectStageModel renamed = c->stages.at(1);
+        renamed.name = QStringLiteral("Snagging");
+        c->stages.replace(1, renamed);
+        QCOMPARE(test::gridTexts(grid, "name").value(1), QStringLiteral("Snagging"));
+        ProjectStageModel added;
+        added.id = QStringLiteral("st-new");
+        added.name = QStringLiteral("Handover");
+        c->stages.append(added);
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3", "4"}));
+        QCOMPARE(test::gridTexts(grid, "name").value(3), QStringLiteral("Handover"));
+        c->stages.removeAt(0);
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(grid, "name").value(0), QStringLiteral("Snagging"));
+        QCOMPARE(list.grid(), grid);
+    }
+
+    // The stage-group list follows the controller's groups the same way: renamed, added, removed.
+    void stageGroupListFollowsTheGroups() {
+        server->on("/project/stage-group/get/all",
+                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}},
+                           QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}),
+                   "GET");
+        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
+        QTRY_COMPARE(c->stageGroups.size(), 2);
+        QWidget host;
+        host.resize(1366, 768);
+        QWidget* page = project_stage_groups::projectStageGroupsView();
+        page->setParent(&host);
+        page->resize(host.size());
+        host.show();
+        DataGrid* grid = nullptr;
+        QTRY_VERIFY((grid = host.findChild<DataGrid*>()) && grid->isVisible() && grid->shown()->rowCount() == 2);
+        ProjectStageGroupModel renamed = c->stageGroups.at(1);
+        renamed.name = QStringLiteral("Kiosk fit-out");
+        c->stageGroups.replace(1, renamed);
+        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
+        ProjectStageGroupModel added;
+        added.id = QStringLiteral("sg3");
+        added.name = QStringLiteral("Repairs");
+        c->stageGroups.insert(0, added);
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
+        QCOMPARE(test::gridTexts(grid, "name").first(), QStringLiteral("Repairs"));
+        c->stageGroups.removeAt(1);
+        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
+        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2"}));
+    }
+
+    void stageGroupRows() {
+        auto line = [](const char* name) {
+            return QJsonObject{{"stage", QJsonObject{{"_id", name}, {"name", name}}}, {"percentage", 40}};
+        };
+        server->on("/project/stage-group/get/all",
+                   listOf({QJsonObject{{"_id", "sg1"},
+                                       {"name", "Standard"},
+                                       {"stageLines", QJsonArray{line("Design"), line("Build"), line("Handover")}}},
+                           QJsonObject{{"_id", "sg2"}, {"name", "Empty"}}}),
+                   "GET");
+        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
+        QTRY_COMPARE(c->stageGroups.size(), 2);
+        QList<GridRow> rows;
+        for (qsizetype i = 0; i < c->stageGroups.size(); ++i)
+            rows << projectStageGroupRow(c->grid.tableColumns, c->stageGroups.at(i), int(i) + 1);
+        QCOMPARE(column(rows, c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
+        QCOMPARE(column(rows, c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
+    }
+
+    // 10,000 stages filtered, sorted and sliced on the client.
+    void stagePagingSpeed() {
+        QList<GridRow> rows;
+        const QList<GridColumn> columns = projectStageColumns();
+        for (int i = 0; i < 10000; ++i) {
+            ProjectStageModel s;
+            s.id = QString::number(i);
+            s.name = QStringLiteral("Stage %1").arg((i * 7919) % 10000);
+            s.description = i % 2 ? QStringLiteral("Site work") : QStringLiteral("Drawings");
+            rows.append(projectStageRow(columns, s, i + 1));
+        }
+        GridPageRequest request;
+        request.page = 3;
+        request.sort = GridSort{QStringLiteral("name"), SortDirection::descending};
+        request.filters = {GridFilter{QStringLiteral("description"), GridFilterType::contains, QStringLiteral("site")}};
+        QElapsedTimer clock;
+        clock.start();
+        const GridPage page = localPage(columns, rows, request, 25);
+        const qint64 ms = clock.elapsed();
+        qInfo("10,000 stages filtered, sorted and sliced: %lld ms", ms);
+        QCOMPARE(page.totalPages, 200);
+        QCOMPARE(page.rows.size(), 25);
+#ifdef KEMORA_BENCH_BOUNDS
+        QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
+#endif
+    }
+};
+
+KEMORA_TEST_MAIN(TestProjectListQueries)
+}  // namespace tst_project_list_queries
+
+#include "tst_project_list_queries.moc"
