@@ -51,6 +51,10 @@ QString saleLineKey(SaleLineText text) {
             return QStringLiteral("productName");
         case SaleLineText::productNameController:
             return QStringLiteral("productNameController");
+        case SaleLineText::sku:
+            return QStringLiteral("skuController");
+        case SaleLineText::productSearch:
+            return QStringLiteral("productSearchController");
     }
     return {};
 }
