@@ -13,6 +13,7 @@
 #include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -59,6 +60,19 @@ ScriptedAnswer dues(const QJsonArray& docs) {
         QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
 }
 
+// The vouchers of `partyBody` and `journalBody` as sent.
+const char kPaymentTwoLines[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":0.3,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":0.1,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null},{"_id":null,"addedBy":null,"amount":0.2,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n1","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReceiptTwoLines[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":0.3,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":0.1,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null},{"_id":null,"addedBy":null,"amount":0.2,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n1","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kPaymentRounded[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":10.1235,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":10.1235,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReceiptPadded[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":250,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":250,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kJournalEven[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":100,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account rent","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalDebit"},{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account bank","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalCredit"}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kJournalAlmostEven[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":100,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account rent","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalDebit"},{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account bank","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalCredit"}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
 }  // namespace
 
 class TestVoucherForms : public QObject {
@@ -154,11 +168,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QList<double>>("sentAmounts");
         QTest::addColumn<double>("finalTotal");
-        QTest::newRow("payment 0.1 + 0.2") << "payment" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
-        QTest::newRow("receipt 0.1 + 0.2") << "receipt" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
-        QTest::newRow("payment 10.123456")
-            << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235;
-        QTest::newRow("receipt padded") << "receipt" << QStringList{" 250 "} << QList<double>{250} << 250.0;
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("payment 0.1 + 0.2")
+            << "payment" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3 << QByteArray(kPaymentTwoLines);
+        QTest::newRow("receipt 0.1 + 0.2")
+            << "receipt" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3 << QByteArray(kReceiptTwoLines);
+        QTest::newRow("payment 10.123456") << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235
+                                           << QByteArray(kPaymentRounded);
+        QTest::newRow("receipt padded") << "receipt" << QStringList{" 250 "} << QList<double>{250} << 250.0
+                                        << QByteArray(kReceiptPadded);
     }
     void partyBody() {
         QFETCH(QString, kind);
@@ -191,17 +209,22 @@ private Q_SLOTS:
             QCOMPARE(line.value(partySide).toObject().value("_id").toString(), QString::number(i));
         }
         QCOMPARE(closedForms, 1);
-        QCOMPARE(toasts->messages().last(), kind == QLatin1String("payment")
-                                                ? QStringLiteral("Payment Voucher has been saved")
-                                                : QStringLiteral("Receipt Voucher has been saved"));
+        QCOMPARE(
+            toasts->messages().last(),
+            kind == QLatin1String("payment")
+                ? QStringLiteral("Payment Voucher has been saved")
+                : QStringLiteral("Receipt Voucher has been saved"));  // Byte for byte what the form wrote (the accounts
+                                                                      // on each side are their records' own).
+        QTEST(test::sentMasked(server->requestsTo(QLatin1Char('/') + kind).last().body, {"from", "to"}), "sent");
     }
 
     // A balanced journal: half the sum as its total, each line its own account on both sides.
     void journalBody_data() {
         QTest::addColumn<QString>("credit");
         QTest::addColumn<double>("finalTotal");
-        QTest::newRow("100 against 100") << "100" << 100.0;
-        QTest::newRow("100.00001 against 100") << "100.00001" << 100.0;
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("100 against 100") << "100" << 100.0 << QByteArray(kJournalEven);
+        QTest::newRow("100.00001 against 100") << "100.00001" << 100.0 << QByteArray(kJournalAlmostEven);
     }
     void journalBody() {
         QFETCH(QString, credit);
@@ -223,7 +246,10 @@ private Q_SLOTS:
             QCOMPARE(line.value("from").toObject().value("_id"), line.value("to").toObject().value("_id"));
             QCOMPARE(line.value("name").toString(), line.value("to").toObject().value("name").toString());
         }
-        QCOMPARE(toasts->messages().last(), QStringLiteral("Journal Voucher has been saved"));
+        QCOMPARE(toasts->messages().last(),
+                 QStringLiteral("Journal Voucher has been saved"));  // Byte for byte what the form wrote (the accounts
+                                                                     // on each side are their records' own).
+        QTEST(test::sentMasked(server->requestsTo("/journal").last().body, {"from", "to"}), "sent");
     }
 
     // The save's checks, in their order; nothing is sent when one refuses.
