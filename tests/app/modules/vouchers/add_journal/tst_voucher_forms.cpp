@@ -32,9 +32,9 @@ using test::ScriptedAnswer;
 
 namespace {
 
-const QString kAccount = VoucherForm::kAccountKey;
-const QString kAmount = VoucherForm::kAmountKey;
-const QString kNarration = VoucherForm::kNarrationKey;
+const QString kAccount = voucherLineKey(VoucherLineText::account);
+const QString kAmount = voucherLineKey(VoucherLineText::amount);
+const QString kNarration = voucherLineKey(VoucherLineText::narration);
 
 AccountModel account(const QString& id, const QString& type) {
     AccountModel a;
@@ -122,8 +122,8 @@ class TestVoucherForms : public QObject {
     // Types a line into the entry row and adds it.
     static void typeLine(VoucherForm* f, const AccountModel& a, const QString& amount, const QString& narration = {}) {
         f->setEntryAccount(a);
-        f->staticInputs.set(VoucherForm::kAmountKey, amount);
-        f->staticInputs.set(VoucherForm::kNarrationKey, narration);
+        voucherText(f->staticInputs, VoucherLineText::amount).setText(amount);
+        voucherText(f->staticInputs, VoucherLineText::narration).setText(narration);
     }
     static void addLine(PartyVoucherController* f, const AccountModel& a, const QString& amount,
                         const QString& narration = {}) {
