@@ -71,7 +71,7 @@ const QStringList& PosController::lineFocusKeys() {
 PosController::PosController(QObject* parent)
     : Controller(parent),
       lineForm(lineTextKeys(), lineFocusKeys()),
-      entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
+      entryLine(lineTextKeys() + saleLineKeys({SaleLineText::sku}), lineFocusKeys()) {
     if (const SessionState* s = posSession()) {
         decimalPlaces = s->decimal.value();
         selectedLocation.set(s->selectedLocation.value());
@@ -442,13 +442,14 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
     const bool discount = isDiscountAlterationAllowed();
     FocusNode* sku = &entryLine.focus("skuFocusNode");
     if (isEntryLine) {
-        if (field == "quantity")
+        if (field == saleLineKey(SaleLineText::quantity))
             return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
-        if (field == "unitMrp") {
+        if (field == saleLineKey(SaleLineText::unitMrp)) {
             if (price) return &entryLine.focus("priceFocusNode");
             return discount ? &entryLine.focus("discountFocusNode") : sku;
         }
-        if (field == "unitPrice") return discount ? &entryLine.focus("discountFocusNode") : sku;
+        if (field == saleLineKey(SaleLineText::unitPrice))
+            return discount ? &entryLine.focus("discountFocusNode") : sku;
         if (field == "discount") return sku;
         if (field == "customer") {
             const SessionState* s = posSession();
@@ -460,11 +461,12 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
     }
     if (index < 0 || index >= lineFields.size()) return nullptr;
     FocusNode* nextLine = index + 1 < lineFields.size() ? &lineFields.focus("skuFocusNode", index + 1) : sku;
-    if (field == "quantity" || field == "unitMrp") {
+    if (field == saleLineKey(SaleLineText::quantity) || field == saleLineKey(SaleLineText::unitMrp)) {
         if (price) return &lineFields.focus("priceFocusNode", index);
         return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
     }
-    if (field == "unitPrice") return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
+    if (field == saleLineKey(SaleLineText::unitPrice))
+        return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
     if (field == "discount") return nextLine;
     return nullptr;
 }
@@ -492,15 +494,15 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
         if (confirmAddProductHandler()) moveFocus(next, true);
     };
     if (isEntryLine) {
-        if (field == "quantity") {
+        if (field == saleLineKey(SaleLineText::quantity)) {
             subTotalAmountHandler(true, -1);
             moveFocus(next, false);
-        } else if (field == "unitMrp") {
+        } else if (field == saleLineKey(SaleLineText::unitMrp)) {
             if (!price && !discount)
                 add();
             else
                 moveFocus(next, false);
-        } else if (field == "unitPrice") {
+        } else if (field == saleLineKey(SaleLineText::unitPrice)) {
             if (!discount)
                 add();
             else {
@@ -512,13 +514,13 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
         }
         return;
     }
-    if (field == "quantity") {
+    if (field == saleLineKey(SaleLineText::quantity)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, !price);
-    } else if (field == "unitMrp") {
+    } else if (field == saleLineKey(SaleLineText::unitMrp)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, false);
-    } else if (field == "unitPrice") {
+    } else if (field == saleLineKey(SaleLineText::unitPrice)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, !discount);
     } else if (field == "discount") {

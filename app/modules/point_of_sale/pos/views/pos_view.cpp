@@ -735,14 +735,15 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
                 QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
             addCell(row, product, col++);
         }
-        wire(lineCell(row, col++, entry, i, SaleLineText::quantity, "qtyFocusNode", "qty", true), entry, i, "quantity");
+        wire(lineCell(row, col++, entry, i, SaleLineText::quantity, "qtyFocusNode", "qty", true), entry, i,
+             saleLineKey(SaleLineText::quantity));
         if (mrp) {
             QLineEdit* m = lineCell(row, col++, entry, i, SaleLineText::unitMrp, "unitMrpFocusNode", "MRP", entry);
-            if (entry) wire(m, true, -1, "unitMrp");
+            if (entry) wire(m, true, -1, saleLineKey(SaleLineText::unitMrp));
         }
         QLineEdit* priceEdit =
             lineCell(row, col++, entry, i, SaleLineText::unitPrice, "priceFocusNode", "price", price);
-        wire(priceEdit, entry, entry ? -1 : i, "unitPrice");
+        wire(priceEdit, entry, entry ? -1 : i, saleLineKey(SaleLineText::unitPrice));
         if (!entry && m_c->isPurchaseCostVisible.value()) {
             auto* cell = new QWidget;
             auto* stack = new QVBoxLayout(cell);

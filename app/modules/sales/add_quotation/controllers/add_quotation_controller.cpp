@@ -49,16 +49,10 @@ sale_model::TaxData customerTaxData(const QString& treatment) {
 }  // namespace
 
 const QStringList& AddQuotationController::entryTextKeys() {
-    static const QStringList keys{"skuController",
-                                  "productSearchController",
-                                  "productNameController",
-                                  "quantity",
-                                  "unitMrp",
-                                  "unitPrice",
-                                  "lineDiscountAmount",
-                                  "itemTax",
-                                  "subTotal",
-                                  "sellLineNote"};
+    static const QStringList keys = saleLineKeys(
+        {SaleLineText::sku, SaleLineText::productSearch, SaleLineText::productNameController, SaleLineText::quantity,
+         SaleLineText::unitMrp, SaleLineText::unitPrice, SaleLineText::lineDiscountAmount, SaleLineText::itemTax,
+         SaleLineText::subTotal, SaleLineText::sellLineNote});
     return keys;
 }
 
@@ -70,9 +64,10 @@ const QStringList& AddQuotationController::entryFocusKeys() {
 }
 
 const QStringList& AddQuotationController::lineTextKeys() {
-    static const QStringList keys{"quantity",        "productNameController", "sellLineNote", "unitPrice",
-                                  "unitMrp",         "lineDiscountAmount",    "itemTax",      "subTotal",
-                                  "lineDiscountType"};
+    static const QStringList keys =
+        saleLineKeys({SaleLineText::quantity, SaleLineText::productNameController, SaleLineText::sellLineNote,
+                      SaleLineText::unitPrice, SaleLineText::unitMrp, SaleLineText::lineDiscountAmount,
+                      SaleLineText::itemTax, SaleLineText::subTotal, SaleLineText::lineDiscountType});
     return keys;
 }
 
@@ -383,20 +378,20 @@ FocusNode* AddQuotationController::getNextFocusNodeHandler(const QString& key) {
         return isTaxEnabled() ? &entryLine.focus("taxSchemeFocusNode") : &entryLine.focus("sellLineNoteFocusNode");
     if (key == QLatin1String("taxScheme")) return &entryLine.focus("sellLineNoteFocusNode");
     if (key == QLatin1String("lineNote")) return &entryLine.focus("qtyFocusNode");
-    if (key == QLatin1String("quantity"))
+    if (key == saleLineKey(SaleLineText::quantity))
         return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
-    if (key == QLatin1String("unitMrp")) return &entryLine.focus("priceFocusNode");
-    if (key == QLatin1String("unitPrice")) return &entryLine.focus("discountFocusNode");
+    if (key == saleLineKey(SaleLineText::unitMrp)) return &entryLine.focus("priceFocusNode");
+    if (key == saleLineKey(SaleLineText::unitPrice)) return &entryLine.focus("discountFocusNode");
     if (key == QLatin1String("discount")) return &entryLine.focus("skuFocusNode");
     if (key == QLatin1String("customer")) return isTaxEnabled() ? &taxTypeFocusNode : &entryLine.focus("skuFocusNode");
     return nullptr;
 }
 
 void AddQuotationController::handleInputSummitHandler(const QString& key, FocusNode* next) {
-    if (key == QLatin1String("quantity") || key == QLatin1String("unitPrice")) {
+    if (key == saleLineKey(SaleLineText::quantity) || key == saleLineKey(SaleLineText::unitPrice)) {
         subTotalAmountHandler(true);
         if (next) next->requestFocus();
-    } else if (key == QLatin1String("unitMrp")) {
+    } else if (key == saleLineKey(SaleLineText::unitMrp)) {
         if (next) next->requestFocus();
     } else if (key == QLatin1String("discount")) {
         if (!subTotalAmountHandler(true) || !confirmAddProductHandler()) return;

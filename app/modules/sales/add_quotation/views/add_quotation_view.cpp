@@ -361,17 +361,17 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     };
     auto* qty = quoteField(&saleEntryText(e, SaleLineText::quantity), &e.focus("qtyFocusNode"),
                            QStringLiteral("entryQuantity"), QStringLiteral("1"), decimal);
-    submitOn(qty, QStringLiteral("quantity"));
+    submitOn(qty, saleLineKey(SaleLineText::quantity));
     row3->addWidget(quoteTitled(QStringLiteral("Quantity"), qty, true));
     if (mrp) {
         auto* m = quoteField(&saleEntryText(e, SaleLineText::unitMrp), &e.focus("unitMrpFocusNode"),
                              QStringLiteral("entryMrp"), QStringLiteral("MRP"), "^[0-9]*$");
-        submitOn(m, QStringLiteral("unitMrp"));
+        submitOn(m, saleLineKey(SaleLineText::unitMrp));
         row3->addWidget(quoteTitled(QStringLiteral("MRP"), m));
     }
     auto* price = quoteField(&saleEntryText(e, SaleLineText::unitPrice), &e.focus("priceFocusNode"),
                              QStringLiteral("entryPrice"), QStringLiteral("price"), decimal);
-    submitOn(price, QStringLiteral("unitPrice"));
+    submitOn(price, saleLineKey(SaleLineText::unitPrice));
     row3->addWidget(quoteTitled(QStringLiteral("Price"), price));
     auto* discount = quoteField(&saleEntryText(e, SaleLineText::lineDiscountAmount), &e.focus("discountFocusNode"),
                                 QStringLiteral("entryDiscount"), QStringLiteral("discount"), decimal);

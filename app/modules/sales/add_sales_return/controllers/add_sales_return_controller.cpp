@@ -61,7 +61,7 @@ AddSalesReturnController::AddSalesReturnController(QObject* parent)
     : Controller(parent),
       lineForm(lineTextKeys(), lineFocusKeys()),
       openedAt(QDateTime::currentDateTime()),
-      entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
+      entryLine(lineTextKeys() + saleLineKeys({SaleLineText::sku}), lineFocusKeys()) {
     if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
     lineForm.decimalPlaces = decimalPlaces;
     lineForm.schemesFromProducts(itemLines);

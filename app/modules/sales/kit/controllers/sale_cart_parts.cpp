@@ -9,8 +9,10 @@
 namespace kemora::sales_kit {
 
 const QStringList& cartLineTextKeys() {
-    static const QStringList keys{"productName", "quantity", "unitPrice", "lineDiscountAmount", "lineDiscountType",
-                                  "unitMrp",     "itemTax",  "subTotal",  "sellLineNote"};
+    static const QStringList keys =
+        saleLineKeys({SaleLineText::productName, SaleLineText::quantity, SaleLineText::unitPrice,
+                      SaleLineText::lineDiscountAmount, SaleLineText::lineDiscountType, SaleLineText::unitMrp,
+                      SaleLineText::itemTax, SaleLineText::subTotal, SaleLineText::sellLineNote});
     return keys;
 }
 

@@ -59,6 +59,12 @@ QString saleLineKey(SaleLineText text) {
     return {};
 }
 
+QStringList saleLineKeys(std::initializer_list<SaleLineText> texts) {
+    QStringList keys;
+    for (SaleLineText t : texts) keys << saleLineKey(t);
+    return keys;
+}
+
 SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)
     : fields(textKeys, focusKeys), m_switches(tax_helpers::sessionTaxSwitches()) {}
 

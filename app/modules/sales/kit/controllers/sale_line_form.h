@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,8 @@ inline TextController& saleEntryText(document_lines::EntryRow& row, SaleLineText
 inline QString saleEntryValue(const document_lines::EntryRow& row, SaleLineText t) {
     return row.value(saleLineKey(t));
 }
+// The keys of `texts`, in their order: the list a line kit is made with.
+QStringList saleLineKeys(std::initializer_list<SaleLineText> texts);
 
 class SaleLineForm {
 public:
