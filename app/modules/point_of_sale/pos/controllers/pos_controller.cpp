@@ -71,7 +71,7 @@ const QStringList& PosController::lineFocusKeys() {
 PosController::PosController(QObject* parent)
     : Controller(parent),
       lineForm(lineTextKeys(), lineFocusKeys()),
-      entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
+      entryLine(lineTextKeys() + saleLineKeys({SaleLineText::sku}), lineFocusKeys()) {
     if (const SessionState* s = posSession()) {
         decimalPlaces = s->decimal.value();
         selectedLocation.set(s->selectedLocation.value());
@@ -86,7 +86,7 @@ PosController::PosController(QObject* parent)
     freightController.setText("0");
     discountController.setText("0");
     resetStaticProductLine();
-    entryLine.set("quantity", "1");
+    saleEntryText(entryLine, SaleLineText::quantity).setText("1");
 }
 
 QStringList PosController::taxTypeChoices() const {
@@ -302,13 +302,13 @@ void PosController::addProductHandler(const ProductModel& product, const Product
     const UnitFigures f = unitFigures(product, batch);
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set("subTotal", fixed(f.subTotal));
-    entryLine.set("unitPrice", fixed(f.unit));
-    entryLine.set("quantity", "1");
+    saleEntryText(entryLine, SaleLineText::subTotal).setText(fixed(f.subTotal));
+    saleEntryText(entryLine, SaleLineText::unitPrice).setText(fixed(f.unit));
+    saleEntryText(entryLine, SaleLineText::quantity).setText("1");
     // A batch without an MRP shows an empty MRP field rather than a made-up 0.
-    entryLine.set("unitMrp", batch.mrpInc ? fixed(*batch.mrpInc) : QString());
-    entryLine.set("itemTax", fixed(f.tax));
-    entryLine.set("productName", product.name.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::unitMrp).setText(batch.mrpInc ? fixed(*batch.mrpInc) : QString());
+    saleEntryText(entryLine, SaleLineText::itemTax).setText(fixed(f.tax));
+    saleEntryText(entryLine, SaleLineText::productName).setText(product.name.value_or(QString()));
 }
 
 void PosController::clearPriceGroup() {
@@ -327,7 +327,7 @@ QCoro::Task<> PosController::editProduct(ProductModel product, int index) {
     // The picker already shows the chosen name: a line that keeps its product shows its own again.
     auto keep = [&] {
         if (self && index < itemLines.value().size())
-            lineFields.text("productName", index).setText(productOf(index).name.value_or(QString()));
+            lineForm.textOf(SaleLineText::productName, index).setText(productOf(index).name.value_or(QString()));
     };
     const QString id = product.id.value_or(QString());
     if (!id.isEmpty() && before.id.value_or(QString()) == id) {
@@ -350,10 +350,10 @@ void PosController::editProductConfirmHandler(const ProductModel& product, int i
     if (index < 0 || index >= itemLines.value().size()) return;
     const UnitFigures f = unitFigures(product, batch);
     lineForm.textOf(SaleLineText::quantity, index).setText("1");
-    lineFields.text("productName", index).setText(product.name.value_or(QString()));
+    lineForm.textOf(SaleLineText::productName, index).setText(product.name.value_or(QString()));
     lineForm.textOf(SaleLineText::lineDiscountAmount, index).setText("0");
     lineForm.textOf(SaleLineText::sellLineNote, index).setText(QString());
-    lineFields.text("unitMrp", index).setText(batch.mrpInc ? fixed(*batch.mrpInc) : QString());
+    lineForm.textOf(SaleLineText::unitMrp, index).setText(batch.mrpInc ? fixed(*batch.mrpInc) : QString());
     lineForm.textOf(SaleLineText::unitPrice, index).setText(fixed(f.unit));
     lineForm.textOf(SaleLineText::subTotal, index).setText(fixed(f.subTotal));
     lineForm.textOf(SaleLineText::itemTax, index).setText(fixed(f.tax));
@@ -381,7 +381,7 @@ bool PosController::confirmAddProductHandler() {
     // A refused add is told, and the cursor stays in the field to correct; a blank is no number here.
     if (!sales_kit::entryRowReady(entryLine, {.blankIsZero = false, .withMrp = !isMrpDisabled()})) return false;
     QHash<QString, QString> texts = entryLine.snapshot();
-    texts.insert("lineDiscountType", "fixed");
+    texts.insert(saleLineKey(SaleLineText::lineDiscountType), "fixed");
     lineFields.append(texts);
     ItemLine line;
     line.product = *entryProduct;
@@ -442,13 +442,14 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
     const bool discount = isDiscountAlterationAllowed();
     FocusNode* sku = &entryLine.focus("skuFocusNode");
     if (isEntryLine) {
-        if (field == "quantity")
+        if (field == saleLineKey(SaleLineText::quantity))
             return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
-        if (field == "unitMrp") {
+        if (field == saleLineKey(SaleLineText::unitMrp)) {
             if (price) return &entryLine.focus("priceFocusNode");
             return discount ? &entryLine.focus("discountFocusNode") : sku;
         }
-        if (field == "unitPrice") return discount ? &entryLine.focus("discountFocusNode") : sku;
+        if (field == saleLineKey(SaleLineText::unitPrice))
+            return discount ? &entryLine.focus("discountFocusNode") : sku;
         if (field == "discount") return sku;
         if (field == "customer") {
             const SessionState* s = posSession();
@@ -460,11 +461,12 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
     }
     if (index < 0 || index >= lineFields.size()) return nullptr;
     FocusNode* nextLine = index + 1 < lineFields.size() ? &lineFields.focus("skuFocusNode", index + 1) : sku;
-    if (field == "quantity" || field == "unitMrp") {
+    if (field == saleLineKey(SaleLineText::quantity) || field == saleLineKey(SaleLineText::unitMrp)) {
         if (price) return &lineFields.focus("priceFocusNode", index);
         return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
     }
-    if (field == "unitPrice") return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
+    if (field == saleLineKey(SaleLineText::unitPrice))
+        return discount ? &lineFields.focus("discountFocusNode", index) : nextLine;
     if (field == "discount") return nextLine;
     return nullptr;
 }
@@ -492,15 +494,15 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
         if (confirmAddProductHandler()) moveFocus(next, true);
     };
     if (isEntryLine) {
-        if (field == "quantity") {
+        if (field == saleLineKey(SaleLineText::quantity)) {
             subTotalAmountHandler(true, -1);
             moveFocus(next, false);
-        } else if (field == "unitMrp") {
+        } else if (field == saleLineKey(SaleLineText::unitMrp)) {
             if (!price && !discount)
                 add();
             else
                 moveFocus(next, false);
-        } else if (field == "unitPrice") {
+        } else if (field == saleLineKey(SaleLineText::unitPrice)) {
             if (!discount)
                 add();
             else {
@@ -512,13 +514,13 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
         }
         return;
     }
-    if (field == "quantity") {
+    if (field == saleLineKey(SaleLineText::quantity)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, !price);
-    } else if (field == "unitMrp") {
+    } else if (field == saleLineKey(SaleLineText::unitMrp)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, false);
-    } else if (field == "unitPrice") {
+    } else if (field == saleLineKey(SaleLineText::unitPrice)) {
         subTotalAmountHandler(false, index);
         moveFocus(next, !discount);
     } else if (field == "discount") {

@@ -205,7 +205,8 @@ public:
     QString purchaseCostText(int index) const;
     QCoro::Task<bool> searchProductWithSku(QString sku);
 
-    // The focus chain: the node after `field` of the entry row or of cart line `index`.
+    // The focus chain: the node after `field` of the entry row or of cart line `index` (`field`: the key
+    // of the quantity, MRP or price text, `saleLineKey`, or "discount", "customer", …).
     FocusNode* getNextFocusNodeHandler(bool isEntryLine, int index, const QString& field);
     // Enter in a value field: recompute, then move, add, or defer the focus by 200 ms.
     void handleInputSummitHandler(bool isEntryLine, int index, const QString& field);

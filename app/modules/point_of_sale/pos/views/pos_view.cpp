@@ -434,12 +434,13 @@ bool PosLargeScreenView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
+QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry, int index, SaleLineText line,
                                         const QString& focusKey, const QString& placeholder, bool editable) {
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
-    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
-    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    edit->setObjectName(
+        QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), saleLineKey(line)));
+    TextController* text = entry ? &saleEntryText(m_c->entryLine, line) : &m_c->lineForm.textOf(line, index);
     FocusNode* focus = focusKey.isEmpty()
                            ? nullptr
                            : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
@@ -491,8 +492,8 @@ QAbstractButton* PosLargeScreenView::noteButton(bool entry, int index) {
          .onTap =
              [alive, entry, index] {
                  if (!alive) return;
-                 TextController* text =
-                     entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
+                 TextController* text = entry ? &saleEntryText(alive->entryLine, SaleLineText::sellLineNote)
+                                              : &alive->lineForm.textOf(SaleLineText::sellLineNote, index);
                  const int width = Navigator::instance() && Navigator::instance()->host()
                                        ? Navigator::instance()->host()->width() * 3 / 10
                                        : 400;
@@ -666,7 +667,7 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
         int col = 0;
         QLineEdit* sn = nullptr;
         if (entry) {
-            sn = lineCell(row, col++, true, i, "skuController", "skuFocusNode", "SKU", true);
+            sn = lineCell(row, col++, true, i, SaleLineText::sku, "skuFocusNode", "SKU", true);
         } else {
             // What is typed in a line's number cell is not used: it is only a stop of the chain.
             sn = new QLineEdit;
@@ -698,10 +699,10 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
         {
             // Item Name: the entry row takes the product; a line's picker replaces its product.
             QPointer<PosController> c(m_c);
-            PickerBinding binding{
-                .controller = entry ? &m_c->entryLine.text("productName") : &m_c->lineFields.text("productName", i),
-                .focusNode =
-                    entry ? &m_c->entryLine.focus("productFocusNode") : &m_c->lineFields.focus("productFocusNode", i)};
+            PickerBinding binding{.controller = entry ? &saleEntryText(m_c->entryLine, SaleLineText::productName)
+                                                      : &m_c->lineForm.textOf(SaleLineText::productName, i),
+                                  .focusNode = entry ? &m_c->entryLine.focus("productFocusNode")
+                                                     : &m_c->lineFields.focus("productFocusNode", i)};
             auto* product = ProductDropDownSearch(
                 binding,
                 [c, entry, i](const ProductModel& p) {
@@ -712,9 +713,8 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
                             if (!c) co_return;
                             // Refused or no batch chosen: the row shows what it holds, not the choice.
                             if (!c->entryProduct || c->entryProduct->id != p.id) {
-                                c->entryLine.set("productName", c->entryProduct
-                                                                    ? c->entryProduct->name.value_or(QString())
-                                                                    : QString());
+                                saleEntryText(c->entryLine, SaleLineText::productName)
+                                    .setText(c->entryProduct ? c->entryProduct->name.value_or(QString()) : QString());
                                 co_return;
                             }
                         } else {
@@ -735,13 +735,15 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
                 QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
             addCell(row, product, col++);
         }
-        wire(lineCell(row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
+        wire(lineCell(row, col++, entry, i, SaleLineText::quantity, "qtyFocusNode", "qty", true), entry, i,
+             saleLineKey(SaleLineText::quantity));
         if (mrp) {
-            QLineEdit* m = lineCell(row, col++, entry, i, "unitMrp", "unitMrpFocusNode", "MRP", entry);
-            if (entry) wire(m, true, -1, "unitMrp");
+            QLineEdit* m = lineCell(row, col++, entry, i, SaleLineText::unitMrp, "unitMrpFocusNode", "MRP", entry);
+            if (entry) wire(m, true, -1, saleLineKey(SaleLineText::unitMrp));
         }
-        QLineEdit* priceEdit = lineCell(row, col++, entry, i, "unitPrice", "priceFocusNode", "price", price);
-        wire(priceEdit, entry, entry ? -1 : i, "unitPrice");
+        QLineEdit* priceEdit =
+            lineCell(row, col++, entry, i, SaleLineText::unitPrice, "priceFocusNode", "price", price);
+        wire(priceEdit, entry, entry ? -1 : i, saleLineKey(SaleLineText::unitPrice));
         if (!entry && m_c->isPurchaseCostVisible.value()) {
             auto* cell = new QWidget;
             auto* stack = new QVBoxLayout(cell);
@@ -756,10 +758,11 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
             cost->setStyleSheet("color: #f6761a; font-size: 11px;");
             stack->addWidget(cost);
         }
-        wire(lineCell(row, col++, entry, i, "lineDiscountAmount", "discountFocusNode", "discount", discount), entry,
-             entry ? -1 : i, "discount");
-        lineCell(row, col++, entry, i, "itemTax", QString(), "tax", false);
-        lineCell(row, col++, entry, i, "subTotal", QString(), entry ? "Subtotal" : "subtotal", false);
+        wire(
+            lineCell(row, col++, entry, i, SaleLineText::lineDiscountAmount, "discountFocusNode", "discount", discount),
+            entry, entry ? -1 : i, "discount");
+        lineCell(row, col++, entry, i, SaleLineText::itemTax, QString(), "tax", false);
+        lineCell(row, col++, entry, i, SaleLineText::subTotal, QString(), entry ? "Subtotal" : "subtotal", false);
         if (entry) {
             connect(sn, &QLineEdit::returnPressed, this, [this, sn] {
                 const QString sku = sn->text().trimmed();

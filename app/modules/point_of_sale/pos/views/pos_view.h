@@ -18,6 +18,7 @@ class QAbstractButton;
 
 namespace kemora {
 class PosController;
+enum class SaleLineText;
 class FocusNode;
 class LineColumn;
 class PickerCore;
@@ -69,8 +70,8 @@ private:
     void addCell(QHBoxLayout* row, QWidget* cell, int column);
     QWidget* actionsCell(QWidget* a, QWidget* b);
     QAbstractButton* noteButton(bool entry, int index);
-    QLineEdit* lineCell(QHBoxLayout* row, int column, bool entry, int index, const QString& key,
-                        const QString& focusKey, const QString& placeholder, bool editable);
+    QLineEdit* lineCell(QHBoxLayout* row, int column, bool entry, int index, SaleLineText text, const QString& focusKey,
+                        const QString& placeholder, bool editable);
     PosController* m_c;
     LineColumn* m_lines = nullptr;  // the heading, a row a line, the entry row
     QScrollArea* m_scroll = nullptr;

@@ -108,10 +108,12 @@ void AddExpensePurchaseController::productDependencyRemoveHandler(int index) {
 void AddExpensePurchaseController::resetStaticProductLine() {
     staticProduct.reset();
     staticVariation.reset();
-    for (const QString& key : lineTextKeys()) staticProductLine.set(key, QString());
-    for (const QString& key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice",
-                               "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
+    for (PurchaseLineText t : {PurchaseLineText::sku, PurchaseLineText::productName}) entryText(t).setText(QString());
+    for (PurchaseLineText t :
+         {PurchaseLineText::quantity, PurchaseLineText::unitCostBeforeTax, PurchaseLineText::unitCostIncTax,
+          PurchaseLineText::lineTotal, PurchaseLineText::unitMrp, PurchaseLineText::unitPrice,
+          PurchaseLineText::unitPriceIncTax, PurchaseLineText::itemTax})
+        entryText(t).setText("0");
 }
 
 bool AddExpensePurchaseController::selectProductHandler(const ProductModel& product) {
@@ -137,8 +139,8 @@ bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, i
             snackbarV2(AlertType::error, QStringLiteral("Please select a product and batch"));
         } else if (staticProduct->isVariable.value_or(false)) {
             snackbarV2(AlertType::error, QStringLiteral("Variable Products Not Allowed"));
-        } else if (!readDecimalText(staticProductLine.value("quantity")) ||
-                   !readDecimalText(staticProductLine.value("unitCostBeforeTax"))) {
+        } else if (!readDecimalText(entryValue(PurchaseLineText::quantity)) ||
+                   !readDecimalText(entryValue(PurchaseLineText::unitCostBeforeTax))) {
             // Not a number: nothing is added (the field filter lets a lone point through).
         } else {
             const ProductModel product = *staticProduct;
@@ -182,14 +184,14 @@ void AddExpensePurchaseController::increment(int index) {
         snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
         return;
     }
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     q.setText(expenseFractionText(readDecimalText(q.text.value()).value_or(0.0) + 1));
     subTotalAmountHandler(false, index);
 }
 
 void AddExpensePurchaseController::decrement(int index) {
     if (index < 0 || index >= cartItems.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     const QString text = q.text.value().trimmed();
     // At one (or less, so a line can never reach zero through the stepper) the line goes.
     if (text == "1" || text == "1.0" || readDecimalText(text).value_or(0.0) <= 1) {
@@ -201,12 +203,9 @@ void AddExpensePurchaseController::decrement(int index) {
 }
 
 QString AddExpensePurchaseController::excText(bool isStaticLine, int index) const {
-    const auto value = [&](const QString& key) {
-        return isStaticLine ? staticProductLine.value(key) : productDependencies.value(key, index);
-    };
     if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return QString();
-    const auto q = readDecimalText(value("quantity"));
-    const auto c = readDecimalText(value("unitCostBeforeTax"));
+    const auto q = readDecimalText(rowValue(isStaticLine, index, PurchaseLineText::quantity));
+    const auto c = readDecimalText(rowValue(isStaticLine, index, PurchaseLineText::unitCostBeforeTax));
     if (!q || !c) return QString();
     return QString::number(*q * *c, 'f', 2) + QStringLiteral(" exc");
 }
@@ -289,7 +288,7 @@ double AddExpensePurchaseController::totalPaid() const {
 }
 
 double AddExpensePurchaseController::qtyTotal() const {
-    return sumOf("quantity");
+    return sumOf(PurchaseLineText::quantity);
 }
 
 // ---- payments ----
@@ -425,11 +424,12 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
             {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
         return refuse(*refusal);
     const QString location = sentLocation();
-    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
-                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                               {"unitMrp", "MRP"},
-                                                               {"unitPrice", "Unit Price"},
-                                                               {"itemTax", "Tax"}};
+    static const QList<std::pair<PurchaseLineText, QString>> lineFields{
+        {PurchaseLineText::quantity, "Qty"},
+        {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+        {PurchaseLineText::unitMrp, "MRP"},
+        {PurchaseLineText::unitPrice, "Unit Price"},
+        {PurchaseLineText::itemTax, "Tax"}};
     QList<ExpenseItemLine> lines;
     // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
     PurchaseSentLines taxes;
@@ -440,14 +440,14 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         const QString name = product.name.value_or(sku);
         if (const auto title = invalidLineFigure(i, lineFields))
             return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, name));
-        const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
+        const double q = readDecimalText(lineValue(PurchaseLineText::quantity, i)).value_or(0.0);
         // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
         // Priced as the screen prices it, never from a cell a key may have left behind.
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
         const double c = priced.cost;
-        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
-        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const double m = readDecimalText(lineValue(PurchaseLineText::unitMrp, i)).value_or(0.0);
+        const double p = readDecimalText(lineValue(PurchaseLineText::unitPrice, i)).value_or(0.0);
         const double t = priced.unitTax;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         QList<ProductVariationModel> variations;

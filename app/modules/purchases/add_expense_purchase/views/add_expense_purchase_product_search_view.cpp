@@ -254,7 +254,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     qty->setFixedWidth(40);
     qty->setAlignment(Qt::AlignCenter);
     // Typed straight into the line's quantity; the next step or save works it out.
-    bindLineEdit(qty, &m_c->productDependencies.text(QStringLiteral("quantity"), line));
+    bindLineEdit(qty, &m_c->lineText(PurchaseLineText::quantity, line));
     row->addWidget(qty);
     row->addWidget(step(IconKind::add, QStringLiteral("tilePlus"), true));
     return card;
@@ -267,14 +267,15 @@ void AddExpensePurchaseProductSearchView::openConfirmSheet(AddExpensePurchaseCon
         if (!guard) return out;
         struct Field {
             const char* title;
-            const char* key;
+            PurchaseLineText key;
             const char* hint;
             const char* focus;
         };
-        static const Field fields[] = {{"Qty", "quantity", "1", "qtyFocusNode"},
-                                       {"Unit Cost (Before Tax)", "unitCostBeforeTax", "0", "unitCostFocusNode"},
-                                       {"Unit Cost (Inc Tax)", "unitCostIncTax", "0", "unitCostIncFocusNode"},
-                                       {"Line Total", "lineTotal", "0", ""}};
+        static const Field fields[] = {
+            {"Qty", PurchaseLineText::quantity, "1", "qtyFocusNode"},
+            {"Unit Cost (Before Tax)", PurchaseLineText::unitCostBeforeTax, "0", "unitCostFocusNode"},
+            {"Unit Cost (Inc Tax)", PurchaseLineText::unitCostIncTax, "0", "unitCostIncFocusNode"},
+            {"Line Total", PurchaseLineText::lineTotal, "0", ""}};
         QList<QLineEdit*> edits;
         for (const Field& f : fields) {
             auto* box = new QWidget;
@@ -285,11 +286,11 @@ void AddExpensePurchaseProductSearchView::openConfirmSheet(AddExpensePurchaseCon
             title->setStyleSheet(QStringLiteral("font-weight: 600;"));
             v->addWidget(title);
             auto* e = new QLineEdit;
-            e->setObjectName(QStringLiteral("confirm_%1").arg(QLatin1String(f.key)));
+            e->setObjectName(QStringLiteral("confirm_%1").arg(purchaseLineKey(f.key)));
             e->setPlaceholderText(QLatin1String(f.hint));
             e->setStyleSheet(QStringLiteral("font-size: 12px;"));
             FocusNode* focus = *f.focus ? &guard->staticProductLine.focus(QLatin1String(f.focus)) : nullptr;
-            bindLineEdit(e, &guard->staticProductLine.text(QLatin1String(f.key)), focus);
+            bindLineEdit(e, &guard->entryText(f.key), focus);
             keepDecimalText(e);
             if (!focus) {
                 // Shows the worked-out total; the keyboard passes it by.

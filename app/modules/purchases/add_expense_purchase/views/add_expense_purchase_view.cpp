@@ -356,7 +356,7 @@ void AddExpensePurchaseMobileView::rebuildTiles() {
                                     {.name = QStringLiteral("expenseTile"),
                                      .title = line.product ? line.product->name.value_or(QString()) : QString(),
                                      .subtitle = [this, i, symbol]() -> QString {
-                                         return symbol + m_c->productDependencies.value("unitCostIncTax", i);
+                                         return symbol + m_c->lineValue(PurchaseLineText::unitCostIncTax, i);
                                      },
                                      .increment = [this, i] { m_c->increment(i); },
                                      .decrement = [this, i] { m_c->decrement(i); },
@@ -372,21 +372,22 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
         if (!guard || index >= guard->productDependencies.size()) return out;
         struct Field {
             const char* title;
-            const char* key;
+            PurchaseLineText key;
             const char* hint;
             const char* focus;
             bool convert;
         };
-        static const Field fields[] = {{"Qty", "quantity", "1", "qtyFocusNode", false},
-                                       {"Unit Cost(Before Tax)", "unitCostBeforeTax", "0", "unitCostFocusNode", false},
-                                       {"Unit Cost (Inc Tax)", "unitCostIncTax", "0", "unitCostIncFocusNode", true},
-                                       {"Line Total", "lineTotal", "0", "", false}};
+        static const Field fields[] = {
+            {"Qty", PurchaseLineText::quantity, "1", "qtyFocusNode", false},
+            {"Unit Cost(Before Tax)", PurchaseLineText::unitCostBeforeTax, "0", "unitCostFocusNode", false},
+            {"Unit Cost (Inc Tax)", PurchaseLineText::unitCostIncTax, "0", "unitCostIncFocusNode", true},
+            {"Line Total", PurchaseLineText::lineTotal, "0", "", false}};
         for (const Field& f : fields) {
             auto* e = new QLineEdit;
-            e->setObjectName(QStringLiteral("sheet_%1").arg(QLatin1String(f.key)));
+            e->setObjectName(QStringLiteral("sheet_%1").arg(purchaseLineKey(f.key)));
             e->setPlaceholderText(QLatin1String(f.hint));
             FocusNode* focus = *f.focus ? &guard->productDependencies.focus(QLatin1String(f.focus), index) : nullptr;
-            bindLineEdit(e, &guard->productDependencies.text(QLatin1String(f.key), index), focus);
+            bindLineEdit(e, &guard->lineText(f.key, index), focus);
             keepDecimalText(e);
             if (!*f.focus) {
                 e->setReadOnly(true);

@@ -96,7 +96,7 @@ void AddExpensePurchaseReturnController::loadDocument() {
         QList<ProductVariationModel> kept;
         if (!batches.isEmpty()) kept << batches.first();
         addProductHandlerForEdit(product, kept, line.unitMrp.value_or(0.0), line.unitPrice.value_or(0.0), cost, q, tax);
-        productDependencies.text("quantity", i).setText(fractionText(q));
+        lineText(PurchaseLineText::quantity, i).setText(fractionText(q));
         subTotalAmountHandler(false, i);
         ++i;
     }
@@ -108,8 +108,9 @@ void AddExpensePurchaseReturnController::loadDocument() {
 void AddExpensePurchaseReturnController::resetStaticProductLine() {
     staticProduct.reset();
     staticVariation.reset();
-    for (const QString& key : lineTextKeys())
-        staticProductLine.set(key, key == "sku" || key == "productName" ? QString() : QStringLiteral("0"));
+    for (PurchaseLineText t : kPurchaseLineTexts)
+        entryText(t).setText(t == PurchaseLineText::sku || t == PurchaseLineText::productName ? QString()
+                                                                                              : QStringLiteral("0"));
 }
 
 QList<ProductVariationModel> AddExpensePurchaseReturnController::batchesOffered(const ProductModel& product) const {
@@ -157,10 +158,10 @@ bool AddExpensePurchaseReturnController::confirmAddProductHandler() {
     const ProductModel product = *staticProduct;
     ProductVariationModel b;
     b.id = staticVariation->id;
-    b.inStock = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
-    b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-    b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-    b.salePriceInc = keptSellingPrice(product, readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0));
+    b.inStock = readDecimalText(entryValue(PurchaseLineText::quantity)).value_or(0.0);
+    b.purchasePriceExc = readDecimalText(entryValue(PurchaseLineText::unitCostBeforeTax)).value_or(0.0);
+    b.mrpInc = readDecimalText(entryValue(PurchaseLineText::unitMrp)).value_or(0.0);
+    b.salePriceInc = keptSellingPrice(product, readDecimalText(entryValue(PurchaseLineText::unitPrice)).value_or(0.0));
     b.product = product.id;
     appendEntryLine(product, {b});
     bump();
@@ -188,7 +189,7 @@ QCoro::Task<> AddExpensePurchaseReturnController::editLineProduct(ProductModel p
     b.product = product.id;
     line.variations = QList<ProductVariationModel>{b};
     cartItems.replace(index, std::move(line));
-    productDependencies.text("sku", index).setText(product.sku.value_or(QString()));
+    lineText(PurchaseLineText::sku, index).setText(product.sku.value_or(QString()));
 }
 
 void AddExpensePurchaseReturnController::removeProduct(int index) {
@@ -249,7 +250,7 @@ double AddExpensePurchaseReturnController::grandTotal() const {
 }
 
 double AddExpensePurchaseReturnController::qtyTotal() const {
-    return sumOf("quantity");
+    return sumOf(PurchaseLineText::quantity);
 }
 
 // ---- saving ----
@@ -293,11 +294,12 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
     const QDate day = QDate::fromString(dateController.text.value().trimmed(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
     const QString location = sentLocation();
-    static const QList<std::pair<QString, QString>> figures{{"quantity", "Qty"},
-                                                            {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                            {"unitMrp", "MRP"},
-                                                            {"unitPrice", "Unit Selling Price(Inc Tax)"},
-                                                            {"itemTax", "Tax"}};
+    static const QList<std::pair<PurchaseLineText, QString>> figures{
+        {PurchaseLineText::quantity, "Qty"},
+        {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+        {PurchaseLineText::unitMrp, "MRP"},
+        {PurchaseLineText::unitPrice, "Unit Selling Price(Inc Tax)"},
+        {PurchaseLineText::itemTax, "Tax"}};
     QList<purchase_model::ItemLine> sent;
     // The tax block, gathered as the purchase gathers its own: what a print's tax rows read.
     PurchaseSentLines taxes;
@@ -313,15 +315,15 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
             return refuse(QStringLiteral("Please select a batch for ") + caption);
         if (const auto title = invalidLineFigure(i, figures))
             return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, caption));
-        const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
+        const double q = readDecimalText(lineValue(PurchaseLineText::quantity, i)).value_or(0.0);
         // The tax of one unit divides by the quantity.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + caption);
         // Priced as the screen prices it, never from a cell a key may have left behind.
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
         const double c = priced.cost;
         const double t = priced.unitTax;
-        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
-        const double u = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const double m = readDecimalText(lineValue(PurchaseLineText::unitMrp, i)).value_or(0.0);
+        const double u = readDecimalText(lineValue(PurchaseLineText::unitPrice, i)).value_or(0.0);
         const ProductModel& product = *line.product;
         ProductVariationModel batch =
             sentSingleBatch(own.first().id, product, location, q, c, t, m, keptSellingPrice(product, u));

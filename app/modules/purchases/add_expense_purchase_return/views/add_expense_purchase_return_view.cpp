@@ -130,14 +130,13 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
     QWidget* row = start.row;
     QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
-    auto textOf = [this, entry, index](const QString& key) -> TextController& {
-        return entry ? m_c->staticProductLine.text(key) : m_c->productDependencies.text(key, index);
-    };
+    auto textOf = [this, entry, index](PurchaseLineText t) -> TextController& { return m_c->rowText(entry, index, t); };
     auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
         return purchases_kit::lineFocus(m_c, entry, index, key);
     };
     // A plain text: nothing is looked up from it.
-    QLineEdit* sku = purchases_kit::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
+    QLineEdit* sku =
+        purchases_kit::formTextField(prefix + "_sku", &textOf(PurchaseLineText::sku), &focusOf("skuFocusNode"));
     connect(sku, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     h->addWidget(sku, 2);
     ServerPickerOptions pickerOptions;
@@ -147,7 +146,7 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
     if (entry) pickerOptions.fillColor = withOpacity(ThemeHelper::primaryColor(), 0.1);
     QPointer<Controller> g(m_c);
     auto* item = ProductDropDownSearch(
-        PickerBinding{&textOf("productName"), &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
+        PickerBinding{&textOf(PurchaseLineText::productName), &focusOf("productFocusNode"), &focusOf("qtyFocusNode")},
         [g, entry, index](const ProductModel& p) {
             if (!g) return;
             runTask(entry ? g->selectProductHandler(p) : g->editLineProduct(p, index));
@@ -155,8 +154,9 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
         pickerOptions);
     item->setObjectName(prefix + "_item");
     h->addWidget(item, 4);
-    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, "quantity", "qtyFocusNode", "1");
-    auto* cost = purchases_kit::lineAmountCell(m_c, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
+    auto* qty = purchases_kit::lineAmountCell(m_c, entry, index, PurchaseLineText::quantity, "qtyFocusNode", "1");
+    auto* cost =
+        purchases_kit::lineAmountCell(m_c, entry, index, PurchaseLineText::unitCostBeforeTax, "unitCostFocusNode", "0");
     const purchases_kit::LineTotalCell total = purchases_kit::lineTotalCell(m_c, entry, index);
     total.note->hide();
     h->addWidget(qty, 2);
@@ -252,7 +252,7 @@ void AddExpensePurchaseReturnMobileView::rebuildTiles() {
                                     {.name = QStringLiteral("expenseReturnTile"),
                                      .title = line.product ? line.product->name.value_or(QString()) : QString(),
                                      .subtitle = [this, i, symbol]() -> QString {
-                                         return symbol + m_c->productDependencies.value("unitPrice", i);
+                                         return symbol + m_c->lineValue(PurchaseLineText::unitPrice, i);
                                      },
                                      .stepOnly = true,
                                      .increment =
@@ -276,15 +276,18 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
         QList<QWidget*> out;
         if (!guard || index >= guard->productDependencies.size()) return out;
         Controller* c = guard;
-        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
-                                bool readOnly) {
-            return purchases_kit::sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
+        auto field = [c, index](const QString& title, PurchaseLineText key, const QString& focusKey,
+                                const QString& hint, bool readOnly) {
+            return purchases_kit::sheetAmountField(c, index, title, key, purchaseLineKey(key), focusKey, hint,
+                                                   readOnly);
         };
-        const auto qty = field("Qty", "quantity", "qtyFocusNode", "1", false);
-        const auto cost = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
-        const auto total = field("Line Total", "lineTotal", QString(), "0", true);
-        const auto mrp = field("MRP", "unitMrp", "unitMrpFocusNode", "0", false);
-        const auto price = field("Unit Selling Price(Inc Tax)", "unitPrice", "unitPriceFocusNode", QString(), false);
+        const auto qty = field("Qty", PurchaseLineText::quantity, "qtyFocusNode", "1", false);
+        const auto cost =
+            field("Unit Cost (Before Tax)", PurchaseLineText::unitCostBeforeTax, "unitCostFocusNode", "0", false);
+        const auto total = field("Line Total", PurchaseLineText::lineTotal, QString(), "0", true);
+        const auto mrp = field("MRP", PurchaseLineText::unitMrp, "unitMrpFocusNode", "0", false);
+        const auto price =
+            field("Unit Selling Price(Inc Tax)", PurchaseLineText::unitPrice, "unitPriceFocusNode", QString(), false);
         for (QLineEdit* e : {qty.second, cost.second, total.second, mrp.second}) {
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
                 if (guard) guard->subTotalAmountHandler(false, index);

@@ -171,7 +171,7 @@ void AddPurchaseController::productDependencyAddHandler() {
 void AddPurchaseController::resetStaticProductLine() {
     staticProduct.reset();
     staticVariation.reset();
-    for (const QString& key : lineTextKeys()) staticProductLine.set(key, QString());
+    for (PurchaseLineText t : kPurchaseLineTexts) entryText(t).setText(QString());
 }
 
 bool AddPurchaseController::selectProductHandler(const ProductModel& product) {
@@ -219,13 +219,13 @@ void AddPurchaseController::addProductHandler(const ProductModel& product, const
     // The cost with tax keeps every decimal place, trailing zeros too.
     const double cost = variation.purchasePriceExc.value_or(0.0);
     const double tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("unitCostIncTax", QString::number(cost + tax, 'f', decimals));
+    entryText(PurchaseLineText::unitCostIncTax).setText(QString::number(cost + tax, 'f', decimals));
     bump();
 }
 
 void AddPurchaseController::increment(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
     q.setText(fractionText((v > 0 ? v : 1.0) + 1));
     subTotalAmountHandler(false, index);
@@ -233,7 +233,7 @@ void AddPurchaseController::increment(int index) {
 
 void AddPurchaseController::decrement(int index) {
     if (index < 0 || index >= productDependencies.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     const double v = readDecimalText(q.text.value()).value_or(0.0);
     if (v > 1) {
         q.setText(fractionText(v - 1));
@@ -408,13 +408,14 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
             co_return;
         }
         // A figure that is no number (a lone ".") is refused by name rather than read as 0.
-        static const std::pair<const char*, const char*> figures[] = {{"quantity", "Qty"},
-                                                                      {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                                      {"unitCostIncTax", "Unit Cost (Inc Tax)"},
-                                                                      {"unitMrp", "MRP"},
-                                                                      {"unitPrice", "Unit Selling Price (Inc Tax)"}};
+        static const std::pair<PurchaseLineText, const char*> figures[] = {
+            {PurchaseLineText::quantity, "Qty"},
+            {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+            {PurchaseLineText::unitCostIncTax, "Unit Cost (Inc Tax)"},
+            {PurchaseLineText::unitMrp, "MRP"},
+            {PurchaseLineText::unitPrice, "Unit Selling Price (Inc Tax)"}};
         for (const auto& [key, title] : figures) {
-            const QString text = staticProductLine.value(QString::fromLatin1(key)).trimmed();
+            const QString text = entryValue(key).trimmed();
             if (!text.isEmpty() && !readDecimalText(text)) {
                 snackbarV2(AlertType::error, QStringLiteral("Enter a valid ") + QLatin1String(title));
                 isLoading.set(false);
@@ -502,7 +503,7 @@ double AddPurchaseController::totalTax() const {
 double AddPurchaseController::qtyTotal() const {
     double sum = 0.0;
     for (int i = 0; i < productDependencies.size(); ++i)
-        sum += purchaseUnits(readDecimalText(productDependencies.value("quantity", i)).value_or(0.0));
+        sum += purchaseUnits(readDecimalText(lineValue(PurchaseLineText::quantity, i)).value_or(0.0));
     return sum;
 }
 
@@ -649,10 +650,11 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
     }();
     const QString location = sentLocation();
     PurchaseSentLines sent;
-    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
-                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                               {"unitMrp", "MRP"},
-                                                               {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    static const QList<std::pair<PurchaseLineText, QString>> lineFields{
+        {PurchaseLineText::quantity, "Qty"},
+        {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+        {PurchaseLineText::unitMrp, "MRP"},
+        {PurchaseLineText::unitPrice, "Unit Selling Price (inc.tax)"}};
     for (int i = 0; i < productLines.size(); ++i) {
         const PurchaseLine& formLine = productLines.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
@@ -663,8 +665,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
         const double q = priced.quantity;
         const double c = priced.cost;
-        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
-        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const double m = readDecimalText(lineValue(PurchaseLineText::unitMrp, i)).value_or(0.0);
+        const double p = readDecimalText(lineValue(PurchaseLineText::unitPrice, i)).value_or(0.0);
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
         if (own.isEmpty())
             return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));

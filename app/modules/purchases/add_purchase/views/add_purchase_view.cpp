@@ -334,7 +334,7 @@ void AddPurchaseMobileV2View::rebuildTiles() {
                                     {.name = QStringLiteral("purchaseTile"),
                                      .title = line.product ? line.product->name.value_or(QString()) : QString(),
                                      .subtitle = [this, i, symbol]() -> QString {
-                                         return symbol + m_c->productDependencies.value("lineTotal", i);
+                                         return symbol + m_c->lineValue(PurchaseLineText::lineTotal, i);
                                      },
                                      .subtitleOn = &m_c->refreshTick,
                                      .increment =
@@ -358,16 +358,18 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         QList<QWidget*> out;
         if (!guard || index >= guard->productDependencies.size()) return out;
         AddPurchaseController* c = guard;
-        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
-                                bool readOnly) {
-            return sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
+        auto field = [c, index](const QString& title, PurchaseLineText key, const QString& focusKey,
+                                const QString& hint, bool readOnly) {
+            return sheetAmountField(c, index, title, key, purchaseLineKey(key), focusKey, hint, readOnly);
         };
-        const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
-        const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
-        const auto incField = field("Unit Cost (Inc Tax)", "unitCostIncTax", "unitCostIncFocusNode", "0", false);
-        const auto mrpField = field("MRP", "unitMrp", QString(), "0", false);
-        const auto priceField = field("Sale Price", "unitPrice", QString(), "0", false);
-        const auto totalField = field("Line Total", "lineTotal", QString(), "0", true);
+        const auto qtyField = field("Qty", PurchaseLineText::quantity, "qtyFocusNode", "1", false);
+        const auto costField =
+            field("Unit Cost (Before Tax)", PurchaseLineText::unitCostBeforeTax, "unitCostFocusNode", "0", false);
+        const auto incField =
+            field("Unit Cost (Inc Tax)", PurchaseLineText::unitCostIncTax, "unitCostIncFocusNode", "0", false);
+        const auto mrpField = field("MRP", PurchaseLineText::unitMrp, QString(), "0", false);
+        const auto priceField = field("Sale Price", PurchaseLineText::unitPrice, QString(), "0", false);
+        const auto totalField = field("Line Total", PurchaseLineText::lineTotal, QString(), "0", true);
         QLineEdit* qty = qtyField.second;
         QLineEdit* cost = costField.second;
         QLineEdit* inc = incField.second;
@@ -417,8 +419,8 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
     QPointer<AddPurchaseController> c, ProductModel product, QList<ProductVariationModel> have, bool entry,
     QList<product_variation_model::PriceGroupLines> groups) {
     if (!c) co_return have;
-    c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
-                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
+    c->batchEntry.load(product, have, entry, groups, c->entryValue(PurchaseLineText::quantity),
+                       c->entryValue(PurchaseLineText::unitMrp), c->entryRowKeptSellingPrice(product));
     co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
                                                              std::move(have));
 }

@@ -47,7 +47,7 @@ void openPurchaseConfirmSheet(AddPurchaseController* c, const ProductModel& prod
         if (!guard) return out;
         AddPurchaseController* c = guard;
         QList<QLineEdit*> chain;
-        auto field = [&](const QString& title, const QString& key, const QString& hint) {
+        auto field = [&](const QString& title, PurchaseLineText key, const QString& hint) {
             auto* box = new QWidget;
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, 0);
@@ -56,16 +56,16 @@ void openPurchaseConfirmSheet(AddPurchaseController* c, const ProductModel& prod
             label->setStyleSheet(QStringLiteral("font-weight: 600;"));
             v->addWidget(label);
             auto* e = new QLineEdit;
-            e->setObjectName(QStringLiteral("confirm_%1").arg(key));
+            e->setObjectName(QStringLiteral("confirm_%1").arg(purchaseLineKey(key)));
             e->setPlaceholderText(hint);
-            bindLineEdit(e, &c->staticProductLine.text(key));
+            bindLineEdit(e, &c->entryText(key));
             v->addWidget(e);
             QObject::connect(e, &QLineEdit::textEdited, e, [e, guard, key](const QString& text) {
                 const QString kept = leadingDecimalText(text);
                 if (kept != text) e->setText(kept);
                 // An emptied field works nothing out.
                 if (!guard || kept.isEmpty()) return;
-                if (key == QLatin1String("unitCostIncTax"))
+                if (key == PurchaseLineText::unitCostIncTax)
                     guard->convertIncExcAmountHandler(true, -1);
                 else
                     guard->subTotalAmountHandler(true, -1);
@@ -73,15 +73,15 @@ void openPurchaseConfirmSheet(AddPurchaseController* c, const ProductModel& prod
             out << box;
             return e;
         };
-        QLineEdit* qty = field(QStringLiteral("Qty"), QStringLiteral("quantity"), QStringLiteral("1"));
+        QLineEdit* qty = field(QStringLiteral("Qty"), PurchaseLineText::quantity, QStringLiteral("1"));
         QLineEdit* cost =
-            field(QStringLiteral("Unit Cost (Before Tax)"), QStringLiteral("unitCostBeforeTax"), QStringLiteral("0"));
+            field(QStringLiteral("Unit Cost (Before Tax)"), PurchaseLineText::unitCostBeforeTax, QStringLiteral("0"));
         QLineEdit* inc =
-            field(QStringLiteral("Unit Cost (Inc Tax)"), QStringLiteral("unitCostIncTax"), QStringLiteral("0"));
-        QLineEdit* total = field(QStringLiteral("Line Total"), QStringLiteral("lineTotal"), QStringLiteral("0"));
-        QLineEdit* mrp = field(QStringLiteral("MRP"), QStringLiteral("unitMrp"), QStringLiteral("0"));
+            field(QStringLiteral("Unit Cost (Inc Tax)"), PurchaseLineText::unitCostIncTax, QStringLiteral("0"));
+        QLineEdit* total = field(QStringLiteral("Line Total"), PurchaseLineText::lineTotal, QStringLiteral("0"));
+        QLineEdit* mrp = field(QStringLiteral("MRP"), PurchaseLineText::unitMrp, QStringLiteral("0"));
         QLineEdit* price =
-            field(QStringLiteral("Unit Selling Price (Inc Tax)"), QStringLiteral("unitPrice"), QStringLiteral("0"));
+            field(QStringLiteral("Unit Selling Price (Inc Tax)"), PurchaseLineText::unitPrice, QStringLiteral("0"));
         total->setReadOnly(true);
         total->setFocusPolicy(Qt::NoFocus);
         QObject::connect(total, &QLineEdit::returnPressed, total, [guard] {

@@ -105,8 +105,9 @@ void AddPurchaseReturnController::productDependencyRemoveHandler(int index) {
 void AddPurchaseReturnController::resetStaticProductLine() {
     staticProduct.reset();
     staticVariation.reset();
-    for (const QString& key : lineTextKeys())
-        staticProductLine.set(key, key == "sku" || key == "productName" ? QString() : QStringLiteral("0"));
+    for (PurchaseLineText t : kPurchaseLineTexts)
+        entryText(t).setText(t == PurchaseLineText::sku || t == PurchaseLineText::productName ? QString()
+                                                                                              : QStringLiteral("0"));
 }
 
 void AddPurchaseReturnController::selectProductHandler(const ProductModel& product) {
@@ -193,13 +194,14 @@ QCoro::Task<> AddPurchaseReturnController::confirmAddProductHandler(bool isNew, 
         co_return;
     }
     // A figure that is no number (a lone ".") is refused by name; an empty one reads 0.
-    static const std::pair<const char*, const char*> figures[] = {{"quantity", "Qty"},
-                                                                  {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                                  {"unitCostIncTax", "Unit Cost (Inc Tax)"},
-                                                                  {"unitMrp", "MRP"},
-                                                                  {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    static const std::pair<PurchaseLineText, const char*> figures[] = {
+        {PurchaseLineText::quantity, "Qty"},
+        {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+        {PurchaseLineText::unitCostIncTax, "Unit Cost (Inc Tax)"},
+        {PurchaseLineText::unitMrp, "MRP"},
+        {PurchaseLineText::unitPrice, "Unit Selling Price (inc.tax)"}};
     for (const auto& [key, title] : figures) {
-        if (!readDecimalText(staticProductLine.value(QString::fromLatin1(key)))) {
+        if (!readDecimalText(entryValue(key))) {
             snackbarV2(AlertType::error, QStringLiteral("Enter a valid ") + QLatin1String(title));
             isLoading.set(false);
             co_return;
@@ -271,7 +273,7 @@ double AddPurchaseReturnController::totalTax() const {
 }
 
 double AddPurchaseReturnController::qtyTotal() const {
-    return sumOf("quantity");
+    return sumOf(PurchaseLineText::quantity);
 }
 
 // ---- saving ----
@@ -297,10 +299,11 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
     const bool taxed = isTaxedPurchaseTreatment(gst);
     const QString location = sentLocation();
     PurchaseSentLines sent;
-    static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
-                                                               {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-                                                               {"unitMrp", "MRP"},
-                                                               {"unitPrice", "Unit Selling Price (inc.tax)"}};
+    static const QList<std::pair<PurchaseLineText, QString>> lineFields{
+        {PurchaseLineText::quantity, "Qty"},
+        {PurchaseLineText::unitCostBeforeTax, "Unit Cost (Before Tax)"},
+        {PurchaseLineText::unitMrp, "MRP"},
+        {PurchaseLineText::unitPrice, "Unit Selling Price (inc.tax)"}};
     for (int i = 0; i < cartItems.size(); ++i) {
         const purchase_model::ItemLine& formLine = cartItems.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
@@ -312,8 +315,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
         const double q = priced.quantity;
         const double c = priced.cost;
-        const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
-        const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
+        const double m = readDecimalText(lineValue(PurchaseLineText::unitMrp, i)).value_or(0.0);
+        const double p = readDecimalText(lineValue(PurchaseLineText::unitPrice, i)).value_or(0.0);
         const double r = priced.ratePercent;
         const double u = priced.unitTax;
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});

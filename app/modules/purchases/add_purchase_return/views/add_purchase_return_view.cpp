@@ -274,7 +274,7 @@ void AddPurchaseReturnMobileView::rebuildTiles() {
                                     {.name = QStringLiteral("returnTile"),
                                      .title = line.product ? line.product->name.value_or(QString()) : QString(),
                                      .subtitle = [this, i, symbol]() -> QString {
-                                         return symbol + m_c->productDependencies.value("unitPrice", i);
+                                         return symbol + m_c->lineValue(PurchaseLineText::unitPrice, i);
                                      },
                                      .subtitleOn = &m_c->totalsTrigger,
                                      .stepOnly = true,
@@ -291,18 +291,20 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         QList<QWidget*> out;
         if (!guard || index >= guard->productDependencies.size()) return out;
         AddPurchaseReturnController* c = guard;
-        auto field = [c, index](const QString& title, const QString& key, const QString& name, const QString& focusKey,
-                                bool readOnly) {
+        auto field = [c, index](const QString& title, PurchaseLineText key, const QString& name,
+                                const QString& focusKey, bool readOnly) {
             return purchases_kit::sheetAmountField(c, index, title, key, name, focusKey, QStringLiteral("0"), readOnly);
         };
-        const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
-        const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
-        const auto cost =
-            field("Unit Cost(Before Tax)", "unitCostBeforeTax", "unitCostBeforeTax", "unitCostFocusNode", false);
-        const auto inc = field("Unit Cost(Inc Tax)", "unitCostIncTax", "unitCostIncTax", "unitCostIncFocusNode", false);
-        const auto total = field("Line Total", "lineTotal", "lineTotal", QString(), true);
-        const auto mrp = field("MRP", "unitMrp", "unitMrp", "unitMrpFocusNode", false);
-        const auto price = field("Unit Selling Price (Inc.tax)", "unitPrice", "unitPrice", "unitPriceFocusNode", false);
+        const auto qty = field("Qty", PurchaseLineText::quantity, "quantity", "qtyFocusNode", false);
+        const auto sale = field("Sale Price", PurchaseLineText::unitPrice, "salePrice", QString(), false);
+        const auto cost = field("Unit Cost(Before Tax)", PurchaseLineText::unitCostBeforeTax, "unitCostBeforeTax",
+                                "unitCostFocusNode", false);
+        const auto inc = field("Unit Cost(Inc Tax)", PurchaseLineText::unitCostIncTax, "unitCostIncTax",
+                               "unitCostIncFocusNode", false);
+        const auto total = field("Line Total", PurchaseLineText::lineTotal, "lineTotal", QString(), true);
+        const auto mrp = field("MRP", PurchaseLineText::unitMrp, "unitMrp", "unitMrpFocusNode", false);
+        const auto price = field("Unit Selling Price (Inc.tax)", PurchaseLineText::unitPrice, "unitPrice",
+                                 "unitPriceFocusNode", false);
         auto recomputeOnEnter = [guard, index](QLineEdit* e) {
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, e] {
                 if (guard) guard->subTotalAmountHandler(false, index);
@@ -440,8 +442,8 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openReturnBatchEntry(QP
                                                                               QList<ProductVariationModel> have,
                                                                               bool entry) {
     if (!c) co_return have;
-    c->batchEntry.load(product, have, entry, {}, c->staticProductLine.value("quantity"),
-                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
+    c->batchEntry.load(product, have, entry, {}, c->entryValue(PurchaseLineText::quantity),
+                       c->entryValue(PurchaseLineText::unitMrp), c->entryRowKeptSellingPrice(product));
     co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
                                                              std::move(have));
 }

@@ -18,9 +18,38 @@
 
 namespace kemora {
 
+QString purchaseLineKey(PurchaseLineText text) {
+    switch (text) {
+        case PurchaseLineText::sku:
+            return QStringLiteral("sku");
+        case PurchaseLineText::quantity:
+            return QStringLiteral("quantity");
+        case PurchaseLineText::unitCostBeforeTax:
+            return QStringLiteral("unitCostBeforeTax");
+        case PurchaseLineText::unitCostIncTax:
+            return QStringLiteral("unitCostIncTax");
+        case PurchaseLineText::lineTotal:
+            return QStringLiteral("lineTotal");
+        case PurchaseLineText::unitMrp:
+            return QStringLiteral("unitMrp");
+        case PurchaseLineText::unitPrice:
+            return QStringLiteral("unitPrice");
+        case PurchaseLineText::unitPriceIncTax:
+            return QStringLiteral("unitPriceIncTax");
+        case PurchaseLineText::productName:
+            return QStringLiteral("productName");
+        case PurchaseLineText::itemTax:
+            return QStringLiteral("itemTax");
+    }
+    return {};
+}
+
 const QStringList& PurchaseLineForm::lineTextKeys() {
-    static const QStringList keys{"sku",     "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
-                                  "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
+    static const QStringList keys = [] {
+        QStringList all;
+        for (PurchaseLineText t : kPurchaseLineTexts) all << purchaseLineKey(t);
+        return all;
+    }();
     return keys;
 }
 
@@ -36,10 +65,11 @@ PurchaseLineForm::PurchaseLineForm(QObject* parent)
       productDependencies(lineTextKeys(), lineFocusKeys()) {
     freightChargesController.setText("0");
     discountController.setText("0");
-    staticProductLine.set("quantity", "1");
-    for (const QString& key :
-         {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
-        staticProductLine.set(key, "0");
+    entryText(PurchaseLineText::quantity).setText("1");
+    for (PurchaseLineText t : {PurchaseLineText::unitCostBeforeTax, PurchaseLineText::unitCostIncTax,
+                               PurchaseLineText::lineTotal, PurchaseLineText::unitMrp, PurchaseLineText::unitPrice,
+                               PurchaseLineText::unitPriceIncTax, PurchaseLineText::itemTax})
+        entryText(t).setText("0");
     // Another tax type reworks every line and the entry row, whatever view is open: the cells shown
     // and the save then price at the same rate.
     auto rework = [this] {
@@ -102,8 +132,8 @@ double PurchaseLineForm::keptSellingPrice(const ProductModel& product, double sh
 }
 
 QString PurchaseLineForm::entryRowKeptSellingPrice(const ProductModel& product) const {
-    const auto shown = readDecimalText(staticProductLine.value("unitPrice"));
-    return shown ? clean(keptSellingPrice(product, *shown)) : staticProductLine.value("unitPrice");
+    const auto shown = readDecimalText(entryValue(PurchaseLineText::unitPrice));
+    return shown ? clean(keptSellingPrice(product, *shown)) : entryValue(PurchaseLineText::unitPrice);
 }
 
 void PurchaseLineForm::loadItemLines(const PurchaseModel& document) {
@@ -119,28 +149,28 @@ void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product,
                                                 const QList<ProductVariationModel>& variations, double unitMrp,
                                                 double unitPrice, double unitCostBeforeTax, double quantity,
                                                 double unitTax) {
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
+    entryText(PurchaseLineText::productName).setText(product.name.value_or(QString()));
+    entryText(PurchaseLineText::sku).setText(product.sku.value_or(QString()));
     staticProduct = product;
-    staticProductLine.set("quantity", clean(quantity));
-    staticProductLine.set("unitMrp", clean(unitMrp));
-    staticProductLine.set("unitPrice", clean(unitPrice));
-    staticProductLine.set("unitCostBeforeTax", clean(unitCostBeforeTax));
-    staticProductLine.set("unitCostIncTax", clean(unitCostBeforeTax + unitTax));
-    staticProductLine.set("itemTax", clean(unitTax * quantity));
-    staticProductLine.set("lineTotal", clean((unitCostBeforeTax + unitTax) * quantity));
+    entryText(PurchaseLineText::quantity).setText(clean(quantity));
+    entryText(PurchaseLineText::unitMrp).setText(clean(unitMrp));
+    entryText(PurchaseLineText::unitPrice).setText(clean(unitPrice));
+    entryText(PurchaseLineText::unitCostBeforeTax).setText(clean(unitCostBeforeTax));
+    entryText(PurchaseLineText::unitCostIncTax).setText(clean(unitCostBeforeTax + unitTax));
+    entryText(PurchaseLineText::itemTax).setText(clean(unitTax * quantity));
+    entryText(PurchaseLineText::lineTotal).setText(clean((unitCostBeforeTax + unitTax) * quantity));
     appendEntryLine(product, variations);
 }
 
 ProductVariationModel PurchaseLineForm::entryRowBatch(const ProductModel& product) const {
     ProductVariationModel b;
     if (staticVariation) b.id = staticVariation->id;
-    const double q = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
+    const double q = readDecimalText(entryValue(PurchaseLineText::quantity)).value_or(0.0);
     b.inStock = q;
     b.purchaseQty = q;
-    b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
-    b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-    b.salePriceInc = keptSellingPrice(product, readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0));
+    b.purchasePriceExc = readDecimalText(entryValue(PurchaseLineText::unitCostBeforeTax)).value_or(0.0);
+    b.mrpInc = readDecimalText(entryValue(PurchaseLineText::unitMrp)).value_or(0.0);
+    b.salePriceInc = keptSellingPrice(product, readDecimalText(entryValue(PurchaseLineText::unitPrice)).value_or(0.0));
     b.product = product.id;
     return b;
 }
@@ -152,7 +182,7 @@ void PurchaseLineForm::incrementReturnLine(int index) {
         snackbarV2(AlertType::error, QStringLiteral("We can't do that"));
         return;
     }
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     const auto v = readDecimalText(q.text.value());
     if (!v) return;
     q.setText(fractionText(*v + 1));
@@ -161,7 +191,7 @@ void PurchaseLineForm::incrementReturnLine(int index) {
 
 void PurchaseLineForm::decrementReturnLine(int index, const std::function<void(int)>& removeLine) {
     if (index < 0 || index >= lines().size() || index >= productDependencies.size()) return;
-    TextController& q = productDependencies.text("quantity", index);
+    TextController& q = lineText(PurchaseLineText::quantity, index);
     const auto v = readDecimalText(q.text.value());
     if (!v) return;
     if (*v <= 1) {
@@ -192,21 +222,18 @@ void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVa
                                     const QString& quantity) {
     const double cost = variation.purchasePriceExc.value_or(0.0);
     const double tax = tax_helpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
-    staticProductLine.set("productName", product.name.value_or(QString()));
-    staticProductLine.set("sku", product.sku.value_or(QString()));
+    entryText(PurchaseLineText::productName).setText(product.name.value_or(QString()));
+    entryText(PurchaseLineText::sku).setText(product.sku.value_or(QString()));
     staticProduct = product;
     staticVariation = variation;
-    staticProductLine.set("quantity", quantity);
-    staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", clean(shownSellingPrice(product, variation.salePriceInc.value_or(0.0))));
-    staticProductLine.set("unitCostBeforeTax", clean(cost));
-    staticProductLine.set("unitCostIncTax", clean(cost + tax));
-    staticProductLine.set("itemTax", clean(tax));
-    staticProductLine.set("lineTotal", clean(cost + tax));
-}
-
-TextController& PurchaseLineForm::lineText(bool isStaticLine, int index, const QString& key) {
-    return isStaticLine ? staticProductLine.text(key) : productDependencies.text(key, index);
+    entryText(PurchaseLineText::quantity).setText(quantity);
+    entryText(PurchaseLineText::unitMrp).setText(clean(variation.mrpInc.value_or(0.0)));
+    entryText(PurchaseLineText::unitPrice)
+        .setText(clean(shownSellingPrice(product, variation.salePriceInc.value_or(0.0))));
+    entryText(PurchaseLineText::unitCostBeforeTax).setText(clean(cost));
+    entryText(PurchaseLineText::unitCostIncTax).setText(clean(cost + tax));
+    entryText(PurchaseLineText::itemTax).setText(clean(tax));
+    entryText(PurchaseLineText::lineTotal).setText(clean(cost + tax));
 }
 
 const ProductModel* PurchaseLineForm::lineProduct(bool isStaticLine, int index) const {
@@ -215,14 +242,10 @@ const ProductModel* PurchaseLineForm::lineProduct(bool isStaticLine, int index) 
     return lines().at(index).product.get();
 }
 
-QString PurchaseLineForm::lineValue(bool isStaticLine, int index, const QString& key) const {
-    return isStaticLine ? staticProductLine.value(key) : productDependencies.value(key, index);
-}
-
 std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isStaticLine, int index) const {
     if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return std::nullopt;
-    const auto quantity = readDecimalText(lineValue(isStaticLine, index, "quantity"));
-    const auto cost = readDecimalText(lineValue(isStaticLine, index, "unitCostBeforeTax"));
+    const auto quantity = readDecimalText(rowValue(isStaticLine, index, PurchaseLineText::quantity));
+    const auto cost = readDecimalText(rowValue(isStaticLine, index, PurchaseLineText::unitCostBeforeTax));
     if (!quantity || !cost) return std::nullopt;
     LinePrice p;
     p.quantity = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
@@ -243,7 +266,8 @@ void PurchaseLineForm::watchLines() const {
     m_watchingLines = true;
     // A line's price reads its quantity and cost texts and its product's tax scheme.
     const_cast<document_lines::LineFields&>(productDependencies)
-        .watchTexts({QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")});
+        .watchTexts(
+            {purchaseLineKey(PurchaseLineText::quantity), purchaseLineKey(PurchaseLineText::unitCostBeforeTax)});
     auto* self = const_cast<PurchaseLineForm*>(this);
     const RxNotifier* n = lines().notifier();
     auto changed = [self] { ++self->m_lineChanges; };
@@ -289,20 +313,20 @@ PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
 void PurchaseLineForm::subTotalAmountHandler(bool isStaticLine, int index) {
     const std::optional<LinePrice> p = linePrice(isStaticLine, index);
     if (!p) return;
-    lineText(isStaticLine, index, "lineTotal").setText(clean(p->lineTotal));
-    lineText(isStaticLine, index, "itemTax").setText(clean(p->lineTax));
-    lineText(isStaticLine, index, "unitCostIncTax").setText(clean(p->cost + p->unitTax));
+    rowText(isStaticLine, index, PurchaseLineText::lineTotal).setText(clean(p->lineTotal));
+    rowText(isStaticLine, index, PurchaseLineText::itemTax).setText(clean(p->lineTax));
+    rowText(isStaticLine, index, PurchaseLineText::unitCostIncTax).setText(clean(p->cost + p->unitTax));
     bump();
 }
 
 void PurchaseLineForm::convertIncExcAmountHandler(bool isStaticLine, int index) {
     if (!isStaticLine && (index < 0 || index >= productDependencies.size())) return;
-    const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
+    const auto inc = readDecimalText(rowText(isStaticLine, index, PurchaseLineText::unitCostIncTax).text.value());
     if (!inc) return;
     const ProductModel* product = lineProduct(isStaticLine, index);
     const double t =
         product ? tax_helpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
-    lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
+    rowText(isStaticLine, index, PurchaseLineText::unitCostBeforeTax).setText(clean(*inc - t));
     bump();
 }
 
@@ -344,10 +368,9 @@ double PurchaseLineForm::totalFreightCharges() const {
     return getDoubleFromInputController(freightChargesController);
 }
 
-double PurchaseLineForm::sumOf(const QString& key) const {
+double PurchaseLineForm::sumOf(PurchaseLineText t) const {
     double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i)
-        sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
+    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(lineValue(t, i)).value_or(0.0);
     return sum;
 }
 
@@ -369,10 +392,10 @@ std::optional<QString> PurchaseLineForm::invalidFieldRefusal(
     return std::nullopt;
 }
 
-std::optional<QString> PurchaseLineForm::invalidLineFigure(int index,
-                                                           const QList<std::pair<QString, QString>>& figures) const {
-    for (const auto& [key, title] : figures) {
-        if (!readDecimalText(productDependencies.value(key, index))) return title;
+std::optional<QString> PurchaseLineForm::invalidLineFigure(
+    int index, const QList<std::pair<PurchaseLineText, QString>>& figures) const {
+    for (const auto& [t, title] : figures) {
+        if (!readDecimalText(lineValue(t, index))) return title;
     }
     return std::nullopt;
 }

@@ -27,6 +27,33 @@ class QDateTime;
 
 namespace kemora {
 
+// The texts of a purchase-side line (and of the entry row), named so that a misspelt one does not
+// compile; `purchaseLineKey` gives each one's key in the line kit, which is also its cell's object name.
+enum class PurchaseLineText {
+    sku,
+    quantity,
+    unitCostBeforeTax,
+    unitCostIncTax,
+    lineTotal,
+    unitMrp,
+    unitPrice,
+    unitPriceIncTax,
+    productName,
+    itemTax,
+};
+QString purchaseLineKey(PurchaseLineText text);
+// Every text of a line, in the order the line kit holds them.
+inline constexpr PurchaseLineText kPurchaseLineTexts[] = {PurchaseLineText::sku,
+                                                          PurchaseLineText::quantity,
+                                                          PurchaseLineText::unitCostBeforeTax,
+                                                          PurchaseLineText::unitCostIncTax,
+                                                          PurchaseLineText::lineTotal,
+                                                          PurchaseLineText::unitMrp,
+                                                          PurchaseLineText::unitPrice,
+                                                          PurchaseLineText::unitPriceIncTax,
+                                                          PurchaseLineText::productName,
+                                                          PurchaseLineText::itemTax};
+
 class PurchaseLineForm : public Controller {
 public:
     Rx<bool> isLoading{false};
@@ -46,6 +73,22 @@ public:
     std::optional<ProductModel> staticProduct;
     std::optional<ProductVariationModel> staticVariation;
     document_lines::LineFields productDependencies;
+    // One text of the entry row, or of line `index`, by name.
+    TextController& entryText(PurchaseLineText t) { return staticProductLine.text(purchaseLineKey(t)); }
+    QString entryValue(PurchaseLineText t) const { return staticProductLine.value(purchaseLineKey(t)); }
+    TextController& lineText(PurchaseLineText t, int index) {
+        return productDependencies.text(purchaseLineKey(t), index);
+    }
+    QString lineValue(PurchaseLineText t, int index) const {
+        return productDependencies.value(purchaseLineKey(t), index);
+    }
+    // The entry row's text when `isStaticLine`, else line `index`'s.
+    TextController& rowText(bool isStaticLine, int index, PurchaseLineText t) {
+        return isStaticLine ? entryText(t) : lineText(t, index);
+    }
+    QString rowValue(bool isStaticLine, int index, PurchaseLineText t) const {
+        return isStaticLine ? entryValue(t) : lineValue(t, index);
+    }
 
     // The route's arguments ([ route, edit flag, document, closing action ]); read from the navigator
     // at onInit unless set before.
@@ -111,9 +154,7 @@ protected:
     // Tells the totals and line cells to redraw.
     virtual void bump() = 0;
 
-    TextController& lineText(bool isStaticLine, int index, const QString& key);
     const ProductModel* lineProduct(bool isStaticLine, int index) const;
-    QString lineValue(bool isStaticLine, int index, const QString& key) const;
     // `openingArguments` when set, else what the navigator holds.
     QVariant routeArguments() const;
     // The document argument: a record, a JSON object or a map.
@@ -147,7 +188,7 @@ protected:
     // (a toast says "Product Not Found") or when the form went meanwhile.
     QCoro::Task<std::optional<QList<ProductModel>>> productsWithSku(QString code);
     // One text added up over every line (an empty or unreadable text counts 0).
-    double sumOf(const QString& key) const;
+    double sumOf(PurchaseLineText t) const;
     // The treatment a new document starts with when the settings put tax first: "Domestic" under VAT,
     // else "LGST" under GST.
     void applyTaxFirstTreatment();
@@ -157,7 +198,8 @@ protected:
     // number; the location sent (an edit keeps the document's); the document's own fields (the id when
     // edited, business and year, location, and the day at the time of `openedAt`).
     static std::optional<QString> invalidFieldRefusal(const QList<std::pair<QString, const TextController*>>& fields);
-    std::optional<QString> invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const;
+    std::optional<QString> invalidLineFigure(int index,
+                                             const QList<std::pair<PurchaseLineText, QString>>& figures) const;
     QString sentLocation() const;
     void fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
     // A return's header: the above, the supplier, the reference and the marks every return is sent with

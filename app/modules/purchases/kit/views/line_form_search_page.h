@@ -32,9 +32,7 @@ ProductSearchPageOptions lineFormSearchPage(Form* c, const Lines& lines, const R
         if (g) g->decrement(line);
     };
     o.quantityText = [g](int line) -> TextController* {
-        return g && line < g->productDependencies.size()
-                   ? &g->productDependencies.text(QStringLiteral("quantity"), line)
-                   : nullptr;
+        return g && line < g->productDependencies.size() ? &g->lineText(PurchaseLineText::quantity, line) : nullptr;
     };
     const Lines* shown = &lines;
     o.showBottomBar = [g, shown] { return g && !shown->isEmpty(); };

@@ -218,13 +218,14 @@ LineColumns pricedLineColumns(bool mrp, int actionStretch) {
     return cols;
 }
 
-QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const QString& key, const QString& focusKey,
+QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, PurchaseLineText line, const QString& focusKey,
                           const QString& hint) {
     auto* e = new QLineEdit;
-    e->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
+    e->setObjectName(
+        QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), purchaseLineKey(line)));
     e->setPlaceholderText(hint);
     e->setAlignment(Qt::AlignCenter);
-    TextController* text = entry ? &form->staticProductLine.text(key) : &form->productDependencies.text(key, index);
+    TextController* text = &form->rowText(entry, index, line);
     FocusNode* focus = focusKey.isEmpty() ? nullptr
                                           : (entry ? &form->staticProductLine.focus(focusKey)
                                                    : &form->productDependencies.focus(focusKey, index));
@@ -263,7 +264,7 @@ void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int in
 QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index,
                            std::function<void(const ProductModel&)> selectNew, const QString& hintText) {
     TextController* name =
-        entry ? &form->staticProductLine.text("productName") : &form->productDependencies.text("productName", index);
+        entry ? &form->entryText(PurchaseLineText::productName) : &form->lineText(PurchaseLineText::productName, index);
     ServerPickerOptions options;
     if (!hintText.isEmpty()) options.hintText = hintText;
     auto* item = ProductDropDownSearch(
@@ -289,13 +290,13 @@ QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index) {
     sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
     sku->setReadOnly(true);
     sku->setFocusPolicy(Qt::NoFocus);
-    bindLineEdit(sku, entry ? &form->staticProductLine.text("sku") : &form->productDependencies.text("sku", index));
+    bindLineEdit(sku, entry ? &form->entryText(PurchaseLineText::sku) : &form->lineText(PurchaseLineText::sku, index));
     return sku;
 }
 
 LineTotalCell lineTotalCell(PurchaseLineForm* form, bool entry, int index) {
     LineTotalCell cell;
-    cell.total = lineAmountCell(form, entry, index, "lineTotal", QString(), "0");
+    cell.total = lineAmountCell(form, entry, index, PurchaseLineText::lineTotal, QString(), "0");
     cell.total->setReadOnly(true);
     cell.total->setFocusPolicy(Qt::NoFocus);
     cell.note = new QLabel;
@@ -345,27 +346,25 @@ QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, 
 std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int index) {
     if (!entry && index >= form->productDependencies.size()) return std::nullopt;
     TextController& q =
-        entry ? form->staticProductLine.text("quantity") : form->productDependencies.text("quantity", index);
-    TextController& c = entry ? form->staticProductLine.text("unitCostBeforeTax")
-                              : form->productDependencies.text("unitCostBeforeTax", index);
+        entry ? form->entryText(PurchaseLineText::quantity) : form->lineText(PurchaseLineText::quantity, index);
+    TextController& c = entry ? form->entryText(PurchaseLineText::unitCostBeforeTax)
+                              : form->lineText(PurchaseLineText::unitCostBeforeTax, index);
     return getDoubleFromInputController(q) * getDoubleFromInputController(c);
 }
 
 LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index,
                     const LineCellOptions& options) {
     LineCells out;
-    out.quantity = lineAmountCell(form, entry, index, "quantity", "qtyFocusNode", "1");
-    out.cost = lineAmountCell(form, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
-    out.costIncTax = lineAmountCell(form, entry, index, "unitCostIncTax", "unitCostIncFocusNode", "0");
+    out.quantity = lineAmountCell(form, entry, index, PurchaseLineText::quantity, "qtyFocusNode", "1");
+    out.cost = lineAmountCell(form, entry, index, PurchaseLineText::unitCostBeforeTax, "unitCostFocusNode", "0");
+    out.costIncTax = lineAmountCell(form, entry, index, PurchaseLineText::unitCostIncTax, "unitCostIncFocusNode", "0");
     out.total = lineTotalCell(form, entry, index);
     QLabel* note = out.total.note;
     // The note is worked out again at a redraw only when its row's quantity or cost before tax (all
     // it reads) changed since: a line added to a long table does not work every row's note out again.
     auto stale = std::make_shared<bool>(true);
-    for (const QString& key : {QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")}) {
-        TextController& figure = entry ? form->staticProductLine.text(key) : form->productDependencies.text(key, index);
-        figure.text.subscribe(note, [stale] { *stale = true; });
-    }
+    for (PurchaseLineText t : {PurchaseLineText::quantity, PurchaseLineText::unitCostBeforeTax})
+        form->rowText(entry, index, t).text.subscribe(note, [stale] { *stale = true; });
     auto redrawNote = [note, text = options.noteText, stale] {
         if (!*stale) return;
         *stale = false;
@@ -373,8 +372,9 @@ LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, 
     };
     options.noteOn->subscribe(note, redrawNote);
     redrawNote();
-    if (options.mrp) out.mrp = lineAmountCell(form, entry, index, "unitMrp", "unitMrpFocusNode", "0");
-    if (options.price) out.price = lineAmountCell(form, entry, index, "unitPrice", "unitPriceFocusNode", "0");
+    if (options.mrp) out.mrp = lineAmountCell(form, entry, index, PurchaseLineText::unitMrp, "unitMrpFocusNode", "0");
+    if (options.price)
+        out.price = lineAmountCell(form, entry, index, PurchaseLineText::unitPrice, "unitPriceFocusNode", "0");
     cells->addWidget(out.quantity, 2);
     cells->addWidget(out.cost, 2);
     cells->addWidget(out.costIncTax, 2);
@@ -445,7 +445,7 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
     o.title = options.title;
     o.subtitle = options.subtitle();
     o.index = index;
-    o.quantityController = &form->productDependencies.text("quantity", index);
+    o.quantityController = &form->lineText(PurchaseLineText::quantity, index);
     o.onIncrement = options.increment;
     o.onDecrement = options.decrement;
     o.onTap = options.tap;
@@ -573,12 +573,12 @@ MobileFoot mobileFoot(const QString& prefix) {
 }
 
 std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title,
-                                                 const QString& key, const QString& name, const QString& focusKey,
+                                                 PurchaseLineText text, const QString& name, const QString& focusKey,
                                                  const QString& hint, bool readOnly) {
     auto* e = new QLineEdit;
     e->setObjectName(QStringLiteral("sheet_%1").arg(name));
     e->setPlaceholderText(hint);
-    bindLineEdit(e, &form->productDependencies.text(key, index),
+    bindLineEdit(e, &form->lineText(text, index),
                  focusKey.isEmpty() ? nullptr : &form->productDependencies.focus(focusKey, index));
     keepDecimalText(e);
     e->setReadOnly(readOnly);
@@ -587,7 +587,7 @@ std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int ind
     // that was typed): the sheet and the form never hold a stale figure.
     if (!readOnly) {
         QPointer<PurchaseLineForm> guard(form);
-        const bool fromIncTax = key == QLatin1String("unitCostIncTax");
+        const bool fromIncTax = text == PurchaseLineText::unitCostIncTax;
         reworkWhenLeft(e, [guard, index, fromIncTax] {
             if (!guard) return;
             if (fromIncTax)

@@ -145,9 +145,9 @@ QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index,
 // The focus `key` of the entry row (`entry`) or of line `index`.
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
 
-// A figure cell ("<entry|index>_<key>") of the entry row (`entry`) or of line `index`: the line's text
-// `key` and focus `focusKey` (none when empty), decimals only; the entry row's is tinted.
-QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, const QString& key, const QString& focusKey,
+// A figure cell ("<entry|index>_<key of text>") of the entry row (`entry`) or of line `index`: the
+// line's `text` and focus `focusKey` (none when empty), decimals only; the entry row's is tinted.
+QLineEdit* lineAmountCell(PurchaseLineForm* form, bool entry, int index, PurchaseLineText text, const QString& focusKey,
                           const QString& hint);
 // The read-only SKU cell ("<entry|index>_sku").
 QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index);
@@ -262,10 +262,10 @@ struct MobileFoot {
 };
 MobileFoot mobileFoot(const QString& prefix);
 
-// A figure of a line's sheet ("sheet_<name>") under its caption: line `index`'s text `key` and focus
+// A figure of a line's sheet ("sheet_<name>") under its caption: line `index`'s `text` and focus
 // `focusKey` (none when empty), decimals only; a read-only one takes no focus.
 std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title,
-                                                 const QString& key, const QString& name, const QString& focusKey,
+                                                 PurchaseLineText text, const QString& name, const QString& focusKey,
                                                  const QString& hint, bool readOnly);
 // A sheet's foot: "Cancel" ("sheetCancel") closes it, "Save" ("sheetSave") runs `save`; `sized`: 45
 // high and at most 200 wide each.

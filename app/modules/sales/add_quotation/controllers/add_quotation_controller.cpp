@@ -49,16 +49,10 @@ sale_model::TaxData customerTaxData(const QString& treatment) {
 }  // namespace
 
 const QStringList& AddQuotationController::entryTextKeys() {
-    static const QStringList keys{"skuController",
-                                  "productSearchController",
-                                  "productNameController",
-                                  "quantity",
-                                  "unitMrp",
-                                  "unitPrice",
-                                  "lineDiscountAmount",
-                                  "itemTax",
-                                  "subTotal",
-                                  "sellLineNote"};
+    static const QStringList keys = saleLineKeys(
+        {SaleLineText::sku, SaleLineText::productSearch, SaleLineText::productNameController, SaleLineText::quantity,
+         SaleLineText::unitMrp, SaleLineText::unitPrice, SaleLineText::lineDiscountAmount, SaleLineText::itemTax,
+         SaleLineText::subTotal, SaleLineText::sellLineNote});
     return keys;
 }
 
@@ -70,9 +64,10 @@ const QStringList& AddQuotationController::entryFocusKeys() {
 }
 
 const QStringList& AddQuotationController::lineTextKeys() {
-    static const QStringList keys{"quantity",        "productNameController", "sellLineNote", "unitPrice",
-                                  "unitMrp",         "lineDiscountAmount",    "itemTax",      "subTotal",
-                                  "lineDiscountType"};
+    static const QStringList keys =
+        saleLineKeys({SaleLineText::quantity, SaleLineText::productNameController, SaleLineText::sellLineNote,
+                      SaleLineText::unitPrice, SaleLineText::unitMrp, SaleLineText::lineDiscountAmount,
+                      SaleLineText::itemTax, SaleLineText::subTotal, SaleLineText::lineDiscountType});
     return keys;
 }
 
@@ -103,9 +98,10 @@ AddQuotationController::AddQuotationController(QObject* parent)
         *figure = 0.0;
     quotation.date = openedAt;
     quotation.taxData = customerTaxData(QStringLiteral("B2C"));
-    entryLine.set("quantity", "1");
-    for (const char* key : {"unitMrp", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"})
-        entryLine.set(key, "0");
+    saleEntryText(entryLine, SaleLineText::quantity).setText("1");
+    for (SaleLineText t : {SaleLineText::unitMrp, SaleLineText::unitPrice, SaleLineText::lineDiscountAmount,
+                           SaleLineText::itemTax, SaleLineText::subTotal})
+        saleEntryText(entryLine, t).setText("0");
 }
 
 QString AddQuotationController::fixed(double v) const {
@@ -244,17 +240,17 @@ void AddQuotationController::addProductHandler(const ProductModel& product,
         // The price typed into the row, as the price type reads it; its figures by the line form's rule.
         const SaleLineForm::EntryPrice priced = lineForm.entryPrice(product, variation->salePriceInc.value_or(0));
         tax = priced.itemTax;
-        entryLine.set("unitPrice", fixed(priced.unit));
-        entryLine.set("subTotal", fixed(priced.subTotal));
+        saleEntryText(entryLine, SaleLineText::unitPrice).setText(fixed(priced.unit));
+        saleEntryText(entryLine, SaleLineText::subTotal).setText(fixed(priced.subTotal));
     }
     entryProduct = product;
     entryVariation = variation;
-    entryLine.set("quantity", QString());
-    entryLine.set("unitMrp", fixed(variation ? variation->mrpInc.value_or(0) : 0));
-    entryLine.set("itemTax", fixed(tax));
-    entryLine.set("skuController", product.sku.value_or(QString()));
-    entryLine.set("productSearchController", product.name.value_or(QString()));
-    entryLine.set("productNameController", product.name.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::quantity).setText(QString());
+    saleEntryText(entryLine, SaleLineText::unitMrp).setText(fixed(variation ? variation->mrpInc.value_or(0) : 0));
+    saleEntryText(entryLine, SaleLineText::itemTax).setText(fixed(tax));
+    saleEntryText(entryLine, SaleLineText::sku).setText(product.sku.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::productSearch).setText(product.name.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::productNameController).setText(product.name.value_or(QString()));
     refreshSignal.set(refreshSignal.value() + 1);
 }
 
@@ -267,42 +263,44 @@ void AddQuotationController::onSelectTaxScheme(const QString& id) {
 
 bool AddQuotationController::subTotalAmountHandler(bool isEntryLine) {
     if (!isEntryLine) return true;
-    const auto price = readDecimalText(entryLine.value("unitPrice"));
-    const auto discount = readDecimalText(entryLine.value("lineDiscountAmount"));
-    const auto quantity = readDecimalText(entryLine.value("quantity"));
+    const auto price = readDecimalText(saleEntryValue(entryLine, SaleLineText::unitPrice));
+    const auto discount = readDecimalText(saleEntryValue(entryLine, SaleLineText::lineDiscountAmount));
+    const auto quantity = readDecimalText(saleEntryValue(entryLine, SaleLineText::quantity));
     if (!price || !discount || !quantity) {
         snackbarV2(AlertType::error, QStringLiteral("Some Error Occured"));
         return false;
     }
     // A discount outside 0…price is held to the bound, and the user told.
     if (const auto held = SaleLineForm::heldLineDiscount(*price, *discount)) {
-        entryLine.set("lineDiscountAmount", fixed(*held));
+        saleEntryText(entryLine, SaleLineText::lineDiscountAmount).setText(fixed(*held));
         snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal(*discount));
     }
     const SaleLineFigures f =
         lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
-    entryLine.set("subTotal", fixed(f.subTotal));
-    entryLine.set("itemTax", fixed(f.itemTax));
+    saleEntryText(entryLine, SaleLineText::subTotal).setText(fixed(f.subTotal));
+    saleEntryText(entryLine, SaleLineText::itemTax).setText(fixed(f.itemTax));
     return true;
 }
 
 void AddQuotationController::productDependencyAddHandler(const std::optional<QString>& itemName) {
     QHash<QString, QString> texts;
-    const double q = countedQuantity(readDecimalText(entryLine.value("quantity")).value_or(0));
-    texts.insert("quantity", cleanDoubleValueDecimals(2, q));
-    texts.insert("productNameController", itemName ? *itemName : entryLine.value("productNameController"));
-    texts.insert("lineDiscountType", QStringLiteral("fixed"));
-    texts.insert("sellLineNote", entryLine.value("sellLineNote"));
-    texts.insert("lineDiscountAmount", entryLine.value("lineDiscountAmount"));
-    texts.insert("unitPrice", entryLine.value("unitPrice"));
-    texts.insert("unitMrp", entryLine.value("unitMrp"));
-    texts.insert("itemTax", entryLine.value("itemTax"));
-    texts.insert("subTotal", entryLine.value("subTotal"));
+    const double q = countedQuantity(readDecimalText(saleEntryValue(entryLine, SaleLineText::quantity)).value_or(0));
+    texts.insert(saleLineKey(SaleLineText::quantity), cleanDoubleValueDecimals(2, q));
+    texts.insert(saleLineKey(SaleLineText::productNameController),
+                 itemName ? *itemName : saleEntryValue(entryLine, SaleLineText::productNameController));
+    texts.insert(saleLineKey(SaleLineText::lineDiscountType), QStringLiteral("fixed"));
+    texts.insert(saleLineKey(SaleLineText::sellLineNote), saleEntryValue(entryLine, SaleLineText::sellLineNote));
+    texts.insert(saleLineKey(SaleLineText::lineDiscountAmount),
+                 saleEntryValue(entryLine, SaleLineText::lineDiscountAmount));
+    texts.insert(saleLineKey(SaleLineText::unitPrice), saleEntryValue(entryLine, SaleLineText::unitPrice));
+    texts.insert(saleLineKey(SaleLineText::unitMrp), saleEntryValue(entryLine, SaleLineText::unitMrp));
+    texts.insert(saleLineKey(SaleLineText::itemTax), saleEntryValue(entryLine, SaleLineText::itemTax));
+    texts.insert(saleLineKey(SaleLineText::subTotal), saleEntryValue(entryLine, SaleLineText::subTotal));
     lineFields.append(texts);
 }
 
 bool AddQuotationController::confirmAddProductHandler() {
-    if (entryLine.value("productNameController").trimmed().isEmpty()) {
+    if (saleEntryValue(entryLine, SaleLineText::productNameController).trimmed().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a product or enter a product name"));
         return false;
     }
@@ -323,11 +321,11 @@ bool AddQuotationController::confirmAddProductHandler() {
 
 void AddQuotationController::addProductHandlerForEdit(const Line& line) {
     const double q = line.quantity.value_or(0);
-    entryLine.set("quantity", fixed(q));
-    entryLine.set("lineDiscountAmount", fixed(line.lineDiscountAmount.value_or(0)));
-    entryLine.set("unitMrp", fixed(line.unitMrp.value_or(0)));
-    entryLine.set("sellLineNote", line.sellLineNote.value_or(QString()));
-    entryLine.set("productNameController", line.productName.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::quantity).setText(fixed(q));
+    saleEntryText(entryLine, SaleLineText::lineDiscountAmount).setText(fixed(line.lineDiscountAmount.value_or(0)));
+    saleEntryText(entryLine, SaleLineText::unitMrp).setText(fixed(line.unitMrp.value_or(0)));
+    saleEntryText(entryLine, SaleLineText::sellLineNote).setText(line.sellLineNote.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::productNameController).setText(line.productName.value_or(QString()));
     entryTaxScheme = line.taxScheme ? std::optional<TaxSchemeModel>(*line.taxScheme) : std::nullopt;
     // The price as it was typed: the stored price before discount, less the tax an exclusive price
     // did not include. An exclusive price is the stored price before tax plus the discount: taking
@@ -339,9 +337,9 @@ void AddQuotationController::addProductHandlerForEdit(const Line& line) {
                          : line.unitPriceExcTax ? *line.unitPriceExcTax + line.lineDiscountAmount.value_or(0)
                          : q != 0               ? before - tax / q
                                                 : before;
-    entryLine.set("unitPrice", fixed(price));
-    entryLine.set("subTotal", fixed(line.unitPriceIncTax.value_or(0) * q));
-    entryLine.set("itemTax", fixed(tax));
+    saleEntryText(entryLine, SaleLineText::unitPrice).setText(fixed(price));
+    saleEntryText(entryLine, SaleLineText::subTotal).setText(fixed(line.unitPriceIncTax.value_or(0) * q));
+    saleEntryText(entryLine, SaleLineText::itemTax).setText(fixed(tax));
     productDependencyAddHandler(line.productName.value_or(QString()));
     Line kept;
     kept.product = line.product;
@@ -380,20 +378,20 @@ FocusNode* AddQuotationController::getNextFocusNodeHandler(const QString& key) {
         return isTaxEnabled() ? &entryLine.focus("taxSchemeFocusNode") : &entryLine.focus("sellLineNoteFocusNode");
     if (key == QLatin1String("taxScheme")) return &entryLine.focus("sellLineNoteFocusNode");
     if (key == QLatin1String("lineNote")) return &entryLine.focus("qtyFocusNode");
-    if (key == QLatin1String("quantity"))
+    if (key == saleLineKey(SaleLineText::quantity))
         return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
-    if (key == QLatin1String("unitMrp")) return &entryLine.focus("priceFocusNode");
-    if (key == QLatin1String("unitPrice")) return &entryLine.focus("discountFocusNode");
+    if (key == saleLineKey(SaleLineText::unitMrp)) return &entryLine.focus("priceFocusNode");
+    if (key == saleLineKey(SaleLineText::unitPrice)) return &entryLine.focus("discountFocusNode");
     if (key == QLatin1String("discount")) return &entryLine.focus("skuFocusNode");
     if (key == QLatin1String("customer")) return isTaxEnabled() ? &taxTypeFocusNode : &entryLine.focus("skuFocusNode");
     return nullptr;
 }
 
 void AddQuotationController::handleInputSummitHandler(const QString& key, FocusNode* next) {
-    if (key == QLatin1String("quantity") || key == QLatin1String("unitPrice")) {
+    if (key == saleLineKey(SaleLineText::quantity) || key == saleLineKey(SaleLineText::unitPrice)) {
         subTotalAmountHandler(true);
         if (next) next->requestFocus();
-    } else if (key == QLatin1String("unitMrp")) {
+    } else if (key == saleLineKey(SaleLineText::unitMrp)) {
         if (next) next->requestFocus();
     } else if (key == QLatin1String("discount")) {
         if (!subTotalAmountHandler(true) || !confirmAddProductHandler()) return;

@@ -111,6 +111,8 @@ public:
     void resetStaticProductLine();
     void removeProduct(int index);
     void productDependencyRemoveHandler(int index);
+    // The entry row's steps: "sku", "product", "productName", "taxScheme", "lineNote", "customer",
+    // "discount", and the keys of the quantity, MRP and price texts (`saleLineKey`).
     FocusNode* getNextFocusNodeHandler(const QString& key);
     void handleInputSummitHandler(const QString& key, FocusNode* next);
     void handleCustomerSelecion(const AccountModel& account);

@@ -278,7 +278,7 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     const bool mrp = !m_c->isMrpDisabled();
 
     auto* row1 = new QHBoxLayout;
-    auto* sku = quoteField(&e.text("skuController"), &e.focus("skuFocusNode"), QStringLiteral("entrySku"),
+    auto* sku = quoteField(&saleEntryText(e, SaleLineText::sku), &e.focus("skuFocusNode"), QStringLiteral("entrySku"),
                            QStringLiteral("SKU"));
     connect(sku, &QLineEdit::returnPressed, this, [c, sku] {
         if (!c) return;
@@ -295,7 +295,7 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     });
     row1->addWidget(quoteTitled(QStringLiteral("SKU"), sku), 1);
     auto* product = ProductDropDownSearch(
-        {.controller = &e.text("productSearchController"), .focusNode = &e.focus("productFocusNode")},
+        {.controller = &saleEntryText(e, SaleLineText::productSearch), .focusNode = &e.focus("productFocusNode")},
         [c](const ProductModel& p) {
             if (!c) return;
             auto run = [](QPointer<AddQuotationController> self, ProductModel chosen) -> QCoro::Task<> {
@@ -307,7 +307,7 @@ QWidget* AddQuotationLargeScreenView::productSection() {
         {.hintText = QStringLiteral("Select Product")});
     product->setObjectName(QStringLiteral("entryProduct"));
     row1->addWidget(quoteTitled(QStringLiteral("Product"), product), 1);
-    auto* name = quoteField(&e.text("productNameController"), &e.focus("productNameFocusNode"),
+    auto* name = quoteField(&saleEntryText(e, SaleLineText::productNameController), &e.focus("productNameFocusNode"),
                             QStringLiteral("entryProductName"), QStringLiteral("Product Name"));
     connect(name, &QLineEdit::returnPressed, this, [c] {
         if (FocusNode* next = c ? c->getNextFocusNodeHandler(QStringLiteral("productName")) : nullptr)
@@ -341,8 +341,8 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     }
     grid->addLayout(row1, 0, 0);
 
-    auto* note = quoteField(&e.text("sellLineNote"), &e.focus("sellLineNoteFocusNode"), QStringLiteral("entryLineNote"),
-                            QString());
+    auto* note = quoteField(&saleEntryText(e, SaleLineText::sellLineNote), &e.focus("sellLineNoteFocusNode"),
+                            QStringLiteral("entryLineNote"), QString());
     connect(note, &QLineEdit::returnPressed, this, [c] {
         if (c) c->entryLine.focus("qtyFocusNode").requestFocus();
     });
@@ -359,31 +359,33 @@ QWidget* AddQuotationLargeScreenView::productSection() {
             if (c) c->handleInputSummitHandler(key, c->getNextFocusNodeHandler(key));
         });
     };
-    auto* qty = quoteField(&e.text("quantity"), &e.focus("qtyFocusNode"), QStringLiteral("entryQuantity"),
-                           QStringLiteral("1"), decimal);
-    submitOn(qty, QStringLiteral("quantity"));
+    auto* qty = quoteField(&saleEntryText(e, SaleLineText::quantity), &e.focus("qtyFocusNode"),
+                           QStringLiteral("entryQuantity"), QStringLiteral("1"), decimal);
+    submitOn(qty, saleLineKey(SaleLineText::quantity));
     row3->addWidget(quoteTitled(QStringLiteral("Quantity"), qty, true));
     if (mrp) {
-        auto* m = quoteField(&e.text("unitMrp"), &e.focus("unitMrpFocusNode"), QStringLiteral("entryMrp"),
-                             QStringLiteral("MRP"), "^[0-9]*$");
-        submitOn(m, QStringLiteral("unitMrp"));
+        auto* m = quoteField(&saleEntryText(e, SaleLineText::unitMrp), &e.focus("unitMrpFocusNode"),
+                             QStringLiteral("entryMrp"), QStringLiteral("MRP"), "^[0-9]*$");
+        submitOn(m, saleLineKey(SaleLineText::unitMrp));
         row3->addWidget(quoteTitled(QStringLiteral("MRP"), m));
     }
-    auto* price = quoteField(&e.text("unitPrice"), &e.focus("priceFocusNode"), QStringLiteral("entryPrice"),
-                             QStringLiteral("price"), decimal);
-    submitOn(price, QStringLiteral("unitPrice"));
+    auto* price = quoteField(&saleEntryText(e, SaleLineText::unitPrice), &e.focus("priceFocusNode"),
+                             QStringLiteral("entryPrice"), QStringLiteral("price"), decimal);
+    submitOn(price, saleLineKey(SaleLineText::unitPrice));
     row3->addWidget(quoteTitled(QStringLiteral("Price"), price));
-    auto* discount = quoteField(&e.text("lineDiscountAmount"), &e.focus("discountFocusNode"),
+    auto* discount = quoteField(&saleEntryText(e, SaleLineText::lineDiscountAmount), &e.focus("discountFocusNode"),
                                 QStringLiteral("entryDiscount"), QStringLiteral("discount"), decimal);
     submitOn(discount, QStringLiteral("discount"));
     row3->addWidget(quoteTitled(QStringLiteral("Discount"), discount));
     if (taxOn) {
-        auto* tax = quoteField(&e.text("itemTax"), nullptr, QStringLiteral("entryTax"), QStringLiteral("Item Tax"));
+        auto* tax = quoteField(&saleEntryText(e, SaleLineText::itemTax), nullptr, QStringLiteral("entryTax"),
+                               QStringLiteral("Item Tax"));
         tax->setReadOnly(true);
         tax->setFocusPolicy(Qt::NoFocus);
         row3->addWidget(quoteTitled(QStringLiteral("Tax"), tax));
     }
-    auto* total = quoteField(&e.text("subTotal"), nullptr, QStringLiteral("entryTotal"), QStringLiteral("Subtotal"));
+    auto* total = quoteField(&saleEntryText(e, SaleLineText::subTotal), nullptr, QStringLiteral("entryTotal"),
+                             QStringLiteral("Subtotal"));
     total->setReadOnly(true);
     total->setFocusPolicy(Qt::NoFocus);
     row3->addWidget(quoteTitled(QStringLiteral("Total"), total));
@@ -464,10 +466,10 @@ void AddQuotationLargeScreenView::rebuildGrid() {
         QLabel* tax = cell(m_c->lineForm.value(SaleLineText::itemTax, i), QStringLiteral("tax"));
         QLabel* total = cell(m_c->lineForm.value(SaleLineText::subTotal, i), QStringLiteral("total"));
         // A change of the sale price type rewrites these texts.
-        m_c->lineFields.text("itemTax", i).text.subscribe(tax, [tax, c, i] {
+        m_c->lineForm.textOf(SaleLineText::itemTax, i).text.subscribe(tax, [tax, c, i] {
             if (c && i < c->lineFields.size()) tax->setText(c->lineForm.value(SaleLineText::itemTax, i));
         });
-        m_c->lineFields.text("subTotal", i).text.subscribe(total, [total, c, i] {
+        m_c->lineForm.textOf(SaleLineText::subTotal, i).text.subscribe(total, [total, c, i] {
             if (c && i < c->lineFields.size()) total->setText(c->lineForm.value(SaleLineText::subTotal, i));
         });
         // A round remove button, as the grid's last column holds.

@@ -61,7 +61,7 @@ AddSalesReturnController::AddSalesReturnController(QObject* parent)
     : Controller(parent),
       lineForm(lineTextKeys(), lineFocusKeys()),
       openedAt(QDateTime::currentDateTime()),
-      entryLine(lineTextKeys() + QStringList{"skuController"}, lineFocusKeys()) {
+      entryLine(lineTextKeys() + saleLineKeys({SaleLineText::sku}), lineFocusKeys()) {
     if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
     lineForm.decimalPlaces = decimalPlaces;
     lineForm.schemesFromProducts(itemLines);
@@ -75,7 +75,7 @@ AddSalesReturnController::AddSalesReturnController(QObject* parent)
     });
     discountController.setText("0");
     resetStaticProductLine();
-    entryLine.set("quantity", "1");
+    saleEntryText(entryLine, SaleLineText::quantity).setText("1");
     sale.isPaid = true;
     sale.paymentStatus = QStringLiteral("paid");
     sale.isSaleReturn = true;
@@ -222,12 +222,12 @@ void AddSalesReturnController::addProductHandler(const ProductModel& product, co
     const SaleLineForm::EntryPrice priced = lineForm.entryPrice(product, batch.salePriceInc.value_or(0));
     entryProduct = product;
     entryVariation = batch;
-    entryLine.set("subTotal", fixed(priced.subTotal));
-    entryLine.set("unitPrice", fixed(priced.unit));
-    entryLine.set("quantity", "1");
-    entryLine.set("unitMrp", fixed(batch.mrpInc.value_or(0)));
-    entryLine.set("itemTax", fixed(priced.itemTax));
-    entryLine.set("productName", product.name.value_or(QString()));
+    saleEntryText(entryLine, SaleLineText::subTotal).setText(fixed(priced.subTotal));
+    saleEntryText(entryLine, SaleLineText::unitPrice).setText(fixed(priced.unit));
+    saleEntryText(entryLine, SaleLineText::quantity).setText("1");
+    saleEntryText(entryLine, SaleLineText::unitMrp).setText(fixed(batch.mrpInc.value_or(0)));
+    saleEntryText(entryLine, SaleLineText::itemTax).setText(fixed(priced.itemTax));
+    saleEntryText(entryLine, SaleLineText::productName).setText(product.name.value_or(QString()));
 }
 
 bool AddSalesReturnController::subTotalAmountHandler(bool isEntryLine, int index) {
@@ -246,12 +246,12 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     // An empty field reads as 0, as the row's working-out reads it; anything else must be a number.
     if (!sales_kit::entryRowReady(entryLine, {.blankIsZero = true, .withMrp = true})) return false;
     QHash<QString, QString> texts = entryLine.snapshot();
-    texts.insert("productName", entryProduct->name.value_or(QString()));
-    texts.insert("lineDiscountType", "fixed");
+    texts.insert(saleLineKey(SaleLineText::productName), entryProduct->name.value_or(QString()));
+    texts.insert(saleLineKey(SaleLineText::lineDiscountType), "fixed");
     lineFields.append(texts);
-    const double quantity = returnNumber(entryLine.value("quantity")).value_or(0);
-    const double price = *returnNumber(entryLine.value("unitPrice"));
-    const double discount = *returnNumber(entryLine.value("lineDiscountAmount"));
+    const double quantity = returnNumber(saleEntryValue(entryLine, SaleLineText::quantity)).value_or(0);
+    const double price = *returnNumber(saleEntryValue(entryLine, SaleLineText::unitPrice));
+    const double discount = *returnNumber(saleEntryValue(entryLine, SaleLineText::lineDiscountAmount));
     const double net = price - discount;
     const double unitTax = tax_helpers::getProductTaxAmountFromIncTax(
         entryProduct->taxScheme ? std::optional<TaxSchemeModel>(*entryProduct->taxScheme) : std::nullopt,
@@ -262,7 +262,7 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     line.quantity = quantity;
     line.unitPriceBeforeDiscount = price;
     line.unitPrice = net;
-    line.unitMrp = returnNumber(entryLine.value("unitMrp")).value_or(0);
+    line.unitMrp = returnNumber(saleEntryValue(entryLine, SaleLineText::unitMrp)).value_or(0);
     line.lineDiscountType = QStringLiteral("fixed");
     line.lineDiscountAmount = 0.0;
     line.unitPriceIncTax = net;

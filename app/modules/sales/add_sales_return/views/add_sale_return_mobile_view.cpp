@@ -180,7 +180,7 @@ void AddSaleReturnMobileViewView::rebuildTiles() {
         o.title = line.product ? line.product->name.value_or(QString()) : QString();
         o.subtitle = m_c->currencySymbol() + m_c->lineForm.value(SaleLineText::unitPrice, i);
         o.index = i;
-        o.quantityController = &m_c->lineFields.text(QStringLiteral("quantity"), i);
+        o.quantityController = &m_c->lineForm.textOf(SaleLineText::quantity, i);
         o.onDecrement = [c, i] {
             if (c) c->decrement(i);
         };
@@ -206,20 +206,25 @@ void openReturnLineSheet(AddSalesReturnController* controller, int index) {
         form->setObjectName(QStringLiteral("returnLineSheet"));
         auto* grid = new QGridLayout(form);
         grid->setContentsMargins(0, 0, 0, 0);
-        auto t = [&](const char* key) { return &c->lineFields.text(QLatin1String(key), index); };
-        QWidget* qty = sheetField(QStringLiteral("Qty"), t("quantity"), QStringLiteral("sheetQty"), true, true);
+        auto t = [&](SaleLineText text) { return &c->lineForm.textOf(text, index); };
+        QWidget* qty =
+            sheetField(QStringLiteral("Qty"), t(SaleLineText::quantity), QStringLiteral("sheetQty"), true, true);
         grid->addWidget(qty, 0, 0);
+        grid->addWidget(sheetField(QStringLiteral("Sale Price"), t(SaleLineText::unitPrice),
+                                   QStringLiteral("sheetPrice"), true, true),
+                        0, 1);
         grid->addWidget(
-            sheetField(QStringLiteral("Sale Price"), t("unitPrice"), QStringLiteral("sheetPrice"), true, true), 0, 1);
-        grid->addWidget(sheetField(QStringLiteral("MRP"), t("unitMrp"), QStringLiteral("sheetMrp"), false, false), 1,
-                        0);
-        grid->addWidget(sheetField(QStringLiteral("Discount"), t("lineDiscountAmount"), QStringLiteral("sheetDiscount"),
-                                   true, true),
+            sheetField(QStringLiteral("MRP"), t(SaleLineText::unitMrp), QStringLiteral("sheetMrp"), false, false), 1,
+            0);
+        grid->addWidget(sheetField(QStringLiteral("Discount"), t(SaleLineText::lineDiscountAmount),
+                                   QStringLiteral("sheetDiscount"), true, true),
                         1, 1);
-        grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2,
-                        0);
         grid->addWidget(
-            sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
+            sheetField(QStringLiteral("Tax"), t(SaleLineText::itemTax), QStringLiteral("sheetTax"), false, false), 2,
+            0);
+        grid->addWidget(sheetField(QStringLiteral("Subtotal"), t(SaleLineText::subTotal),
+                                   QStringLiteral("sheetSubtotal"), false, false),
+                        2, 1);
         // A figure changed and left (Tab, a click elsewhere) works the line out at once.
         for (const char* name : {"sheetQty", "sheetPrice", "sheetDiscount"})
             if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(name)))
@@ -557,7 +562,7 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             qty->setObjectName(QStringLiteral("cardQty"));
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(56);
-            bindLineEdit(qty, &m_c->lineFields.text(QStringLiteral("quantity"), line));
+            bindLineEdit(qty, &m_c->lineForm.textOf(SaleLineText::quantity, line));
             auto* plus = new IconPushButton(IconKind::add, QStringLiteral("More"), 16, ThemeHelper::primaryColor());
             plus->setFramed();
             plus->setObjectName(QStringLiteral("cardPlus"));

@@ -96,10 +96,11 @@ void openReturnNoteDialog(AddSalesReturnController* controller) {
             auto* heading = returnHeading(QStringLiteral("Note"));
             column->addWidget(heading);
             if (c) {
-                auto* note = new CustomInputFormField({.controller = &c->entryLine.text(QStringLiteral("sellLineNote")),
-                                                       .hintText = QStringLiteral("Add IMEI / SN / Note"),
-                                                       .autofocus = true,
-                                                       .required = false});
+                auto* note =
+                    new CustomInputFormField({.controller = &saleEntryText(c->entryLine, SaleLineText::sellLineNote),
+                                              .hintText = QStringLiteral("Add IMEI / SN / Note"),
+                                              .autofocus = true,
+                                              .required = false});
                 note->setObjectName(QStringLiteral("noteField"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Add IMEI / SN / Note"), note));
             }
@@ -271,12 +272,13 @@ bool AddSaleReturnLargescreenViewView::eventFilter(QObject* watched, QEvent* eve
     return QWidget::eventFilter(watched, event);
 }
 
-QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool entry, int index, const QString& key,
+QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool entry, int index, SaleLineText line,
                                                       const QString& focusKey, const QString& hint, bool editable) {
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(hint);
-    edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
-    TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
+    edit->setObjectName(
+        QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), saleLineKey(line)));
+    TextController* text = entry ? &saleEntryText(m_c->entryLine, line) : &m_c->lineForm.textOf(line, index);
     FocusNode* focus = focusKey.isEmpty()
                            ? nullptr
                            : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
@@ -284,7 +286,7 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
     edit->installEventFilter(this);
     edit->setReadOnly(!editable);
     if (!editable && (!entry || focusKey.isEmpty())) edit->setFocusPolicy(entry ? Qt::TabFocus : Qt::NoFocus);
-    if (editable && key != QLatin1String("skuController")) {
+    if (editable && line != SaleLineText::sku) {
         edit->setValidator(new QRegularExpressionValidator(decimalPattern(), edit));
         // Left by Tab or a click as by Enter, the line is worked out again: never a stale figure.
         QPointer<AddSalesReturnController> c(m_c);
@@ -359,7 +361,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         int col = 0;
         QLineEdit* sku = nullptr;
         if (entry) {
-            sku = lineCell(row, col++, true, i, QStringLiteral("skuController"), QStringLiteral("skuFocusNode"),
+            sku = lineCell(row, col++, true, i, SaleLineText::sku, QStringLiteral("skuFocusNode"),
                            QStringLiteral("SKU"), true);
             onSkuEntered(sku, this, m_c, QStringLiteral("qtyFocusNode"));
         } else {
@@ -379,8 +381,8 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             m_grid->addWidget(sku, row, col++);
         }
         // Item Name: the entry row picks the product; a recorded line keeps its own.
-        PickerBinding binding{.controller = entry ? &m_c->entryLine.text(QStringLiteral("productName"))
-                                                  : &m_c->lineFields.text(QStringLiteral("productName"), i),
+        PickerBinding binding{.controller = entry ? &saleEntryText(m_c->entryLine, SaleLineText::productName)
+                                                  : &m_c->lineForm.textOf(SaleLineText::productName, i),
                               .focusNode = entry ? &m_c->entryLine.focus(QStringLiteral("productFocusNode"))
                                                  : &m_c->lineFields.focus(QStringLiteral("productFocusNode"), i)};
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
@@ -390,7 +392,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
                     AlertType::error,
                     QStringLiteral("Changing product is not allowed. Instead remove this line and add new line"));
                 if (i < c->itemLines.size() && c->itemLines.at(i).product)
-                    c->lineFields.text(QStringLiteral("productName"), i)
+                    c->lineForm.textOf(SaleLineText::productName, i)
                         .setText(c->itemLines.at(i).product->name.value_or(QString()));
                 c->lineFields.focus(QStringLiteral("qtyFocusNode"), i).requestFocus();
                 return;
@@ -403,7 +405,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         product->setObjectName(
             QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, col++);
-        QLineEdit* qty = lineCell(row, col++, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"),
+        QLineEdit* qty = lineCell(row, col++, entry, i, SaleLineText::quantity, QStringLiteral("qtyFocusNode"),
                                   QStringLiteral("qty"), true);
         connect(qty, &QLineEdit::returnPressed, this, [c, entry, i, mrp] {
             if (!c) return;
@@ -418,7 +420,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         });
         if (mrp) {
             QLineEdit* m =
-                lineCell(row, col++, entry, i, QStringLiteral("unitMrp"),
+                lineCell(row, col++, entry, i, SaleLineText::unitMrp,
                          entry ? QStringLiteral("unitMrpFocusNode") : QString(), QStringLiteral("MRP"), entry);
             if (entry) {
                 // Digits and one point: the row writes the batch's MRP with its decimals.
@@ -427,7 +429,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
                 });
             }
         }
-        QLineEdit* price = lineCell(row, col++, entry, i, QStringLiteral("unitPrice"), QStringLiteral("priceFocusNode"),
+        QLineEdit* price = lineCell(row, col++, entry, i, SaleLineText::unitPrice, QStringLiteral("priceFocusNode"),
                                     QStringLiteral("price"), true);
         connect(price, &QLineEdit::returnPressed, this, [c, entry, i] {
             if (!c) return;
@@ -437,7 +439,7 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             else
                 c->lineFields.focus(QStringLiteral("discountFocusNode"), i).requestFocus();
         });
-        QLineEdit* discount = lineCell(row, col++, entry, i, QStringLiteral("lineDiscountAmount"),
+        QLineEdit* discount = lineCell(row, col++, entry, i, SaleLineText::lineDiscountAmount,
                                        QStringLiteral("discountFocusNode"), QStringLiteral("discount"), true);
         connect(discount, &QLineEdit::returnPressed, this, [this, entry, i] {
             if (entry)
@@ -445,8 +447,8 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             else
                 finishLineDiscount(i);
         });
-        lineCell(row, col++, entry, i, QStringLiteral("itemTax"), QString(), QStringLiteral("tax"), false);
-        lineCell(row, col++, entry, i, QStringLiteral("subTotal"), QString(),
+        lineCell(row, col++, entry, i, SaleLineText::itemTax, QString(), QStringLiteral("tax"), false);
+        lineCell(row, col++, entry, i, SaleLineText::subTotal, QString(),
                  entry ? QStringLiteral("Subtotal") : QStringLiteral("subtotal"), false);
         auto* actions = new QHBoxLayout;
         actions->setSpacing(2);

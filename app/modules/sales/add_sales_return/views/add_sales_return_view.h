@@ -9,6 +9,7 @@ class QLineEdit;
 
 namespace kemora {
 class AddSalesReturnController;
+enum class SaleLineText;
 class FocusNode;
 }  // namespace kemora
 
@@ -35,7 +36,7 @@ protected:
 
 private:
     void rebuildLines();
-    QLineEdit* lineCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+    QLineEdit* lineCell(int row, int column, bool entry, int index, SaleLineText text, const QString& focusKey,
                         const QString& hint, bool editable);
     void addEntryRow();
     void finishLineDiscount(int index);

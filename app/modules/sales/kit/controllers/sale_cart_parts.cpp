@@ -9,8 +9,10 @@
 namespace kemora::sales_kit {
 
 const QStringList& cartLineTextKeys() {
-    static const QStringList keys{"productName", "quantity", "unitPrice", "lineDiscountAmount", "lineDiscountType",
-                                  "unitMrp",     "itemTax",  "subTotal",  "sellLineNote"};
+    static const QStringList keys =
+        saleLineKeys({SaleLineText::productName, SaleLineText::quantity, SaleLineText::unitPrice,
+                      SaleLineText::lineDiscountAmount, SaleLineText::lineDiscountType, SaleLineText::unitMrp,
+                      SaleLineText::itemTax, SaleLineText::subTotal, SaleLineText::sellLineNote});
     return keys;
 }
 
@@ -28,35 +30,38 @@ QHash<QString, QString> storedLineTexts(const sale_model::ItemLine& line, int de
     const auto fixed = [decimals](double v) { return QString::number(v, 'f', decimals); };
     const double quantity = line.quantity.value_or(0);
     QHash<QString, QString> texts;
-    texts.insert("quantity", plainNumber(quantity));
-    texts.insert("lineDiscountAmount", plainNumber(line.lineDiscountAmount.value_or(0)));
-    texts.insert("unitMrp", plainNumber(line.unitMrp.value_or(0)));
-    texts.insert("unitPrice", plainNumber(line.unitPriceBeforeDiscount.value_or(0)));
-    texts.insert("sellLineNote", line.sellLineNote.value_or(QString()));
-    texts.insert("subTotal", fixed(line.unitPriceIncTax.value_or(0) * quantity));
-    texts.insert("itemTax", fixed(line.itemTax.value_or(0)));
-    texts.insert("productName", line.product ? line.product->name.value_or(QString()) : QString());
-    texts.insert("lineDiscountType", "fixed");
+    texts.insert(saleLineKey(SaleLineText::quantity), plainNumber(quantity));
+    texts.insert(saleLineKey(SaleLineText::lineDiscountAmount), plainNumber(line.lineDiscountAmount.value_or(0)));
+    texts.insert(saleLineKey(SaleLineText::unitMrp), plainNumber(line.unitMrp.value_or(0)));
+    texts.insert(saleLineKey(SaleLineText::unitPrice), plainNumber(line.unitPriceBeforeDiscount.value_or(0)));
+    texts.insert(saleLineKey(SaleLineText::sellLineNote), line.sellLineNote.value_or(QString()));
+    texts.insert(saleLineKey(SaleLineText::subTotal), fixed(line.unitPriceIncTax.value_or(0) * quantity));
+    texts.insert(saleLineKey(SaleLineText::itemTax), fixed(line.itemTax.value_or(0)));
+    texts.insert(saleLineKey(SaleLineText::productName),
+                 line.product ? line.product->name.value_or(QString()) : QString());
+    texts.insert(saleLineKey(SaleLineText::lineDiscountType), "fixed");
     return texts;
 }
 
 void clearEntryRow(document_lines::EntryRow& entry) {
-    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"})
-        entry.set(key, "0");
-    for (const char* key : {"productName", "sellLineNote", "skuController"}) entry.set(key, QString());
+    for (SaleLineText t : {SaleLineText::quantity, SaleLineText::unitMrp, SaleLineText::unitPrice,
+                           SaleLineText::itemTax, SaleLineText::lineDiscountAmount, SaleLineText::subTotal})
+        saleEntryText(entry, t).setText("0");
+    for (SaleLineText t : {SaleLineText::productName, SaleLineText::sellLineNote, SaleLineText::sku})
+        saleEntryText(entry, t).setText(QString());
 }
 
 bool entryRowReady(document_lines::EntryRow& entry, EntryRowChecks checks) {
     const struct {
-        const char* key;
+        SaleLineText text;
         const char* focus;
         const char* name;
-    } fields[] = {{"unitMrp", "unitMrpFocusNode", "MRP"},
-                  {"unitPrice", "priceFocusNode", "Price"},
-                  {"lineDiscountAmount", "discountFocusNode", "Discount"}};
+    } fields[] = {{SaleLineText::unitMrp, "unitMrpFocusNode", "MRP"},
+                  {SaleLineText::unitPrice, "priceFocusNode", "Price"},
+                  {SaleLineText::lineDiscountAmount, "discountFocusNode", "Discount"}};
     for (const auto& f : fields) {
-        if (QLatin1String(f.key) == QLatin1String("unitMrp") && !checks.withMrp) continue;
-        const QString text = entry.value(QLatin1String(f.key));
+        if (f.text == SaleLineText::unitMrp && !checks.withMrp) continue;
+        const QString text = saleEntryValue(entry, f.text);
         const bool number =
             checks.blankIsZero ? readDecimalText(text).has_value() : readRequiredDecimalText(text).has_value();
         if (!number) {

@@ -51,8 +51,18 @@ QString saleLineKey(SaleLineText text) {
             return QStringLiteral("productName");
         case SaleLineText::productNameController:
             return QStringLiteral("productNameController");
+        case SaleLineText::sku:
+            return QStringLiteral("skuController");
+        case SaleLineText::productSearch:
+            return QStringLiteral("productSearchController");
     }
     return {};
+}
+
+QStringList saleLineKeys(std::initializer_list<SaleLineText> texts) {
+    QStringList keys;
+    for (SaleLineText t : texts) keys << saleLineKey(t);
+    return keys;
 }
 
 SaleLineForm::SaleLineForm(const QStringList& textKeys, const QStringList& focusKeys)

@@ -16,6 +16,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -65,8 +66,19 @@ enum class SaleLineText {
     unitMrp,
     productName,            // the sales return's
     productNameController,  // the quotation's
+    sku,                    // the entry row's, as typed or scanned
+    productSearch,          // the quotation's entry row: the product looked up
 };
 QString saleLineKey(SaleLineText text);
+// One text of an entry row (the row the next line is typed in) by name.
+inline TextController& saleEntryText(document_lines::EntryRow& row, SaleLineText t) {
+    return row.text(saleLineKey(t));
+}
+inline QString saleEntryValue(const document_lines::EntryRow& row, SaleLineText t) {
+    return row.value(saleLineKey(t));
+}
+// The keys of `texts`, in their order: the list a line kit is made with.
+QStringList saleLineKeys(std::initializer_list<SaleLineText> texts);
 
 class SaleLineForm {
 public:

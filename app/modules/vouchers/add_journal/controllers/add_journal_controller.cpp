@@ -7,11 +7,13 @@ namespace kemora {
 namespace {}  // namespace
 
 AddJournalController::AddJournalController(QObject* parent)
-    : VoucherForm(QStringLiteral("journal"), {kTypeKey, kAccountKey, kAmountKey, kNarrationKey},
+    : VoucherForm(QStringLiteral("journal"),
+                  {voucherLineKey(VoucherLineText::type), voucherLineKey(VoucherLineText::account),
+                   voucherLineKey(VoucherLineText::amount), voucherLineKey(VoucherLineText::narration)},
                   {QStringLiteral("typeDropDownFocusNode"), QStringLiteral("dropdownInputFocusNode"),
                    QStringLiteral("amountInputFocusNode"), QStringLiteral("narrationInputFocusNode")},
                   parent) {
-    staticInputs.set(kTypeKey, kDebit);
+    voucherText(staticInputs, VoucherLineText::type).setText(kDebit);
 }
 
 QStringList AddJournalController::getPermissions(bool editing) const {
@@ -26,10 +28,11 @@ QString AddJournalController::savedMessage(bool edit) const {
 void AddJournalController::loadLines(const VoucherModel& stored) {
     for (const TransactionModel& s : stored.transactionLines.value_or(QList<TransactionModel>{})) {
         // The stored amount as it is: only what the screens show is rounded.
-        dependencyInputs.append({{kTypeKey, s.type.value_or(kDebit)},
-                                 {kAccountKey, s.to ? s.to->name.value_or(QString()) : QString()},
-                                 {kAmountKey, shortestText(s.amount.value_or(0.0))},
-                                 {kNarrationKey, s.narration.value_or(QString())}});
+        dependencyInputs.append(
+            {{voucherLineKey(VoucherLineText::type), s.type.value_or(kDebit)},
+             {voucherLineKey(VoucherLineText::account), s.to ? s.to->name.value_or(QString()) : QString()},
+             {voucherLineKey(VoucherLineText::amount), shortestText(s.amount.value_or(0.0))},
+             {voucherLineKey(VoucherLineText::narration), s.narration.value_or(QString())}});
         TransactionModel line;
         line.to = s.to;
         line.isBbbmEnabled = s.isBbbmEnabled;
@@ -51,7 +54,7 @@ void AddJournalController::removeHandler(int index) {
 
 void AddJournalController::editLinetHandler(int index) {
     if (index < 0 || index >= lines.size()) return;
-    if (!lines.at(index).to || !isAmountText(dependencyInputs.value(kAmountKey, index))) {
+    if (!lines.at(index).to || !isAmountText(voucherValue(dependencyInputs, VoucherLineText::amount, index))) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a account and amount"));
         return;
     }
@@ -78,16 +81,17 @@ void AddJournalController::getTotalAmountsHandler() {
 }
 
 bool AddJournalController::getItemTypeCredit(int index) const {
-    return index >= 0 && index < dependencyInputs.size() && dependencyInputs.value(kTypeKey, index) == kCredit;
+    return index >= 0 && index < dependencyInputs.size() &&
+           voucherValue(dependencyInputs, VoucherLineText::type, index) == kCredit;
 }
 
 void AddJournalController::setLineType(int index, const QString& type) {
     if (index < 0) {
-        staticInputs.set(kTypeKey, type);
+        voucherText(staticInputs, VoucherLineText::type).setText(type);
         return;
     }
     if (index >= dependencyInputs.size()) return;
-    dependencyInputs.text(kTypeKey, index).setText(type);
+    voucherText(dependencyInputs, VoucherLineText::type, index).setText(type);
     lineRefresh.set(lineRefresh.value() + 1);
 }
 

@@ -154,8 +154,8 @@ void AddJournalLargeView::rebuildRows() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(12, 2, 12, 2);
         h->setSpacing(8);
-        const auto text = [&](const QString& key) -> TextController& {
-            return isEntry ? entry.text(key) : fields.text(key, i);
+        const auto text = [&](VoucherLineText t) -> TextController& {
+            return isEntry ? voucherText(entry, t) : voucherText(fields, t, i);
         };
         const auto focus = [&](const QString& key) -> FocusNode& {
             return isEntry ? entry.focus(key) : fields.focus(key, i);
@@ -163,7 +163,7 @@ void AddJournalLargeView::rebuildRows() {
         const QString tag = isEntry ? QStringLiteral("entry") : QString::number(i);
         h->addWidget(new QLabel(isEntry ? QStringLiteral("#") : QString::number(i + 1)), 1);
         FocusNode* accountFocus = &focus(VoucherForm::kAccountFocus);
-        CustomDropDownList* side = sideList(QStringLiteral("side_") + tag, text(VoucherForm::kTypeKey).text.value(),
+        CustomDropDownList* side = sideList(QStringLiteral("side_") + tag, text(VoucherLineText::type).text.value(),
                                             narrow, [guard, i, accountFocus](const QString& v) {
                                                 if (!guard) return;
                                                 guard->setLineType(i, v);
@@ -172,7 +172,7 @@ void AddJournalLargeView::rebuildRows() {
         bindListFocus(side, &focus(VoucherForm::kTypeFocus));
         h->addWidget(side, 1);
         auto* account = CustomerDropDownSearch(
-            PickerBinding{&text(VoucherForm::kAccountKey), accountFocus, &focus(VoucherForm::kAmountFocus)},
+            PickerBinding{&text(VoucherLineText::account), accountFocus, &focus(VoucherForm::kAmountFocus)},
             [guard, i](const AccountModel& a) {
                 if (!guard) return;
                 if (i < 0)
@@ -183,7 +183,7 @@ void AddJournalLargeView::rebuildRows() {
             {}, ServerPickerOptions{.borderEnabled = !isEntry ? std::optional<bool>(false) : std::nullopt});
         account->setObjectName(QStringLiteral("account_") + tag);
         h->addWidget(account, 3);
-        QLineEdit* amount = voucherAmountField(QStringLiteral("amount_") + tag, &text(VoucherForm::kAmountKey),
+        QLineEdit* amount = voucherAmountField(QStringLiteral("amount_") + tag, &text(VoucherLineText::amount),
                                                &focus(VoucherForm::kAmountFocus));
         FocusNode* narrationFocus = &focus(VoucherForm::kNarrationFocus);
         connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
@@ -192,7 +192,7 @@ void AddJournalLargeView::rebuildRows() {
             Q_UNUSED(task);
         });
         h->addWidget(amount, 2);
-        QLineEdit* narration = voucherTextField(QStringLiteral("narration_") + tag, &text(VoucherForm::kNarrationKey),
+        QLineEdit* narration = voucherTextField(QStringLiteral("narration_") + tag, &text(VoucherLineText::narration),
                                                 narrationFocus, QStringLiteral("..."));
         // Enter finishes the line, then (a moment later, once the rows stand) the next row's side.
         auto finish = [guard, i] {
@@ -252,7 +252,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     auto* first = new QHBoxLayout;
     FocusNode* accountFocus = &entry.focus(VoucherForm::kAccountFocus);
     DropDownOptions options;
-    options.initialvalue = entry.value(VoucherForm::kTypeKey);
+    options.initialvalue = voucherValue(entry, VoucherLineText::type);
     auto* side = new CustomDropDownList(
         QStringLiteral("Credit"),
         {{AddJournalController::kCredit, QStringLiteral("Credit")},
@@ -273,7 +273,7 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
         if (!guard) return;
         plus->clearFocus();
-        if (!guard->entryAccount || guard->staticInputs.value(VoucherForm::kAmountKey).isEmpty()) {
+        if (!guard->entryAccount || voucherValue(guard->staticInputs, VoucherLineText::amount).isEmpty()) {
             snackbarV2(AlertType::error, QStringLiteral("Please enter account and amount"));
             return;
         }
@@ -313,7 +313,7 @@ void AddJournalSmallView::rebuildTiles() {
                 if (guard) openJournalLineSheet(guard, i);
             },
             line.to ? line.to->name.value_or(QString()) : QString(), QString(),
-            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount, removeLineButton(c, i));
+            voucherValue(c->dependencyInputs, VoucherLineText::narration, i), amount, removeLineButton(c, i));
         m_tiles->addWidget(tile);
     }
     // Both sides together: a balanced journal of 100 reads 200.00.
@@ -332,7 +332,7 @@ void openJournalLineSheet(AddJournalController* c, int index) {
             auto* h = new QHBoxLayout(row);
             h->setContentsMargins(0, 0, 0, 0);
             DropDownOptions options;
-            options.initialvalue = guard->dependencyInputs.value(VoucherForm::kTypeKey, index);
+            options.initialvalue = voucherValue(guard->dependencyInputs, VoucherLineText::type, index);
             auto* side = new CustomDropDownList(
                 QStringLiteral("Cr"),
                 {{AddJournalController::kDebit, QStringLiteral("Debit")},

@@ -16,7 +16,6 @@ namespace kemora {
 
 namespace {
 
-const QString kDueKey = QStringLiteral("amountInputController");
 const QString kDueFocusKey = QStringLiteral("amountInputFocusNode");
 
 DueDocument dueDocumentFrom(const PurchaseModel& purchase) {
@@ -40,11 +39,13 @@ DueDocument dueDocumentFrom(const SaleModel& sale) {
 }  // namespace
 
 PartyVoucherController::PartyVoucherController(QString kind_, QObject* parent)
-    : VoucherForm(std::move(kind_), {kAccountKey, kAmountKey, kNarrationKey},
+    : VoucherForm(std::move(kind_),
+                  {voucherLineKey(VoucherLineText::account), voucherLineKey(VoucherLineText::amount),
+                   voucherLineKey(VoucherLineText::narration)},
                   {QStringLiteral("dropdownInputFocusNode"), QStringLiteral("amountInputFocusNode"),
                    QStringLiteral("narrationInputFocusNode")},
                   parent),
-      dueAmountInputs({kDueKey}, {kDueFocusKey}) {}
+      dueAmountInputs({voucherLineKey(VoucherLineText::amount)}, {kDueFocusKey}) {}
 
 const RxList<AccountModel>& PartyVoucherController::paymentAccounts() const {
     static const RxList<AccountModel> none;
@@ -86,9 +87,10 @@ void PartyVoucherController::loadLines(const VoucherModel& stored) {
     for (const TransactionModel& s : storedLines) {
         const Box<AccountModel>& party = isPayment() ? s.to : s.from;
         // The stored amount as it is: only what the screens show is rounded.
-        dependencyInputs.append({{kAccountKey, party ? party->name.value_or(QString()) : QString()},
-                                 {kAmountKey, shortestText(s.amount.value_or(0.0))},
-                                 {kNarrationKey, s.narration.value_or(QString())}});
+        dependencyInputs.append(
+            {{voucherLineKey(VoucherLineText::account), party ? party->name.value_or(QString()) : QString()},
+             {voucherLineKey(VoucherLineText::amount), shortestText(s.amount.value_or(0.0))},
+             {voucherLineKey(VoucherLineText::narration), s.narration.value_or(QString())}});
         TransactionModel line;
         line.to = party;
         line.isBbbmEnabled = s.isBbbmEnabled;
@@ -134,7 +136,7 @@ QCoro::Task<> PartyVoucherController::projectHandler(int index, bool editAdd, bo
 
 QCoro::Task<> PartyVoucherController::editLinetHandler(int index) {
     if (index < 0 || index >= lines.size()) co_return;
-    if (!lines.at(index).to || !isAmountText(dependencyInputs.value(kAmountKey, index))) {
+    if (!lines.at(index).to || !isAmountText(voucherValue(dependencyInputs, VoucherLineText::amount, index))) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a account and amount"));
         co_return;
     }
@@ -225,7 +227,7 @@ QCoro::Task<> PartyVoucherController::getPendingDuesList(QString accountId, int 
                         text = shortestText(b.amountPaid.value_or(0.0));
                         break;
                     }
-            dueAmountInputs.append({{kDueKey, text}});
+            dueAmountInputs.append({{voucherLineKey(VoucherLineText::amount), text}});
         }
         pendingDues.assign(merged);
         lineRefresh.set(lineRefresh.value() + 1);
@@ -237,7 +239,7 @@ double PartyVoucherController::amountUsed() const {
     double used = 0;
     for (int i = 0; i < dueAmountInputs.size(); ++i) {
         bool ok = false;
-        const double v = dueAmountInputs.value(kDueKey, i).trimmed().toDouble(&ok);
+        const double v = voucherValue(dueAmountInputs, VoucherLineText::amount, i).trimmed().toDouble(&ok);
         if (ok && std::isfinite(v)) used += v;
     }
     return used;
@@ -246,7 +248,7 @@ double PartyVoucherController::amountUsed() const {
 std::optional<QString> PartyVoucherController::allocationRefusal(double amount, bool allowShort) const {
     qint64 used = 0;
     for (int i = 0; i < pendingDues.size() && i < dueAmountInputs.size(); ++i) {
-        const QString text = dueAmountInputs.value(kDueKey, i).trimmed();
+        const QString text = voucherValue(dueAmountInputs, VoucherLineText::amount, i).trimmed();
         bool ok = text.isEmpty();
         const double value = text.isEmpty() ? 0.0 : text.toDouble(&ok);
         if (!ok || !std::isfinite(value)) return QStringLiteral("Amount \"%1\" is not a number").arg(text);
@@ -271,7 +273,7 @@ bool PartyVoucherController::saveDueBillsAmountHandler(int index, double amount,
     }
     QList<transaction_model::BbbmLine> allocation;
     for (int i = 0; i < pendingDues.size() && i < dueAmountInputs.size(); ++i) {
-        const QString text = dueAmountInputs.value(kDueKey, i).trimmed();
+        const QString text = voucherValue(dueAmountInputs, VoucherLineText::amount, i).trimmed();
         const double paid = money::round4(text.isEmpty() ? 0.0 : text.toDouble());
         if (paid <= 0) continue;
         const DueDocument& d = pendingDues.at(i);
@@ -314,7 +316,8 @@ void PartyVoucherController::rebuildDues(int index) {
         for (const auto& b : lines.at(index).bbbmLines.value_or(QList<transaction_model::BbbmLine>{})) {
             docs.append({b.voucherId.value_or(QString()), b.voucherNo.value_or(QString()), openedAt,
                          b.amountDue.value_or(0.0)});
-            dueAmountInputs.append({{kDueKey, shortestText(b.amountPaid.value_or(0.0))}});
+            dueAmountInputs.append(
+                {{voucherLineKey(VoucherLineText::amount), shortestText(b.amountPaid.value_or(0.0))}});
         }
     }
     pendingDues.assign(docs);

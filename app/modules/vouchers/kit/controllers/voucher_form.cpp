@@ -18,6 +18,20 @@
 
 namespace kemora {
 
+QString voucherLineKey(VoucherLineText text) {
+    switch (text) {
+        case VoucherLineText::type:
+            return QStringLiteral("typeDropDownValue");
+        case VoucherLineText::account:
+            return QStringLiteral("dropdownInputController");
+        case VoucherLineText::amount:
+            return QStringLiteral("amountInputController");
+        case VoucherLineText::narration:
+            return QStringLiteral("narrationInputController");
+    }
+    return {};
+}
+
 namespace {
 
 const QString kVoucherDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
@@ -84,7 +98,8 @@ bool VoucherForm::isAmountText(const QString& text) {
 }
 
 double VoucherForm::amountOf(int index) const {
-    const QString text = index < 0 ? staticInputs.value(kAmountKey) : dependencyInputs.value(kAmountKey, index);
+    const QString text = index < 0 ? voucherValue(staticInputs, VoucherLineText::amount)
+                                   : voucherValue(dependencyInputs, VoucherLineText::amount, index);
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && std::isfinite(value) ? value : 0.0;
@@ -111,17 +126,17 @@ void VoucherForm::setLineAccount(int index, const AccountModel& account) {
     TransactionModel line = lines.at(index);
     line.to = account;
     lines.replace(index, line);
-    dependencyInputs.text(kAccountKey, index).setText(account.name.value_or(QString()));
+    voucherText(dependencyInputs, VoucherLineText::account, index).setText(account.name.value_or(QString()));
     lineRefresh.set(lineRefresh.value() + 1);
 }
 
 void VoucherForm::setEntryAccount(const AccountModel& account) {
     entryAccount = account;
-    staticInputs.set(kAccountKey, account.name.value_or(QString()));
+    voucherText(staticInputs, VoucherLineText::account).setText(account.name.value_or(QString()));
 }
 
 bool VoucherForm::appendEntryLine() {
-    const QString amount = staticInputs.value(kAmountKey);
+    const QString amount = voucherValue(staticInputs, VoucherLineText::amount);
     if (!entryAccount || !isAmountText(amount)) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a account and amount"));
         return false;
@@ -134,7 +149,7 @@ bool VoucherForm::appendEntryLine() {
     lines.append(line);
     // The row starts afresh, its account too: the next amount never lands on the last line's account.
     for (const QString& key : staticInputs.textKeys())
-        if (key != QLatin1String("typeDropDownValue")) staticInputs.set(key, QString());
+        if (key != voucherLineKey(VoucherLineText::type)) staticInputs.set(key, QString());
     entryAccount.reset();
     entryCostCentreLines.clear();
     lineRefresh.set(lineRefresh.value() + 1);
@@ -288,7 +303,7 @@ std::optional<QList<TransactionModel>> VoucherForm::sentLines(QString* error) co
         }
         TransactionModel sent;
         sent.amount = amount;
-        sent.narration = dependencyInputs.value(kNarrationKey, i);
+        sent.narration = voucherValue(dependencyInputs, VoucherLineText::narration, i);
         sent.isBbbmEnabled = line.isBbbmEnabled.value_or(false);
         sent.bbbmLines = line.bbbmLines.value_or(QList<transaction_model::BbbmLine>{});
         sent.costCentreLines = line.costCentreLines;

@@ -21,6 +21,28 @@ namespace kemora {
 
 using CostCentreLines = QList<transaction_model::CostCentreLine>;
 
+// The texts of a voucher line (and of the entry row), named so that a misspelt one does not compile;
+// `voucherLineKey` gives each one's key in the line kit. A bill's due amount is kept under `amount`.
+enum class VoucherLineText {
+    type,  // the journal's side
+    account,
+    amount,
+    narration,
+};
+QString voucherLineKey(VoucherLineText text);
+inline TextController& voucherText(document_lines::EntryRow& row, VoucherLineText t) {
+    return row.text(voucherLineKey(t));
+}
+inline QString voucherValue(const document_lines::EntryRow& row, VoucherLineText t) {
+    return row.value(voucherLineKey(t));
+}
+inline TextController& voucherText(document_lines::LineFields& lines, VoucherLineText t, int index) {
+    return lines.text(voucherLineKey(t), index);
+}
+inline QString voucherValue(const document_lines::LineFields& lines, VoucherLineText t, int index) {
+    return lines.value(voucherLineKey(t), index);
+}
+
 class VoucherForm : public Controller {
     Q_OBJECT
 public:
@@ -29,11 +51,7 @@ public:
 
     const QString kind;
 
-    // The keys of the entry row's and the lines' texts.
-    static inline const QString kTypeKey = QStringLiteral("typeDropDownValue");
-    static inline const QString kAccountKey = QStringLiteral("dropdownInputController");
-    static inline const QString kAmountKey = QStringLiteral("amountInputController");
-    static inline const QString kNarrationKey = QStringLiteral("narrationInputController");
+    // The keys of the entry row's and the lines' focus nodes.
     static inline const QString kAccountFocus = QStringLiteral("dropdownInputFocusNode");
     static inline const QString kAmountFocus = QStringLiteral("amountInputFocusNode");
     static inline const QString kNarrationFocus = QStringLiteral("narrationInputFocusNode");

@@ -155,8 +155,8 @@ void PartyVoucherLargeView::rebuildRows() {
         auto* number = new QLabel(QString::number(i + 1));
         h->addWidget(number, 1);
         auto* account = CustomerDropDownSearch(
-            PickerBinding{&fields.text(VoucherForm::kAccountKey, i), &fields.focus(VoucherForm::kAccountFocus, i),
-                          &fields.focus(VoucherForm::kAmountFocus, i)},
+            PickerBinding{&voucherText(fields, VoucherLineText::account, i),
+                          &fields.focus(VoucherForm::kAccountFocus, i), &fields.focus(VoucherForm::kAmountFocus, i)},
             [guard, i](const AccountModel& a) {
                 if (guard) guard->setLineAccount(i, a);
             },
@@ -164,17 +164,17 @@ void PartyVoucherLargeView::rebuildRows() {
         account->setObjectName(QStringLiteral("lineAccount_%1").arg(i));
         h->addWidget(account, 4);
         QLineEdit* amount =
-            voucherAmountField(QStringLiteral("lineAmount_%1").arg(i), &fields.text(VoucherForm::kAmountKey, i),
+            voucherAmountField(QStringLiteral("lineAmount_%1").arg(i), &voucherText(fields, VoucherLineText::amount, i),
                                &fields.focus(VoucherForm::kAmountFocus, i));
         FocusNode* narrationFocus = &fields.focus(VoucherForm::kNarrationFocus, i);
         connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
             if (guard) start(guard->handleCostCentreData(narrationFocus, i));
         });
-        fields.text(VoucherForm::kAmountKey, i).text.subscribe(row, [this] { redrawTotal(); });
+        voucherText(fields, VoucherLineText::amount, i).text.subscribe(row, [this] { redrawTotal(); });
         h->addWidget(amount, 2);
-        QLineEdit* narration =
-            voucherTextField(QStringLiteral("lineNarration_%1").arg(i), &fields.text(VoucherForm::kNarrationKey, i),
-                             narrationFocus, QStringLiteral("..."));
+        QLineEdit* narration = voucherTextField(QStringLiteral("lineNarration_%1").arg(i),
+                                                &voucherText(fields, VoucherLineText::narration, i), narrationFocus,
+                                                QStringLiteral("..."));
         connect(narration, &QLineEdit::returnPressed, row, [guard, i] {
             if (!guard) return;
             start(guard->editLinetHandler(i));
@@ -193,7 +193,7 @@ void PartyVoucherLargeView::rebuildRows() {
     h->addWidget(new QLabel(QStringLiteral("#")), 1);
     const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
     auto* account = CustomerDropDownSearch(
-        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus),
+        PickerBinding{&voucherText(entry, VoucherLineText::account), &entry.focus(VoucherForm::kAccountFocus),
                       &entry.focus(VoucherForm::kAmountFocus)},
         [guard](const AccountModel& a) {
             if (guard) guard->setEntryAccount(a);
@@ -201,7 +201,7 @@ void PartyVoucherLargeView::rebuildRows() {
         {}, ServerPickerOptions{.fillColor = QColor(31, 111, 235, 26), .radius = 0});
     account->setObjectName(QStringLiteral("entryAccount"));
     h->addWidget(account, 4);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey),
+    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &voucherText(entry, VoucherLineText::amount),
                                            &entry.focus(VoucherForm::kAmountFocus));
     amount->setStyleSheet(tint);
     FocusNode* entryNarration = &entry.focus(VoucherForm::kNarrationFocus);
@@ -209,8 +209,9 @@ void PartyVoucherLargeView::rebuildRows() {
         if (guard) start(guard->handleCostCentreData(entryNarration, -1));
     });
     h->addWidget(amount, 2);
-    QLineEdit* narration = voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey),
-                                            entryNarration, QStringLiteral("..."));
+    QLineEdit* narration =
+        voucherTextField(QStringLiteral("entryNarration"), &voucherText(entry, VoucherLineText::narration),
+                         entryNarration, QStringLiteral("..."));
     narration->setStyleSheet(tint);
     auto add = [guard] {
         if (!guard) return;
@@ -299,7 +300,7 @@ void PartyVoucherSmallView::rebuildTiles() {
                 if (guard) openPartyLineSheet(guard, i);
             },
             line.to ? line.to->name.value_or(QString()) : QString(), QStringLiteral("tileAccount_%1").arg(i),
-            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount, removeLineButton(c, i));
+            voucherValue(c->dependencyInputs, VoucherLineText::narration, i), amount, removeLineButton(c, i));
         m_tiles->addWidget(tile);
     }
     // The receipt's small total always has two places.

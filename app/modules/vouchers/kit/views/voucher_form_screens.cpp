@@ -107,7 +107,7 @@ QWidget* entryAccountPicker(VoucherForm* c, const QString& name) {
     QPointer<VoucherForm> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
     auto* account = CustomerDropDownSearch(
-        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus),
+        PickerBinding{&voucherText(entry, VoucherLineText::account), &entry.focus(VoucherForm::kAccountFocus),
                       &entry.focus(VoucherForm::kAmountFocus)},
         [guard](const AccountModel& a) {
             if (guard) guard->setEntryAccount(a);
@@ -121,11 +121,11 @@ QHBoxLayout* smallEntryRow(QWidget* host, VoucherForm* c, const QString& narrati
     document_lines::EntryRow& entry = c->staticInputs;
     auto* row = new QHBoxLayout;
     row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                 voucherTextField(narrationName, &entry.text(VoucherForm::kNarrationKey),
+                                 voucherTextField(narrationName, &voucherText(entry, VoucherLineText::narration),
                                                   &entry.focus(VoucherForm::kNarrationFocus))),
                    3);
-    QLineEdit* amount =
-        voucherAmountField(amountName, &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    QLineEdit* amount = voucherAmountField(amountName, &voucherText(entry, VoucherLineText::amount),
+                                           &entry.focus(VoucherForm::kAmountFocus));
     QObject::connect(amount, &QLineEdit::returnPressed, host, std::move(onEnter));
     row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     row->addWidget(voucherTitled(QString(), plus), 0);
@@ -166,7 +166,7 @@ void openVoucherLineSheet(VoucherForm* c, int index, std::function<void(int)> ed
         document_lines::LineFields& fields = guard->dependencyInputs;
         LineSheetFields sheet{};
         sheet.note = autosaveNote();
-        auto* account = CustomerDropDownSearch(PickerBinding{&fields.text(VoucherForm::kAccountKey, index),
+        auto* account = CustomerDropDownSearch(PickerBinding{&voucherText(fields, VoucherLineText::account, index),
                                                              &fields.focus(VoucherForm::kAccountFocus, index),
                                                              &fields.focus(VoucherForm::kAmountFocus, index)},
                                                [guard, index](const AccountModel& a) {
@@ -175,10 +175,11 @@ void openVoucherLineSheet(VoucherForm* c, int index, std::function<void(int)> ed
         account->setObjectName(QStringLiteral("sheetAccount"));
         sheet.account = account;
         sheet.narration =
-            voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
+            voucherTextField(QStringLiteral("sheetNarration"), &voucherText(fields, VoucherLineText::narration, index),
                              &fields.focus(VoucherForm::kNarrationFocus, index));
-        sheet.amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
-                                          &fields.focus(VoucherForm::kAmountFocus, index));
+        sheet.amount =
+            voucherAmountField(QStringLiteral("sheetAmount"), &voucherText(fields, VoucherLineText::amount, index),
+                               &fields.focus(VoucherForm::kAmountFocus, index));
         QObject::connect(sheet.amount, &QLineEdit::returnPressed, sheet.amount, finish);
         sheet.update = voucherSaveButton(QStringLiteral("sheetUpdate"), finish);
         sheet.update->setText(QStringLiteral("Update"));

@@ -287,11 +287,11 @@ void BillWiseEntryView::rebuildDocuments() {
     for (int i = 0; i < docs.size() && i < c->dueAmountInputs.size(); ++i) {
         const DueDocument& d = docs.at(i);
         QLineEdit* paying = voucherTextField(QStringLiteral("billPaying_%1").arg(i),
-                                             &c->dueAmountInputs.text(VoucherForm::kAmountKey, i),
+                                             &voucherText(c->dueAmountInputs, VoucherLineText::amount, i),
                                              &c->dueAmountInputs.focus(VoucherForm::kAmountFocus, i));
         // Only the receipt's small sheet keeps its amounts to a number.
         if (m_small && !c->isPayment()) keepDecimalText(paying);
-        c->dueAmountInputs.text(VoucherForm::kAmountKey, i).text.subscribe(paying, [this] { redrawTotals(); });
+        voucherText(c->dueAmountInputs, VoucherLineText::amount, i).text.subscribe(paying, [this] { redrawTotals(); });
         fields << paying;
         const QString date = d.date.isValid() ? d.date.toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
         const QString due = QString::number(d.dueAmount, 'f', dueDecimals);

@@ -12,6 +12,7 @@
 #include "app/widgets/project_wise_entry.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -46,6 +47,9 @@ ProductVariationModel expenseBatch(const QString& productId, double qty) {
     return v;
 }
 
+// The expense purchase of `theRecordAsSent`, as sent.
+const char kExpensePurchaseSent[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":200,"business":"biz-1","createdAt":null,"discount":2.5,"dueAmount":15,"finalTotal":215,"financialYear":null,"freightCharges":7.5,"gstType":"LGST","isPaid":false,"isPurchaseReturn":false,"itemLines":[{"_id":null,"item_tax":2.5,"product":"~","qty":4,"unitMrp":0,"unit_price":0,"unit_price_exc_tax":50,"unit_price_inc_tax":52.5,"variations":[{"_id":"b-4","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":4,"landedCost":null,"location":"l-kochi","mrpInc":0,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":50,"purchasePriceTax":2.5,"purchaseQty":4,"salePriceInc":0,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]}],"location":"l-kochi","ogPurchaseId":null,"paymentLines":[{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":null,"business":null,"costCentreLines":[],"date":null,"description":null,"from":null,"isBbbmEnabled":null,"isChild":null,"isProjectWiseEnabled":null,"name":"Cash","narration":null,"projectLines":[],"refId":null,"refType":null,"to":null,"transactionNo":null,"type":null},{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":null,"business":null,"costCentreLines":[],"date":null,"description":null,"from":null,"isBbbmEnabled":null,"isChild":null,"isProjectWiseEnabled":null,"name":"Cash","narration":null,"projectLines":[],"refId":null,"refType":null,"to":null,"transactionNo":null,"type":null}],"paymentStatus":"due","projectLines":[{"amount":215,"narration":null,"project":null}],"purchaseDate":"2024-05-03T09:41:00.000","purchaseReturnTotal":null,"refDate":null,"refNo":"BILL-9","returnPurchaseId":null,"roundOffAmount":0,"staffNote":"Generator fuel","status":"final","subTotal":null,"supplier":"~","taxData":{"customerTreatment":null,"eWayBillNo":null,"placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":10,"taxId":null,"taxPercentage":5,"taxableAmount":200}],"taxLines":[{"amount":5,"percentage":2.5,"title":"SGST"},{"amount":5,"percentage":2.5,"title":"CGST"}],"taxMode":"GST","taxTreatment":"LGST","totalTaxAmount":10,"totalTaxableAmount":200},"taxValue":10,"taxableValue":200,"type":"Purchase","updatedAt":null,"voucherNo":null,"voucherSeries":null})";
 }  // namespace
 
 class TestAddExpensePurchase : public QObject, test::purchase_forms::FormFixture<AddExpensePurchaseController> {
@@ -396,6 +400,9 @@ private Q_SLOTS:
         split.amount = 215;
         c->projectLines.append(split);
         const QJsonObject body = save(c);
+        // Byte for byte what the form wrote (the product and the supplier are their records' own).
+        QCOMPARE(test::sentMasked(server->requestsTo(savePath).last().body, {"product", "supplier"}),
+                 QByteArray(kExpensePurchaseSent));
         QCOMPARE(body.value("purchaseDate").toString(), QStringLiteral("2024-05-03T09:41:00.000"));
         QVERIFY(body.value("_id").isNull());
         QVERIFY(body.value("voucherNo").isNull());

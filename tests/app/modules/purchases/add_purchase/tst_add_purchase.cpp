@@ -23,6 +23,7 @@
 #include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
 #include "tests/support/late_answer.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -62,6 +63,10 @@ TransactionModel paid(double amount, bool child = false) {
     if (child) t.isChild = true;
     return t;
 }
+
+// The purchase of `theDocumentAsSent` as sent.
+const char kPurchaseSent[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":0,"business":"biz-1","createdAt":null,"discount":0,"dueAmount":0,"finalTotal":200,"financialYear":null,"freightCharges":0,"gstType":"","isPaid":false,"isPurchaseReturn":false,"itemLines":[{"_id":null,"item_tax":0,"product":"~","qty":2,"unitMrp":200,"unit_price":150,"unit_price_exc_tax":100,"unit_price_inc_tax":100,"variations":[{"_id":"b-1","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":2,"landedCost":null,"location":"l-kochi","mrpInc":200,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":100,"purchasePriceTax":0,"purchaseQty":2,"salePriceInc":150,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]}],"location":"l-kochi","ogPurchaseId":null,"paymentLines":[],"paymentStatus":"due","projectLines":[],"purchaseDate":"2024-03-05T14:37:00.000","purchaseReturnTotal":null,"refDate":null,"refNo":"INV-88","returnPurchaseId":null,"roundOffAmount":0,"staffNote":"Monsoon stock","status":"final","subTotal":null,"supplier":"~","taxData":{"customerTreatment":null,"eWayBillNo":null,"placeOfSupply":null,"stateCode":null,"taxIdSummary":[],"taxLines":[],"taxMode":null,"taxTreatment":null,"totalTaxAmount":0,"totalTaxableAmount":200},"taxValue":0,"taxableValue":200,"type":"Purchase","updatedAt":null,"voucherNo":null,"voucherSeries":"vs-purchase"})";
 
 QJsonObject savedPurchase(const QJsonObject& more = {}) {
     QJsonObject p{{"_id", "pu-7"},
@@ -604,6 +609,9 @@ private Q_SLOTS:
         QCOMPARE(v.value("_id").toString(), QStringLiteral("b-1"));
         QCOMPARE(v.value("product").toString(), QStringLiteral("p-A"));
         QCOMPARE(v.value("location").toString(), QStringLiteral("l-kochi"));
+        // Byte for byte what the form wrote (the product and the supplier are their records' own).
+        QCOMPARE(test::sentMasked(server->requestsTo(savePath).last().body, {"product", "supplier"}),
+                 QByteArray(kPurchaseSent));
     }
 
     // What the form sends is what the detail and the edit form read back: every figure of every line.

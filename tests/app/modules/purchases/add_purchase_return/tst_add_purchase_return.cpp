@@ -13,6 +13,7 @@
 #include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -67,6 +68,13 @@ QJsonObject purchaseJson(const QJsonObject& more = {}) {
     return overlaid(p, more);
 }
 
+// The returns of `theReturnAsSent` as sent.
+const char kReturnFromScratch[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":null,"business":"biz-1","createdAt":null,"discount":0,"dueAmount":0,"finalTotal":10,"financialYear":null,"freightCharges":0,"gstType":"","isPaid":true,"isPurchaseReturn":true,"itemLines":[{"_id":null,"item_tax":0,"product":"~","qty":1,"unitMrp":20,"unit_price":15,"unit_price_exc_tax":10,"unit_price_inc_tax":10,"variations":[{"_id":"b-1","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":1,"landedCost":null,"location":"l-kochi","mrpInc":20,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":10,"purchasePriceTax":0,"purchaseQty":1,"salePriceInc":15,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]}],"location":"l-kochi","ogPurchaseId":null,"paymentLines":[],"paymentStatus":"paid","projectLines":[],"purchaseDate":"~","purchaseReturnTotal":null,"refDate":null,"refNo":"","returnPurchaseId":null,"roundOffAmount":0,"staffNote":null,"status":"final","subTotal":null,"supplier":"~","taxData":{"customerTreatment":null,"eWayBillNo":null,"placeOfSupply":null,"stateCode":null,"taxIdSummary":[],"taxLines":[],"taxMode":null,"taxTreatment":null,"totalTaxAmount":0,"totalTaxableAmount":10},"taxValue":0,"taxableValue":10,"type":"Return","updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReturnFromAPurchase[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":null,"business":"biz-1","createdAt":null,"discount":12.5,"dueAmount":0,"finalTotal":313.5,"financialYear":null,"freightCharges":40,"gstType":"IGST","isPaid":true,"isPurchaseReturn":true,"itemLines":[{"_id":null,"item_tax":18,"product":"~","qty":2,"unitMrp":150,"unit_price":140,"unit_price_exc_tax":100,"unit_price_inc_tax":118,"variations":[{"_id":"b-a","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":2,"landedCost":null,"location":"l-kochi","mrpInc":150,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":100,"purchasePriceTax":18,"purchaseQty":2,"salePriceInc":140,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]},{"_id":null,"item_tax":0,"product":"~","qty":5,"unitMrp":0,"unit_price":0,"unit_price_exc_tax":10,"unit_price_inc_tax":10,"variations":[{"_id":"b-b1","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":5,"landedCost":null,"location":"l-kochi","mrpInc":0,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":10,"purchasePriceTax":0,"purchaseQty":5,"salePriceInc":0,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]}],"location":"l-kochi","ogPurchaseId":"pu-7","paymentLines":[],"paymentStatus":"paid","projectLines":[],"purchaseDate":"~","purchaseReturnTotal":null,"refDate":null,"refNo":"INV-88","returnPurchaseId":null,"roundOffAmount":0,"staffNote":null,"status":"final","subTotal":null,"supplier":"~","taxData":{"customerTreatment":null,"eWayBillNo":null,"placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":36,"taxId":"HSN-18","taxPercentage":18,"taxableAmount":200},{"taxAmount":0,"taxId":"HSN-0","taxPercentage":0,"taxableAmount":50}],"taxLines":[{"amount":36,"percentage":18,"title":"IGST"},{"amount":0,"percentage":0,"title":"IGST"}],"taxMode":"GST","taxTreatment":"IGST","totalTaxAmount":36,"totalTaxableAmount":250},"taxValue":36,"taxableValue":250,"type":"Return","updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReturnEdited[] =
+    R"({"_id":"pu-7","addedBy":null,"amoundPaid":null,"business":"biz-1","createdAt":null,"discount":12.5,"dueAmount":0,"finalTotal":313.5,"financialYear":null,"freightCharges":40,"gstType":"IGST","isPaid":true,"isPurchaseReturn":true,"itemLines":[{"_id":null,"item_tax":18,"product":"~","qty":2,"unitMrp":150,"unit_price":140,"unit_price_exc_tax":100,"unit_price_inc_tax":118,"variations":[{"_id":"b-a","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":2,"landedCost":null,"location":"l-kochi","mrpInc":150,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":100,"purchasePriceTax":18,"purchaseQty":2,"salePriceInc":140,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]},{"_id":null,"item_tax":0,"product":"~","qty":5,"unitMrp":0,"unit_price":0,"unit_price_exc_tax":10,"unit_price_inc_tax":10,"variations":[{"_id":"b-b1","addCharges":null,"batchId":null,"business":null,"createdAt":null,"financialYear":null,"inStock":5,"landedCost":null,"location":"l-kochi","mrpInc":0,"openingStock":null,"priceGroupLines":[],"product":"~","purchasePriceExc":10,"purchasePriceTax":0,"purchaseQty":5,"salePriceInc":0,"subSku":null,"updatedAt":null,"variation1":null,"variation2":null,"variation3":null}]}],"location":"l-kochi","ogPurchaseId":"pu-1","paymentLines":[],"paymentStatus":"paid","projectLines":[],"purchaseDate":"~","purchaseReturnTotal":null,"refDate":null,"refNo":"INV-88","returnPurchaseId":null,"roundOffAmount":0,"staffNote":null,"status":"final","subTotal":null,"supplier":"~","taxData":{"customerTreatment":null,"eWayBillNo":null,"placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":36,"taxId":"HSN-18","taxPercentage":18,"taxableAmount":200},{"taxAmount":0,"taxId":"HSN-0","taxPercentage":0,"taxableAmount":50}],"taxLines":[{"amount":36,"percentage":18,"title":"IGST"},{"amount":0,"percentage":0,"title":"IGST"}],"taxMode":"GST","taxTreatment":"IGST","totalTaxAmount":36,"totalTaxableAmount":250},"taxValue":36,"taxableValue":250,"type":"Return","updatedAt":null,"voucherNo":null,"voucherSeries":"vs-own"})";
 }  // namespace
 
 class TestAddPurchaseReturn : public QObject, test::purchase_forms::FormFixture<AddPurchaseReturnController> {
@@ -410,12 +418,13 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<QString>("ogPurchaseId");  // empty: none sent
         QTest::addColumn<QByteArray>("method");
-        QTest::newRow("from scratch") << QVariant() << "" << QByteArray("POST");
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("from scratch") << QVariant() << "" << QByteArray("POST") << QByteArray(kReturnFromScratch);
         QTest::newRow("from a purchase") << QVariant(QVariantList{"/add-purchase-return", false, purchaseJson()})
-                                         << "pu-7" << QByteArray("POST");
+                                         << "pu-7" << QByteArray("POST") << QByteArray(kReturnFromAPurchase);
         QTest::newRow("an edit") << QVariant(QVariantList{"/add-purchase-return", true,
                                                           purchaseJson({{"ogPurchaseId", "pu-1"}})})
-                                 << "pu-1" << QByteArray("PATCH");
+                                 << "pu-1" << QByteArray("PATCH") << QByteArray(kReturnEdited);
     }
     void theReturnAsSent() {
         QFETCH(QVariant, arguments);
@@ -437,6 +446,10 @@ private Q_SLOTS:
         QCOMPARE(body.value("roundOffAmount").toDouble(), 0.0);
         QCOMPARE(body.value("dueAmount").toDouble(), 0.0);
         QCOMPARE(body.value("paymentLines").toArray(), QJsonArray{});
+        // Byte for byte what the form wrote, less the day of the run and the records' own texts.
+        QTEST(test::sentMasked(server->requestsTo("/purchase/return").last().body,
+                               {"purchaseDate", "product", "supplier"}),
+              "sent");
     }
 
     // What the form sends is what the detail and the edit form read back: every figure of every line.

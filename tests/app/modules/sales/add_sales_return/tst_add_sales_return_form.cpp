@@ -5,6 +5,7 @@
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "tests/app/modules/sales/kit/sale_return_fixture.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/test_main.h"
 
 #include <QCoro/QCoroSignal>
@@ -32,6 +33,11 @@ Q_SIGNALS:
     void opened();
 };
 
+// The returns of `saveBodies` as sent.
+const char kReturnExclusiveIgst[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":0,"business":"b-1","createdAt":null,"customer":"~","dayRegister":null,"deliveryNote":null,"discount":0,"draftId":null,"dueAmount":0,"finalTotal":236,"financialYear":"","freightCharges":0,"gstType":"IGST","invoiceNo":null,"isForOrder":null,"isForProject":null,"isForRepair":null,"isPaid":true,"isQuotation":false,"isSaleReturn":true,"itemLines":[{"_id":null,"isHidden":false,"item_tax":36,"line_discount_amount":0,"line_discount_type":"fixed","product":"~","quantity":2,"sell_line_note":"","unitMrp":110,"unit_price":118,"unit_price_before_discount":100,"unit_price_exc_tax":100,"unit_price_inc_tax":118,"unit_purchase_price":50,"variation_id":"~"}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","ogSaleId":"~","order":null,"paymentLines":null,"paymentStatus":"paid","profitData":null,"projectId":"~","purchaseOrder":null,"refNo":"INV-77","roundOffAmount":0,"saleDate":"~","saleReturnLines":null,"saleReturnTotal":null,"saleType":"Return","shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":"~","staffNote":null,"status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":null,"placeOfSupply":"","stateCode":"","taxIdSummary":[{"taxAmount":36,"taxId":"6109","taxPercentage":18,"taxableAmount":200}],"taxLines":[{"amount":36,"percentage":18,"title":"IGST"}],"taxMode":"GST","taxTreatment":"IGST","totalTaxAmount":36,"totalTaxableAmount":200},"taxType":null,"taxValue":36,"taxableValue":200,"updatedAt":null,"voucherSeries":""})";
+const char kReturnInclusiveLgst[] =
+    R"({"_id":null,"addedBy":null,"amoundPaid":0,"business":"b-1","createdAt":null,"customer":"~","dayRegister":null,"deliveryNote":null,"discount":0,"draftId":null,"dueAmount":0,"finalTotal":118,"financialYear":"","freightCharges":0,"gstType":"LGST","invoiceNo":null,"isForOrder":null,"isForProject":null,"isForRepair":null,"isPaid":true,"isQuotation":false,"isSaleReturn":true,"itemLines":[{"_id":null,"isHidden":false,"item_tax":18,"line_discount_amount":0,"line_discount_type":"fixed","product":"~","quantity":1,"sell_line_note":"","unitMrp":128,"unit_price":118,"unit_price_before_discount":118,"unit_price_exc_tax":100,"unit_price_inc_tax":118,"unit_purchase_price":50,"variation_id":"~"}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","ogSaleId":"~","order":null,"paymentLines":null,"paymentStatus":"paid","profitData":null,"projectId":"~","purchaseOrder":null,"refNo":"INV-77","roundOffAmount":0,"saleDate":"~","saleReturnLines":null,"saleReturnTotal":null,"saleType":"Return","shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":"~","staffNote":null,"status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":null,"placeOfSupply":"","stateCode":"","taxIdSummary":[{"taxAmount":18,"taxId":"6109","taxPercentage":18,"taxableAmount":100}],"taxLines":[{"amount":9,"percentage":9,"title":"SGST"},{"amount":9,"percentage":9,"title":"CGST"}],"taxMode":"GST","taxTreatment":"LGST","totalTaxAmount":18,"totalTaxableAmount":100},"taxType":null,"taxValue":18,"taxableValue":100,"updatedAt":null,"voucherSeries":""})";
 }  // namespace
 
 class TestAddSalesReturnForm : public test::sale_return_tests::SaleReturnTest {
@@ -308,16 +314,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("itemTax");
         QTest::addColumn<QJsonArray>("taxLines");
         QTest::addColumn<double>("taxable");
+        QTest::addColumn<QByteArray>("sent");
         QTest::newRow("exclusive 100 x 2 at 18 % IGST")
             << "Exclusive"
             << "IGST" << 100.0 << "2" << 118.0 << 100.0 << 36.0
-            << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}, {"percentage", 18}}} << 200.0;
+            << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}, {"percentage", 18}}} << 200.0
+            << QByteArray(kReturnExclusiveIgst);
         QTest::newRow("inclusive 118 at 18 % LGST")
             << "Inclusive"
             << "LGST" << 118.0 << "1" << 118.0 << 100.0 << 18.0
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 9}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 9}, {"percentage", 9}}}
-            << 100.0;
+            << 100.0 << QByteArray(kReturnInclusiveLgst);
     }
     void saveBodies() {
         QFETCH(QString, entryType);
@@ -354,6 +362,13 @@ private Q_SLOTS:
         QCOMPARE(body.value("ogSaleId").toObject().value("_id").toString(), QString("s-77"));
         QCOMPARE(body.value("voucherSeries").toString(), QString());
         QCOMPARE(toasts.messages().last(), QString("Sale return has been saved successfully"));
+        // Byte for byte what the form wrote, less the day of the run and the records' own texts.
+        QByteArray raw;
+        for (const auto& r : server->requestsTo("sale/return"))
+            if (r.method == "POST") raw = r.body;
+        QTEST(test::sentMasked(raw,
+                               {"saleDate", "customer", "product", "variation_id", "ogSaleId", "staff", "projectId"}),
+              "sent");
     }
 
     // What the return sends is what its detail and the edit form read back: every figure of every

@@ -20,6 +20,7 @@
 #include "tests/support/host_window.h"
 #include "tests/support/late_answer.h"
 #include "tests/support/replies.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -77,6 +78,15 @@ AccountModel customer() {
     return test::anilKumar();
 }
 
+// The quotations of `aSavedQuotationReadsBack` as sent.
+const char kQuotationLgstExclusive[] =
+    R"({"_id":null,"addedBy":null,"business":"b-1","createdAt":null,"customer":"~","date":"~","dayRegister":null,"discount":0,"dueAmount":0,"finalTotal":408.84,"gstType":"LGST","isForOrder":null,"isForProject":null,"isForRepair":null,"itemLines":[{"_id":null,"isHidden":null,"item_tax":40.5,"line_discount_amount":10,"line_discount_type":"fixed","product":null,"product_Name":"Fitting","quantity":2.5,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":106.2,"unit_price_before_discount":116.2,"unit_price_exc_tax":90,"unit_price_inc_tax":106.2,"unit_purchase_price":0,"variation_id":null},{"_id":null,"isHidden":null,"item_tax":6.82,"line_discount_amount":0,"line_discount_type":"fixed","product":null,"product_Name":"Labour","quantity":3,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":47.78,"unit_price_before_discount":47.78,"unit_price_exc_tax":45.5,"unit_price_inc_tax":47.78,"unit_purchase_price":0,"variation_id":null}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","order":null,"projectId":null,"refNo":null,"roundOffAmount":0,"saleReturnTotal":null,"shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":null,"staffNote":"","status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":"","placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":40.5,"taxId":null,"taxPercentage":18,"taxableAmount":225},{"taxAmount":6.82,"taxId":null,"taxPercentage":5,"taxableAmount":136.52}],"taxLines":[{"amount":20.25,"percentage":9,"title":"SGST"},{"amount":20.25,"percentage":9,"title":"CGST"},{"amount":3.41,"percentage":2.5,"title":"SGST"},{"amount":3.41,"percentage":2.5,"title":"CGST"}],"taxMode":"GST","taxTreatment":"LGST","totalTaxAmount":47.32,"totalTaxableAmount":361.52},"taxType":null,"taxValue":47.32,"taxableValue":361.52,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kQuotationLgstInclusive[] =
+    R"({"_id":null,"addedBy":null,"business":"b-1","createdAt":null,"customer":"~","date":"~","dayRegister":null,"discount":0,"dueAmount":0,"finalTotal":361.5,"gstType":"LGST","isForOrder":null,"isForProject":null,"isForRepair":null,"itemLines":[{"_id":null,"isHidden":null,"item_tax":34.32,"line_discount_amount":10,"line_discount_type":"fixed","product":null,"product_Name":"Fitting","quantity":2.5,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":90,"unit_price_before_discount":100,"unit_price_exc_tax":76.27,"unit_price_inc_tax":90,"unit_purchase_price":0,"variation_id":null},{"_id":null,"isHidden":null,"item_tax":6.5,"line_discount_amount":0,"line_discount_type":"fixed","product":null,"product_Name":"Labour","quantity":3,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":45.5,"unit_price_before_discount":45.5,"unit_price_exc_tax":43.33,"unit_price_inc_tax":45.5,"unit_purchase_price":0,"variation_id":null}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","order":null,"projectId":null,"refNo":null,"roundOffAmount":0,"saleReturnTotal":null,"shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":null,"staffNote":"","status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":"","placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":34.32,"taxId":null,"taxPercentage":18,"taxableAmount":190.68},{"taxAmount":6.5,"taxId":null,"taxPercentage":5,"taxableAmount":130}],"taxLines":[{"amount":17.16,"percentage":9,"title":"SGST"},{"amount":17.16,"percentage":9,"title":"CGST"},{"amount":3.25,"percentage":2.5,"title":"SGST"},{"amount":3.25,"percentage":2.5,"title":"CGST"}],"taxMode":"GST","taxTreatment":"LGST","totalTaxAmount":40.82,"totalTaxableAmount":320.68},"taxType":null,"taxValue":40.82,"taxableValue":320.68,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kQuotationIgstExclusive[] =
+    R"({"_id":null,"addedBy":null,"business":"b-1","createdAt":null,"customer":"~","date":"~","dayRegister":null,"discount":0,"dueAmount":0,"finalTotal":408.84,"gstType":"IGST","isForOrder":null,"isForProject":null,"isForRepair":null,"itemLines":[{"_id":null,"isHidden":null,"item_tax":40.5,"line_discount_amount":10,"line_discount_type":"fixed","product":null,"product_Name":"Fitting","quantity":2.5,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":106.2,"unit_price_before_discount":116.2,"unit_price_exc_tax":90,"unit_price_inc_tax":106.2,"unit_purchase_price":0,"variation_id":null},{"_id":null,"isHidden":null,"item_tax":6.82,"line_discount_amount":0,"line_discount_type":"fixed","product":null,"product_Name":"Labour","quantity":3,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":47.78,"unit_price_before_discount":47.78,"unit_price_exc_tax":45.5,"unit_price_inc_tax":47.78,"unit_purchase_price":0,"variation_id":null}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","order":null,"projectId":null,"refNo":null,"roundOffAmount":0,"saleReturnTotal":null,"shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":null,"staffNote":"","status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":"","placeOfSupply":null,"stateCode":null,"taxIdSummary":[{"taxAmount":40.5,"taxId":null,"taxPercentage":18,"taxableAmount":225},{"taxAmount":6.82,"taxId":null,"taxPercentage":5,"taxableAmount":136.52}],"taxLines":[{"amount":40.5,"percentage":18,"title":"IGST"},{"amount":6.82,"percentage":5,"title":"IGST"}],"taxMode":"GST","taxTreatment":"IGST","totalTaxAmount":47.32,"totalTaxableAmount":361.52},"taxType":null,"taxValue":47.32,"taxableValue":361.52,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kQuotationUntaxed[] =
+    R"({"_id":null,"addedBy":null,"business":"b-1","createdAt":null,"customer":"~","date":"~","dayRegister":null,"discount":0,"dueAmount":0,"finalTotal":361.5,"gstType":"","isForOrder":null,"isForProject":null,"isForRepair":null,"itemLines":[{"_id":null,"isHidden":null,"item_tax":0,"line_discount_amount":10,"line_discount_type":"fixed","product":null,"product_Name":"Fitting","quantity":2.5,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":90,"unit_price_before_discount":100,"unit_price_exc_tax":90,"unit_price_inc_tax":90,"unit_purchase_price":0,"variation_id":null},{"_id":null,"isHidden":null,"item_tax":0,"line_discount_amount":0,"line_discount_type":"fixed","product":null,"product_Name":"Labour","quantity":3,"sell_line_note":"","taxScheme":"~","unitMrp":0,"unit_price":45.5,"unit_price_before_discount":45.5,"unit_price_exc_tax":45.5,"unit_price_inc_tax":45.5,"unit_purchase_price":0,"variation_id":null}],"jobSheetData":null,"jobSheetId":null,"jobSheetNo":null,"location":"L1","order":null,"projectId":null,"refNo":null,"roundOffAmount":0,"saleReturnTotal":null,"shippingAddress":{"address1":"","address2":"","city":"","country":"","pincode":"","state":"","stateCode":""},"staff":null,"staffNote":"","status":"final","subTotal":null,"taxData":{"customerTreatment":"B2C","eWayBillNo":"","placeOfSupply":null,"stateCode":null,"taxIdSummary":[],"taxLines":[],"taxMode":null,"taxTreatment":null,"totalTaxAmount":0,"totalTaxableAmount":361.5},"taxType":null,"taxValue":0,"taxableValue":361.5,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
 }  // namespace
 
 class TestQuotations : public QObject {
@@ -572,14 +582,15 @@ private Q_SLOTS:
     void aSavedQuotationReadsBack_data() {
         QTest::addColumn<QString>("gst");
         QTest::addColumn<QString>("mode");
+        QTest::addColumn<QByteArray>("sent");
         QTest::newRow("LGST, Exclusive") << "LGST"
-                                         << "Exclusive";
+                                         << "Exclusive" << QByteArray(kQuotationLgstExclusive);
         QTest::newRow("LGST, Inclusive") << "LGST"
-                                         << "Inclusive";
+                                         << "Inclusive" << QByteArray(kQuotationLgstInclusive);
         QTest::newRow("IGST, Exclusive") << "IGST"
-                                         << "Exclusive";
+                                         << "Exclusive" << QByteArray(kQuotationIgstExclusive);
         QTest::newRow("untaxed") << ""
-                                 << "Exclusive";
+                                 << "Exclusive" << QByteArray(kQuotationUntaxed);
     }
     void aSavedQuotationReadsBack() {
         QFETCH(QString, gst);
@@ -603,6 +614,9 @@ private Q_SLOTS:
         const double tax = c->lineForm.totalTax();
         QJsonObject stored = saved(c);
         QVERIFY(!stored.isEmpty());
+        // Byte for byte what the form wrote, less the day of the run and the records' own texts.
+        QTEST(test::sentMasked(server->requestsTo("/quotation/create").last().body, {"date", "customer", "taxScheme"}),
+              "sent");
         stored.insert("_id", "q-5");
         stored.insert("voucherNo", "QT-5");
 

@@ -240,7 +240,7 @@ SaveCase voucherCase(const QString& form) {
                                  double) -> QCoro::Task<std::optional<ProjectLines>> { co_return std::nullopt; };
         c->choosePaymentAccount(ledger("cash", "Cash-in-hand"));
         c->setEntryAccount(ledger("loan", "Loans"));
-        c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+        voucherText(c->staticInputs, VoucherLineText::amount).setText(QStringLiteral("100"));
         if (!c->addNewLinetHandler()) return {};
         c->dateController.setText(QStringLiteral("15-12-2026 10:30"));
         return {[c] { return c->saveHandler(); }, &c->isSaving};
@@ -250,7 +250,7 @@ SaveCase voucherCase(const QString& form) {
         const auto add = [c](const QString& type, const AccountModel& a) {
             c->setLineType(-1, type);
             c->setEntryAccount(a);
-            c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
+            voucherText(c->staticInputs, VoucherLineText::amount).setText(QStringLiteral("100"));
             c->addNewLinetHandler();
         };
         add(AddJournalController::kDebit, ledger("rent", "Indirect Expenses"));

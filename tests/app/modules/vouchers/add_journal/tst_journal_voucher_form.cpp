@@ -3,6 +3,7 @@
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
 #include "tests/app/modules/vouchers/kit/voucher_form_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -19,6 +20,16 @@ using namespace kemora;
 using namespace kemora::test::voucher_forms;
 using test::ScriptedAnswer;
 
+namespace {
+
+// The vouchers of `journalBody` as sent.
+const char kJournalEven[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":100,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account rent","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalDebit"},{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account bank","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalCredit"}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kJournalAlmostEven[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":100,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account rent","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalDebit"},{"_id":null,"addedBy":null,"amount":100,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":null,"name":"Account bank","narration":"","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":"journalCredit"}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+
+}  // namespace
+
 class TestJournalVoucherForm : public test::voucher_forms::VoucherFormTest {
     Q_OBJECT
 
@@ -31,8 +42,9 @@ private Q_SLOTS:
     void journalBody_data() {
         QTest::addColumn<QString>("credit");
         QTest::addColumn<double>("finalTotal");
-        QTest::newRow("100 against 100") << "100" << 100.0;
-        QTest::newRow("100.00001 against 100") << "100.00001" << 100.0;
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("100 against 100") << "100" << 100.0 << QByteArray(kJournalEven);
+        QTest::newRow("100.00001 against 100") << "100.00001" << 100.0 << QByteArray(kJournalAlmostEven);
     }
     void journalBody() {
         QFETCH(QString, credit);
@@ -55,6 +67,8 @@ private Q_SLOTS:
             QCOMPARE(line.value("name").toString(), line.value("to").toObject().value("name").toString());
         }
         QCOMPARE(toasts->messages().last(), QStringLiteral("Journal Voucher has been saved"));
+        // Byte for byte what the form wrote (the accounts on each side are their records' own).
+        QTEST(test::sentMasked(server->requestsTo("/journal").last().body, {"from", "to"}), "sent");
     }
 
     // A side changed in the table without finishing the line: the save weighs the lines as they

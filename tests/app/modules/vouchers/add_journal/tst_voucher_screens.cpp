@@ -188,7 +188,7 @@ class TestVoucherScreens : public QObject {
                 QTRY_VERIFY((side = test::shown<CustomDropDownList>(window, QStringLiteral("side_entry"))));
                 side->comboBox()->setFocus();
                 QTest::keyClick(side->comboBox(), Qt::Key_Down);
-                QCOMPARE(j->staticInputs.value(VoucherForm::kTypeKey), AddJournalController::kCredit);
+                QCOMPARE(voucherValue(j->staticInputs, VoucherLineText::type), AddJournalController::kCredit);
             }
             pick(window, QStringLiteral("account_entry"), account);
             QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("amount_entry")));

@@ -5,6 +5,7 @@
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
 #include "tests/app/modules/vouchers/kit/voucher_form_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/sent_slice.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -21,6 +22,20 @@ using namespace kemora;
 using namespace kemora::test::voucher_forms;
 using test::ScriptedAnswer;
 
+namespace {
+
+// The vouchers of `partyBody` as sent.
+const char kPaymentTwoLines[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":0.3,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":0.1,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null},{"_id":null,"addedBy":null,"amount":0.2,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n1","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReceiptTwoLines[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":0.3,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":0.1,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null},{"_id":null,"addedBy":null,"amount":0.2,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n1","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kPaymentRounded[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":10.1235,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":10.1235,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+const char kReceiptPadded[] =
+    R"({"_id":null,"addedBy":null,"business":null,"createdAt":null,"date":"2026-12-15T10:30:00.000","description":"","finalTotal":250,"gstType":null,"location":"loc1","transactionLines":[{"_id":null,"addedBy":null,"amount":250,"balance":null,"bbbmLines":[],"business":null,"costCentreLines":[],"date":null,"description":null,"from":"~","isBbbmEnabled":false,"isChild":null,"isProjectWiseEnabled":false,"name":"Account cash","narration":"n0","projectLines":[],"refId":null,"refType":null,"to":"~","transactionNo":null,"type":null}],"type":null,"updatedAt":null,"voucherNo":null,"voucherSeries":""})";
+
+}  // namespace
+
 class TestPartyVoucherForm : public test::voucher_forms::VoucherFormTest {
     Q_OBJECT
 
@@ -36,11 +51,15 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("amounts");
         QTest::addColumn<QList<double>>("sentAmounts");
         QTest::addColumn<double>("finalTotal");
-        QTest::newRow("payment 0.1 + 0.2") << "payment" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
-        QTest::newRow("receipt 0.1 + 0.2") << "receipt" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
-        QTest::newRow("payment 10.123456")
-            << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235;
-        QTest::newRow("receipt padded") << "receipt" << QStringList{" 250 "} << QList<double>{250} << 250.0;
+        QTest::addColumn<QByteArray>("sent");
+        QTest::newRow("payment 0.1 + 0.2")
+            << "payment" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3 << QByteArray(kPaymentTwoLines);
+        QTest::newRow("receipt 0.1 + 0.2")
+            << "receipt" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3 << QByteArray(kReceiptTwoLines);
+        QTest::newRow("payment 10.123456") << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235
+                                           << QByteArray(kPaymentRounded);
+        QTest::newRow("receipt padded") << "receipt" << QStringList{" 250 "} << QList<double>{250} << 250.0
+                                        << QByteArray(kReceiptPadded);
     }
     void partyBody() {
         QFETCH(QString, kind);
@@ -76,6 +95,8 @@ private Q_SLOTS:
         QCOMPARE(toasts->messages().last(), kind == QLatin1String("payment")
                                                 ? QStringLiteral("Payment Voucher has been saved")
                                                 : QStringLiteral("Receipt Voucher has been saved"));
+        // Byte for byte what the form wrote (the accounts on each side are their records' own).
+        QTEST(test::sentMasked(server->requestsTo(QLatin1Char('/') + kind).last().body, {"from", "to"}), "sent");
     }
 
     // Removing a line keeps every list of texts in step; the entry row starts afresh, account and all.

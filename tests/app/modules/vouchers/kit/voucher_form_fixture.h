@@ -24,9 +24,9 @@ class AddReceiptVoucherController;
 
 namespace kemora::test::voucher_forms {
 
-inline const QString kAccount = VoucherForm::kAccountKey;
-inline const QString kAmount = VoucherForm::kAmountKey;
-inline const QString kNarration = VoucherForm::kNarrationKey;
+inline const QString kAccount = voucherLineKey(VoucherLineText::account);
+inline const QString kAmount = voucherLineKey(VoucherLineText::amount);
+inline const QString kNarration = voucherLineKey(VoucherLineText::narration);
 
 inline AccountModel account(const QString& id, const QString& type) {
     AccountModel a;
@@ -102,8 +102,8 @@ protected:
     // Types a line into the entry row and adds it.
     static void typeLine(VoucherForm* f, const AccountModel& a, const QString& amount, const QString& narration = {}) {
         f->setEntryAccount(a);
-        f->staticInputs.set(VoucherForm::kAmountKey, amount);
-        f->staticInputs.set(VoucherForm::kNarrationKey, narration);
+        voucherText(f->staticInputs, VoucherLineText::amount).setText(amount);
+        voucherText(f->staticInputs, VoucherLineText::narration).setText(narration);
     }
     static void addLine(PartyVoucherController* f, const AccountModel& a, const QString& amount,
                         const QString& narration = {}) {
