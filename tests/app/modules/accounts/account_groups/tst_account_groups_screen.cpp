@@ -22,9 +22,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
 
-        // The groups page, first on a small window.
-        window->resize(400, 800);
+        // The groups page, first on a small window once it is shown.
         fire(prog.nav->pushNamed(QStringLiteral("/account-groups")));
+        // The wide page holds the window wider than 400 until the small layout takes over: then
+        // the window narrows to the size asked.
+        test::resizeWindow(window, QSize(400, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->width(), 400);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AccountsGroupsMobileScreenView")));
         {
             // "Add Group" floats at the bottom right of the page, below the cards.

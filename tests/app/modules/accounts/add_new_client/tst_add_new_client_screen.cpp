@@ -21,9 +21,13 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
 
-        // The client form, first on a small window.
-        window->resize(400, 800);
+        // The client form, first on a small window once it is shown.
         fire(prog.nav->pushNamed(QStringLiteral("/add-new-client")));
+        // The wide page holds the window wider than 400 until the small layout takes over: then
+        // the window narrows to the size asked.
+        test::resizeWindow(window, QSize(400, 800));
+        window->resize(400, 800);
+        QTRY_COMPARE(window->width(), 400);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("addNewClientCompact")));
         save(window, QStringLiteral("client_400x800"));
         window->resize(1366, 768);
