@@ -48,6 +48,10 @@ const TreeFiles routeFiles = {
      "routes.add(QStringLiteral(\"/settings\"), [] { return new SettingsView; });\n"},
     {QStringLiteral("app/modules/purchases/kit/controllers/purchase_line_form.h"), "class PurchaseLineForm;\n"},
     {QStringLiteral("app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"), "class AddJobSheetView;\n"},
+    {QStringLiteral("app/modules/repairs/repair_status/repair_status_routes.cpp"),
+     "routes.addPage(QStringLiteral(\"/repair-status\"), {});\n"},
+    {QStringLiteral("app/modules/repairs/repair_devices/repair_devices_routes.cpp"),
+     "routes.addPage(QStringLiteral(\"/repair-devices\"), {});\n"},
     {QStringLiteral("app/modules/shell/dashboard/dashboard_routes.cpp"),
      "routes.add(QStringLiteral(\"/dashboard\"), [] { return new DashboardView; });\n"},
 };
@@ -100,6 +104,41 @@ private Q_SLOTS:
                           "#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"
                           "// pushNamed(QStringLiteral(\"/purchases\")) opens the list\n"
                           "void rows() { QTest::newRow(\"list\") << QStringLiteral(\"/purchases\"); }\n"}}
+            << 0 << QStringLiteral("1 in place");
+        // A route given to the test's own opener, a fixture's helper that hands it to the navigator.
+        QTest::newRow("a route given to its fixture's opener")
+            << TreeFiles{{QStringLiteral("tests/app/modules/purchases/kit/tst_list_window.cpp"),
+                          "#include \"tests/app/modules/purchases/kit/window_fixture.h\"\n"
+                          "void run(MyApp& app) { openRoute(app, QStringLiteral(\"/purchases\")); }\n"},
+                         {QStringLiteral("tests/app/modules/purchases/kit/window_fixture.h"),
+                          "#include \"tests/support/auth_fixture.h\"\n"
+                          "static void openRoute(MyApp& app, const QString& route) {\n"
+                          "    auto opened = app.navigator()->pushNamed(route);\n"
+                          "    QTRY_COMPARE(app.navigator()->currentName(), route);\n}\n"}}
+            << 1
+            << QStringLiteral(
+                   "tst_list_window.cpp: drives purchases/purchases most: "
+                   "belongs in tests/app/modules/purchases/purchases/");
+        // The rows of a table of pages that an opener reads are opened, one family each.
+        QTest::newRow("a table of pages it opens")
+            << TreeFiles{{QStringLiteral("tests/app/modules/purchases/kit/tst_list_pages.cpp"),
+                          "const Page pages[] = {{\"/purchases\", \"list\"}, {\"/purchase-returns\", \"returns\"}};\n"
+                          "void run() { for (const Page& p : pages) "
+                          "fire(nav->pushNamed(QString::fromLatin1(p.route))); }\n"}}
+            << 1 << QStringLiteral("drives purchases/purchase_returns, purchases/purchases equally: split the file");
+        // The same table over the repair masters is the kit's: its rows are the families over the
+        // masters' page frame.
+        QTest::newRow("a table over a kit's part")
+            << TreeFiles{{QStringLiteral("tests/app/modules/repairs/kit/tst_repair_master_pages.cpp"),
+                          "const Page pages[] = {{\"/repair-status\", \"dot\"}, {\"/repair-devices\", \"card\"}};\n"
+                          "void run() { for (const Page& p : pages) "
+                          "fire(nav->pushNamed(QString::fromLatin1(p.route))); }\n"}}
+            << 0 << QStringLiteral("1 in place");
+        // One walk through two families whose last checks stand on its first steps sits with either.
+        QTest::newRow("a walk through two families")
+            << TreeFiles{{QStringLiteral("tests/app/modules/repairs/repair_devices/tst_repair_desk_screens.cpp"),
+                          "void walk() { nav->pushNamed(QStringLiteral(\"/repair-status\")); "
+                          "nav->pushNamed(QStringLiteral(\"/repair-devices\")); }\n"}}
             << 0 << QStringLiteral("1 in place");
         // Two families driven alike, neither named by the file: it must be split.
         QTest::newRow("a tie")

@@ -16,7 +16,7 @@
 #include <QSet>
 #include <QTest>
 
-namespace tst_label_lines_both_screens {
+namespace tst_label_lines_controller {
 
 using namespace kemora;
 using test::ScriptedAnswer;
@@ -183,6 +183,6 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestLabelLinesBothScreens)
-}  // namespace tst_label_lines_both_screens
+}  // namespace tst_label_lines_controller
 
-#include "tst_label_lines_both_screens.moc"
+#include "tst_label_lines_controller.moc"

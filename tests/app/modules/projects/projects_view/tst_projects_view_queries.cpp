@@ -1,9 +1,5 @@
-// The session's project lists against a real HTTP server: the projects page query (paging, search,
-// status and priority), its rows, the deletion, and the client paging of the stage and stage-group
-// lists.
-#include "app/modules/projects/kit/controllers/project_groups_controller.h"
-#include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
-#include "app/modules/projects/kit/controllers/project_stages_controller.h"
+// The session's projects page against a real HTTP server: its query (paging, search, status and
+// priority), its rows and the deletion.
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "tests/app/modules/projects/kit/project_list_fixture.h"
 #include "tests/support/test_main.h"
@@ -16,13 +12,13 @@
 #include <QTest>
 #include <QUrl>
 
-namespace tst_project_list_queries {
+namespace tst_projects_view_queries {
 
 using namespace kemora;
 using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
-class TestProjectListQueries : public test::project_lists::ProjectListTest {
+class TestProjectsViewQueries : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -202,160 +198,9 @@ private Q_SLOTS:
             QCOMPARE(c->projects.size(), 25);
         }
     }
-
-    // The stage list pages, filters and sorts on the client; numbers stay those of the answer.
-    void stagePaging_data() {
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("pageSize");  // the "Show:" choice
-        QTest::addColumn<int>("page");
-        QTest::addColumn<bool>("nameDescending");
-        QTest::addColumn<int>("pages");
-        QTest::addColumn<int>("rowsShown");
-        QTest::addColumn<QString>("firstSn");
-        QTest::newRow("30 at 25: second page") << 30 << "25" << 2 << false << 2 << 5 << "26";
-        QTest::newRow("All at 60") << 60 << "All" << 1 << false << 1 << 60 << "1";
-        QTest::newRow("name descending, second page") << 30 << "25" << 2 << true << 2 << 5 << "5";
-        QTest::newRow("All at 0") << 0 << "All" << 1 << false << 0 << 0 << "";
-    }
-    void stagePaging() {
-        QFETCH(int, count);
-        QFETCH(QString, pageSize);
-        QFETCH(int, page);
-        QFETCH(bool, nameDescending);
-        QFETCH(int, pages);
-        QFETCH(int, rowsShown);
-        QFETCH(QString, firstSn);
-        server->on("/project/stage/get/all", listOf(stages(count)), "GET");
-        auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
-        QTRY_VERIFY(!c->grid.tableLoading.value() && !server->requests.isEmpty());
-        QCOMPARE(c->stages.size(), count);
-        StagePage list;
-        test::await(c->grid.choosePageSize(pageSize));
-        QVERIFY(c->grid.pageSize.value() >= 1);
-        DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = list.grid()) != nullptr);
-        GridModel* model = grid->model();
-        if (nameDescending) grid->setSort(QStringLiteral("name"), SortDirection::descending);
-        grid->requestPage(page);
-        QCOMPARE(grid->totalPages(), pages);
-        QCOMPARE(grid->shown()->rowCount(), rowsShown);
-        QCOMPARE(test::gridTexts(grid, "sn").value(0), firstSn);
-        if (pageSize == "All" && count > 0) {
-            // Stages loaded later fall onto a second page: "All" took the count when it was chosen.
-            server->on("/project/stage/get/all", listOf(stages(count + 5)), "GET");
-            test::await(c->getData());
-            QTRY_VERIFY((grid = list.grid()) != nullptr && grid->totalPages() == 2);
-            QCOMPARE(grid->shown()->rowCount(), count);
-            grid->requestPage(2);
-            QCOMPARE(grid->shown()->rowCount(), 5);
-            QCOMPARE(grid->model(), model);
-        }
-    }
-
-    // The stage list follows the controller's stages: a renamed stage redrawn in its row, an
-    // added one at the end with the next number, a removed one gone and the rest numbered again.
-    void stageListFollowsTheStages() {
-        server->on("/project/stage/get/all", listOf(stages(3)), "GET");
-        auto* c = Registry::instance().put<ProjectStagesController>(Scope::Session);
-        QTRY_VERIFY(!c->grid.tableLoading.value() && c->stages.size() == 3);
-        StagePage list;
-        DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = list.grid()) != nullptr && grid->shown()->rowCount() == 3);
-        ProjectStageModel renamed = c->stages.at(1);
-        renamed.name = QStringLiteral("Snagging");
-        c->stages.replace(1, renamed);
-        QCOMPARE(test::gridTexts(grid, "name").value(1), QStringLiteral("Snagging"));
-        ProjectStageModel added;
-        added.id = QStringLiteral("st-new");
-        added.name = QStringLiteral("Handover");
-        c->stages.append(added);
-        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(test::gridTexts(grid, "name").value(3), QStringLiteral("Handover"));
-        c->stages.removeAt(0);
-        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(test::gridTexts(grid, "name").value(0), QStringLiteral("Snagging"));
-        QCOMPARE(list.grid(), grid);
-    }
-
-    // The stage-group list follows the controller's groups the same way: renamed, added, removed.
-    void stageGroupListFollowsTheGroups() {
-        server->on("/project/stage-group/get/all",
-                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}},
-                           QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}),
-                   "GET");
-        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
-        QTRY_COMPARE(c->stageGroups.size(), 2);
-        QWidget host;
-        host.resize(1366, 768);
-        QWidget* page = project_stage_groups::projectStageGroupsView();
-        page->setParent(&host);
-        page->resize(host.size());
-        host.show();
-        DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = host.findChild<DataGrid*>()) && grid->isVisible() && grid->shown()->rowCount() == 2);
-        ProjectStageGroupModel renamed = c->stageGroups.at(1);
-        renamed.name = QStringLiteral("Kiosk fit-out");
-        c->stageGroups.replace(1, renamed);
-        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Standard", "Kiosk fit-out"}));
-        ProjectStageGroupModel added;
-        added.id = QStringLiteral("sg3");
-        added.name = QStringLiteral("Repairs");
-        c->stageGroups.insert(0, added);
-        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2", "3"}));
-        QCOMPARE(test::gridTexts(grid, "name").first(), QStringLiteral("Repairs"));
-        c->stageGroups.removeAt(1);
-        QCOMPARE(test::gridTexts(grid, "name"), (QStringList{"Repairs", "Kiosk fit-out"}));
-        QCOMPARE(test::gridTexts(grid, "sn"), (QStringList{"1", "2"}));
-    }
-
-    void stageGroupRows() {
-        auto line = [](const char* name) {
-            return QJsonObject{{"stage", QJsonObject{{"_id", name}, {"name", name}}}, {"percentage", 40}};
-        };
-        server->on("/project/stage-group/get/all",
-                   listOf({QJsonObject{{"_id", "sg1"},
-                                       {"name", "Standard"},
-                                       {"stageLines", QJsonArray{line("Design"), line("Build"), line("Handover")}}},
-                           QJsonObject{{"_id", "sg2"}, {"name", "Empty"}}}),
-                   "GET");
-        auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
-        QTRY_COMPARE(c->stageGroups.size(), 2);
-        QList<GridRow> rows;
-        for (qsizetype i = 0; i < c->stageGroups.size(); ++i)
-            rows << projectStageGroupRow(c->grid.tableColumns, c->stageGroups.at(i), int(i) + 1);
-        QCOMPARE(column(rows, c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
-        QCOMPARE(column(rows, c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
-    }
-
-    // 10,000 stages filtered, sorted and sliced on the client.
-    void stagePagingSpeed() {
-        QList<GridRow> rows;
-        const QList<GridColumn> columns = projectStageColumns();
-        for (int i = 0; i < 10000; ++i) {
-            ProjectStageModel s;
-            s.id = QString::number(i);
-            s.name = QStringLiteral("Stage %1").arg((i * 7919) % 10000);
-            s.description = i % 2 ? QStringLiteral("Site work") : QStringLiteral("Drawings");
-            rows.append(projectStageRow(columns, s, i + 1));
-        }
-        GridPageRequest request;
-        request.page = 3;
-        request.sort = GridSort{QStringLiteral("name"), SortDirection::descending};
-        request.filters = {GridFilter{QStringLiteral("description"), GridFilterType::contains, QStringLiteral("site")}};
-        QElapsedTimer clock;
-        clock.start();
-        const GridPage page = localPage(columns, rows, request, 25);
-        const qint64 ms = clock.elapsed();
-        qInfo("10,000 stages filtered, sorted and sliced: %lld ms", ms);
-        QCOMPARE(page.totalPages, 200);
-        QCOMPARE(page.rows.size(), 25);
-#ifdef KEMORA_BENCH_BOUNDS
-        QVERIFY2(ms < 50, qPrintable(QString::number(ms)));
-#endif
-    }
 };
 
-KEMORA_TEST_MAIN(TestProjectListQueries)
-}  // namespace tst_project_list_queries
+KEMORA_TEST_MAIN(TestProjectsViewQueries)
+}  // namespace tst_projects_view_queries
 
-#include "tst_project_list_queries.moc"
+#include "tst_projects_view_queries.moc"

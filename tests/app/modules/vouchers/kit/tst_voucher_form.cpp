@@ -20,7 +20,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
-namespace tst_voucher_form_kinds {
+namespace tst_voucher_form {
 
 using namespace kemora;
 using namespace kemora::test::voucher_forms;
@@ -374,6 +374,6 @@ private Q_SLOTS:
 };
 
 KEMORA_TEST_MAIN(TestVoucherFormKinds)
-}  // namespace tst_voucher_form_kinds
+}  // namespace tst_voucher_form
 
-#include "tst_voucher_form_kinds.moc"
+#include "tst_voucher_form.moc"
