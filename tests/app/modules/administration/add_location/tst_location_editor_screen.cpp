@@ -21,8 +21,8 @@
 namespace tst_location_editor_screen {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using kemora::test::ok;
+using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
 using test::admin_screens::userWith;

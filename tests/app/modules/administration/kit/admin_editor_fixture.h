@@ -24,9 +24,9 @@
 
 namespace kemora::test::admin_editors {
 
-using test::ScriptedAnswer;
 using kemora::test::ok;
 using test::HeldServer;
+using test::ScriptedAnswer;
 
 inline const QString kApi = QStringLiteral("/api/v1/");
 

@@ -41,8 +41,8 @@
 
 namespace kemora::test::admin_editor_screens {
 
-using test::ScriptedAnswer;
 using kemora::test::ok;
+using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
 using test::admin_screens::userWith;

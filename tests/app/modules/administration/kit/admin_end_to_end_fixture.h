@@ -7,6 +7,8 @@
 
 namespace kemora::test::admin_end_to_end {
 
-inline void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("admin_editor_e2e_") + name); }
+inline void save(QWidget* w, const QString& name) {
+    saveSettledAs(w, QStringLiteral("admin_editor_e2e_") + name);
+}
 
 }  // namespace kemora::test::admin_end_to_end

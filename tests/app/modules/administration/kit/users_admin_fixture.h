@@ -28,9 +28,9 @@
 
 namespace kemora::test::users_admin {
 
-using test::ScriptedAnswer;
 using kemora::test::ok;
 using test::HeldServer;
+using test::ScriptedAnswer;
 
 inline const QString kApi = QStringLiteral("/api/v1/");
 

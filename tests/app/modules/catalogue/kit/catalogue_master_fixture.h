@@ -22,8 +22,8 @@
 
 namespace kemora::test::catalogue_masters {
 
-using test::ScriptedAnswer;
 using kemora::test::ok;
+using test::ScriptedAnswer;
 
 inline const QString kApi = QStringLiteral("/api/v1/");
 

@@ -16,8 +16,8 @@
 namespace tst_price_group_saves {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using kemora::test::ok;
+using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestPriceGroupSaves : public test::catalogue_masters::CatalogueMasterTest {

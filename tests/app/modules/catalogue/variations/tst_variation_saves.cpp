@@ -16,8 +16,8 @@
 namespace tst_variation_saves {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using kemora::test::ok;
+using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestVariationSaves : public test::catalogue_masters::CatalogueMasterTest {

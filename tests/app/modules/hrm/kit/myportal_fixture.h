@@ -2,6 +2,8 @@
 // portal's answers, the portal opened as a staff member opens it, and pictures named for it.
 #pragma once
 
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/settings_helper.h"
@@ -22,8 +24,6 @@
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
-#include <QLineEdit>
-#include <QPlainTextEdit>
 
 #include <QAbstractButton>
 #include <QElapsedTimer>
@@ -124,7 +124,6 @@ protected:
                                                            {"to", days.size()}})),
                        "GET");
     }
-
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("portal_") + name); }
 

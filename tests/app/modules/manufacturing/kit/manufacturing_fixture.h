@@ -36,10 +36,10 @@
 
 namespace kemora::test::manufacturing {
 
-using test::ScriptedAnswer;
-using test::ToastRecorder;
 using production_voucher_model::EdLine;
 using production_voucher_model::Variation;
+using test::ScriptedAnswer;
+using test::ToastRecorder;
 
 inline ScriptedAnswer pageOf(const QJsonArray& docs, QJsonObject figures = {}) {
     figures.insert("docs", docs);

@@ -153,7 +153,6 @@ protected:
 
     void rights(const QStringList& permissions) { test::till::grant(session, permissions, false); }
 
-
     void withSeries() {
         server->on("settings/voucherSeries/get/all",
                    ScriptedAnswer::json(QJsonObject{

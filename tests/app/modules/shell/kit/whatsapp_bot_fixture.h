@@ -82,7 +82,6 @@ inline BusinessModel businessWithId(const std::optional<QString>& id) {
     return b;
 }
 
-
 class WhatsappBotTest : public QObject {
 protected:
     std::unique_ptr<TempEnv> m_env;

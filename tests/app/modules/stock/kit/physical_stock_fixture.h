@@ -2,8 +2,8 @@
 // other location, no vouchers stored yet, and the batches and products they count.
 #pragma once
 
-#include "app/data/models/product_model.h"
 #include "app/data/models/location_model.h"
+#include "app/data/models/product_model.h"
 #include "tests/app/modules/stock/kit/stock_form_test.h"
 
 #include <QJsonArray>

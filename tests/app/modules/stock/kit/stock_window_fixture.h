@@ -17,7 +17,9 @@
 
 namespace kemora::test::stock_window {
 
-inline void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("stock_") + name); }
+inline void save(QWidget* w, const QString& name) {
+    test::saveSettled(w, QStringLiteral("stock_") + name);
+}
 
 inline void signIn(MyApp& app, AuthFixture& f, QSize size) {
     QWidget* window = app.window();

@@ -13,7 +13,9 @@
 
 namespace kemora::test::voucher_lists {
 
-inline void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("vouchers_") + name); }
+inline void savePng(QWidget* w, const QString& name) {
+    test::saveSettled(w, QStringLiteral("vouchers_") + name);
+}
 // The small size: 400 x 800, or as narrow as the window goes. The pages under the one shown are
 // laid out too (the shell holds its width while a page stands over it): the window goes no
 // narrower than they allow.
