@@ -361,7 +361,8 @@ QVariantList InvoiceGalleryController::handOffArguments(const TemplateModel& t, 
 
 QCoro::Task<QVariantList> InvoiceGalleryController::wholeHandOffArguments(TemplateModel t, int row) {
     QVariantList arguments = handOffArguments(t, row);
-    if (arguments.isEmpty() || selectedKind() != TemplateTypes::PurchaseVoucher || !purchaseSamples) co_return arguments;
+    if (arguments.isEmpty() || selectedKind() != TemplateTypes::PurchaseVoucher || !purchaseSamples)
+        co_return arguments;
     const SampleList source = purchaseSamples();
     if (!source.whole) co_return arguments;
     QPointer<InvoiceGalleryController> self(this);
