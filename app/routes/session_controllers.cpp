@@ -182,7 +182,7 @@ void installSessionControllers() {
         r.lazyPutIfMissing<PurchasesController>(&purchases_kit::newPurchaseList<PurchasesController>);
         PurchasesController* c = r.find<PurchasesController>();
         if (!c) return {};
-        return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }};
+        return {c->list, [c] { c->getList(); }, [c] { return c->records.value(); }, c->wholeById};
     };
     // The sale import opens the day register first; the register is the point of sale's.
     ImportSalesFromExcelController::installed.openDayRegister = [] { point_of_sale_kit::openDayRegisterDialog(true); };

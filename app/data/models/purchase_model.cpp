@@ -118,6 +118,8 @@ const FieldList<PurchaseModel>& listEntryFields() {
             field("finalTotal", &M::finalTotal),
             field("dueAmount", &M::dueAmount),
             field("roundOffAmount", &M::roundOffAmount),
+            // The day the template gallery's sample picker dates the purchase by.
+            field("createdAt", &M::createdAt),
         },
         Unmodelled::dropped);
     return list;

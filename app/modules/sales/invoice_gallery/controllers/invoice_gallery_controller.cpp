@@ -15,6 +15,7 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -358,14 +359,41 @@ QVariantList InvoiceGalleryController::handOffArguments(const TemplateModel& t, 
     return arguments;
 }
 
+QCoro::Task<QVariantList> InvoiceGalleryController::wholeHandOffArguments(TemplateModel t, int row) {
+    QVariantList arguments = handOffArguments(t, row);
+    if (arguments.isEmpty() || selectedKind() != TemplateTypes::PurchaseVoucher || !purchaseSamples)
+        co_return arguments;
+    const SampleList source = purchaseSamples();
+    if (!source.whole) co_return arguments;
+    QPointer<InvoiceGalleryController> self(this);
+    const QString id = samplePurchases.at(row).id.value_or(QString());
+    const std::optional<PurchaseModel> whole = id.isEmpty() ? std::nullopt : co_await source.whole(id);
+    if (!self) co_return {};
+    // A refusal or a failure has been told by the request; an answer without the purchase is told here.
+    if (!whole || whole->id.value_or(QString()).isEmpty()) {
+        if (whole || id.isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Purchase not found"));
+        co_return {};
+    }
+    arguments[2] = QVariant::fromValue(*whole);
+    co_return arguments;
+}
+
 void InvoiceGalleryController::pickSample(const TemplateModel& t, int row) {
-    const QVariantList arguments = handOffArguments(t, row);
-    if (arguments.isEmpty()) return;
+    auto task = openDesigner(t, row);
+    Q_UNUSED(task);
+}
+
+QCoro::Task<> InvoiceGalleryController::openDesigner(TemplateModel t, int row) {
+    const SaveInFlight fetching(this, isFetchingSample);
+    if (!fetching) co_return;
+    QPointer<InvoiceGalleryController> self(this);
+    const PageWatch picker;
+    const QVariantList arguments = co_await wholeHandOffArguments(std::move(t), row);
+    if (!self || arguments.isEmpty() || !picker.stillShown()) co_return;
     Navigator* nav = Navigator::instance();
-    if (!nav) return;
+    if (!nav) co_return;
     if (nav->isDialogOnTop()) nav->back();
     // The designer edits its own copy; what it saved is read back once it closes.
-    QPointer<InvoiceGalleryController> self(this);
     auto reload = [](QPointer<InvoiceGalleryController> self, QCoro::Task<NavResult> shown) -> QCoro::Task<> {
         co_await std::move(shown);
         if (self) co_await self->getTemplate();

@@ -65,11 +65,13 @@ public:
     // nullopt when the list went meanwhile.
     std::function<QCoro::Task<std::optional<QList<KotModel>>>()> kotSamples;
     // The purchase list the purchase vouchers' samples come from (registered and built on first use)
-    // and the way to ask it for its page again; no list, no samples.
+    // and the way to ask it for its page again; no list, no samples. The list may hold lighter
+    // records than a preview needs: `whole`, when set, asks for the whole purchase by its id.
     struct SampleList {
         ListReload* list = nullptr;
         std::function<void()> reload;
         std::function<QList<PurchaseModel>()> rows;  // the page's records once it has loaded
+        std::function<QCoro::Task<std::optional<PurchaseModel>>(QString id)> whole;
     };
     std::function<SampleList()> purchaseSamples;
     // The two sample sources above the sales area: the point of sale and the purchases use the sales
@@ -114,11 +116,18 @@ public:
     // (a first-generation JobSheet: no paper). Empty when `row` is out of range.
     QString designerRoute() const;
     QVariantList handOffArguments(const TemplateModel& t, int row) const;
-    // A tapped row: the picker closes and the designer opens.
+    // The same with the sample made whole first where its list holds lighter records (a purchase is
+    // asked for by its id). Empty when `row` is out of range, the request failed or was refused
+    // (told by the request), or the answer held no purchase (told here).
+    QCoro::Task<QVariantList> wholeHandOffArguments(TemplateModel t, int row);
+    // A tapped row: the picker closes and the designer opens (once its sample is whole, and only
+    // while the picker is still the entry shown). A second tap while one waits adds nothing.
     void pickSample(const TemplateModel& t, int row);
+    Rx<bool> isFetchingSample{false};
 
 private:
     QCoro::Task<> loadSamples(TemplateTypes kind);
+    QCoro::Task<> openDesigner(TemplateModel t, int row);
     quint64 m_templateLoad = 0;  // a newer list load makes an older answer stale
 };
 

@@ -660,6 +660,70 @@ private Q_SLOTS:
         }
     }
 
+    // The purchase list keeps lighter records (no lines, payments or supplier's details): a purchase
+    // picked as the sample is asked for whole by its id first and previewed with that. A refusal, or
+    // an answer without the purchase, hands nothing over and is told; a second tap while the first
+    // waits asks nothing more.
+    void purchaseSampleIsWhole_data() {
+        QTest::addColumn<QJsonObject>("answer");
+        QTest::addColumn<int>("lines");  // of the sample handed over; -1: nothing handed over
+        QTest::addColumn<QStringList>("toasts");
+        const QJsonArray itemLines{QJsonObject{{"_id", "l-1"}, {"qty", 2}, {"unit_price", 84}},
+                                   QJsonObject{{"_id", "l-2"}, {"qty", 1}, {"unit_price", 40}}};
+        const QJsonObject whole{{"_id", "pu-1"},
+                                {"voucherNo", "PU-1"},
+                                {"isPurchaseReturn", false},
+                                {"isPaid", true},
+                                {"itemLines", itemLines},
+                                {"supplier", QJsonObject{{"name", "Malabar Traders"}, {"phone", "9876543210"}}}};
+        QTest::newRow("whole") << QJsonObject{{"success", true}, {"data", whole}} << 2 << QStringList{};
+        QTest::newRow("refused") << QJsonObject{{"success", false}, {"response", "Purchase is locked"}} << -1
+                                 << QStringList{"Purchase is locked"};
+        QTest::newRow("not found") << QJsonObject{{"success", true}, {"data", QJsonObject{}}} << -1
+                                   << QStringList{"Purchase not found"};
+    }
+    void purchaseSampleIsWhole() {
+        QFETCH(QJsonObject, answer);
+        QFETCH(int, lines);
+        server->on(QStringLiteral("/purchase/single"), ScriptedAnswer::heldBack(ScriptedAnswer::json(answer)));
+        server->on(QStringLiteral("/purchase/search"), ok(pageOf({})));
+        auto* c = openedGallery();
+        c->selectedType.set(int(TemplateTypes::PurchaseVoucher));
+        PurchaseModel light;  // as the list holds it
+        light.id = QStringLiteral("pu-1");
+        light.voucherNo = QStringLiteral("PU-1");
+        c->samplePurchases.assign({light});
+        const TemplateModel t = template_model::templateModelFromServerJson(templateJson("tpl", "X", 1, false));
+        test::ToastRecorder toasts;
+        // Two taps before the answer: one request.
+        c->pickSample(t, 0);
+        c->pickSample(t, 0);
+        QVERIFY(test::waitUntil([&] { return server->heldCount() == 1; }));
+        QCOMPARE(server->releaseHeld(), 1);
+        QVERIFY(test::waitUntil([&] { return !c->isFetchingSample.value(); }));
+        QCOMPARE(server->requestsTo(QStringLiteral("/purchase/single")).size(), 1);
+        QCOMPARE(server->requestsTo(QStringLiteral("/purchase/single")).first().query.queryItemValue("id"),
+                 QStringLiteral("pu-1"));
+        QTEST(toasts.messages(), "toasts");
+        // What the designer is given: the whole purchase, its lines and supplier's details included.
+        toasts.clear();
+        server->on(QStringLiteral("/purchase/single"), ScriptedAnswer::json(answer));
+        const QVariantList args = test::await(c->wholeHandOffArguments(t, 0));
+        QTEST(toasts.messages(), "toasts");
+        if (lines < 0) {
+            QVERIFY(args.isEmpty());
+            return;
+        }
+        QCOMPARE(args.size(), 5);
+        const PurchaseModel given = args.at(2).value<PurchaseModel>();
+        QCOMPARE(given.id, std::optional<QString>(QStringLiteral("pu-1")));
+        QVERIFY(given.itemLines);
+        QCOMPARE(given.itemLines->size(), lines);
+        QCOMPARE(given.itemLines->first().unitPrice, std::optional<double>(84));
+        QVERIFY(given.supplier);
+        QCOMPARE(given.supplier->phone, std::optional<QString>(QStringLiteral("9876543210")));
+    }
+
     // Sales and products come from the long-lived lists, at most 20.
     // The picker opened before the kind's samples came (they are asked for when the kind is chosen)
     // shows them when they come, for every kind, as it does for vouchers.

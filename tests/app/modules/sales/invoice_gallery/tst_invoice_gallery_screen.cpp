@@ -163,6 +163,34 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
 
+        // A purchase voucher's samples are the purchase list's lighter records, dated in the picker;
+        // the row picked goes to the designer whole, its item lines included.
+        QPushButton* purchaseKind = nullptr;
+        for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+            if (chip->text() == QLatin1String("Purchase Voucher")) purchaseKind = chip;
+        QVERIFY(purchaseKind);
+        QTest::mouseClick(purchaseKind, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->samplePurchases.isEmpty() && !shownAll<TemplateCardOffline>(window).isEmpty(),
+                                 10000);
+        QVERIFY(!c->samplePurchases.at(0).itemLines);
+        QTest::mouseClick(
+            shown<QAbstractButton>(shownAll<TemplateCardOffline>(window)[0], QStringLiteral("galleryEdit")),
+            Qt::LeftButton);
+        QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("gallerySamplePicker")));
+        const QList<QPushButton*> purchaseRows = shownAll<QPushButton>(window, QStringLiteral("pickerRow"));
+        QVERIFY(!purchaseRows.isEmpty());
+        QVERIFY(!c->pickerRows().first().date.isEmpty());
+        QTest::mouseClick(purchaseRows[0], Qt::LeftButton);
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
+        const PurchaseModel previewed = app.navigator()->currentArguments().toList().at(2).value<PurchaseModel>();
+        QCOMPARE(previewed.id, c->samplePurchases.at(0).id);
+        QVERIFY(previewed.itemLines && !previewed.itemLines->isEmpty());
+        QVERIFY(app.navigator()->back());
+        QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
+        for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+            if (chip->text() == QLatin1String("Invoice")) QTest::mouseClick(chip, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(shownAll<TemplateCardOffline>(window).size(), 2, 10000);
+
         // Online: the offered ones, with "Import" only.
         auto* source = shown<QWidget>(window, QStringLiteral("gallerySource"));
         QVERIFY(source);
