@@ -351,6 +351,9 @@ QJsonValue JsonText::readValue() {
         case Object: {
             const char* start = m_p;
             skipValue();
+            // An empty list or object (a record's "comments": [] and the like) is what Qt's parser
+            // gives of it: no parse for it.
+            if (m_p - start == 2) return *start == '[' ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
             QJsonParseError error{};
             const QJsonDocument doc =
                 QJsonDocument::fromJson(QByteArray::fromRawData(start, qsizetype(m_p - start)), &error);
