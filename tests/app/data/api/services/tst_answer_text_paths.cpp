@@ -202,8 +202,9 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
         << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(397, '[') + QByteArray(397, ']') + "}]")
         << false;
     QTest::newRow("objects nested past the cap")
-        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray("{\"k\":").repeated(397) + "1" +
-                               QByteArray(397, '}') + "}]")
+        << kJson
+        << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray("{\"k\":").repeated(397) + "1" + QByteArray(397, '}') +
+                      "}]")
         << false;
     QTest::newRow("numbers of every form no field reads")
         << kJson << pageAnswer(R"([{"_id":"n","x":[1e5,2.5E-3,-0,0.5,-12.75e+2,0,-7,{"y":[[],{}]}]}])") << true;
