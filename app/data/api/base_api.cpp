@@ -403,26 +403,7 @@ QJsonValue::Type typeOf(records::JsonText::Kind kind) {
 // Skips the value at the cursor as the text reader accepts it (what it accepts Qt's parser reads
 // alike), refusing nesting that the door would cut: such text takes the decoded way.
 void skipWithinCap(records::JsonText& in, int level) {
-    const records::JsonText::Kind kind = in.kind();
-    if (kind != records::JsonText::Object && kind != records::JsonText::Array) {
-        in.skipValue();
-        return;
-    }
-    if (level >= records::kMaxJsonTextDepth) throw records::TextFallback{};
-    if (kind == records::JsonText::Object) {
-        if (in.enterObject()) {
-            do {
-                (void)in.key();
-                skipWithinCap(in, level + 1);
-            } while (in.nextMember());
-        }
-        return;
-    }
-    if (in.enterArray()) {
-        do {
-            skipWithinCap(in, level + 1);
-        } while (in.nextElement());
-    }
+    in.skipValueBelow(level, records::kMaxJsonTextDepth);
 }
 
 // The answer kept as text when it is one object the text reader reads whole (so Qt's parser reads

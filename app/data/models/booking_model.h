@@ -4,6 +4,7 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -26,8 +27,8 @@ struct BookingModel {
     Box<AccountModel> customer;
     QList<ItemLine> itemLines;
     std::optional<QString> addedBy;
-    std::optional<QDateTime> bookingDate;
-    std::optional<QDateTime> bookingCreatedOn;
+    std::optional<RecordDateTime> bookingDate;
+    std::optional<RecordDateTime> bookingCreatedOn;
     std::optional<QString> status;  // "Requested", "Confirmed", "Completed" or "Cancelled"
     std::optional<double> finalTotal;
     std::optional<double> discount;

@@ -4,6 +4,7 @@
 #include "app/data/models/hrm_user_model.h"
 #include "app/data/models/project_model.h"
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -16,9 +17,9 @@ struct HrmAttendancePunchModel {
     std::optional<QString> business;
     std::optional<QString> mode;
     std::optional<QString> location;
-    std::optional<QString> user;    // the staff member's id
-    std::optional<QString> type;    // "In" or "Out"
-    std::optional<QDateTime> date;  // required
+    std::optional<QString> user;         // the staff member's id
+    std::optional<QString> type;         // "In" or "Out"
+    std::optional<RecordDateTime> date;  // required
     Box<HrmUserModel> userData;
     std::optional<QString> image;  // the photo's upload path
 
@@ -53,7 +54,7 @@ struct HrmAttendanceModel {
     QList<HrmAttendancePunchModel> punchLines;
     QList<ProjectLine> projectLines;
     QList<WorkForceLine> workForceLines;
-    std::optional<QDateTime> date;
+    std::optional<RecordDateTime> date;
     std::optional<bool> isCompleted;
     std::optional<double> totalSalary;
     std::optional<double> baseSalary;
@@ -65,8 +66,8 @@ struct HrmAttendanceModel {
     std::optional<double> bonusAmount;
     std::optional<bool> isAbsent;  // false when absent
     std::optional<double> totalWorkMinutes;
-    std::optional<QDateTime> punchInTime;
-    std::optional<QDateTime> punchOutTime;
+    std::optional<RecordDateTime> punchInTime;
+    std::optional<RecordDateTime> punchOutTime;
     std::optional<QString> salaryType;
     std::optional<double> breakMinutesAllowed;
     std::optional<double> breakMinutesTaken;

@@ -6,6 +6,7 @@
 #include "app/data/models/product_model.h"
 #include "app/data/models/product_variation_model.h"
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/tax_scheme_model.h"
 #include "app/data/models/user_model.h"
@@ -61,9 +62,9 @@ struct QuotationModel {
     std::optional<double> roundOffAmount;
     std::optional<QString> staffNote;
     std::optional<QList<ItemLine>> itemLines;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
-    std::optional<QDateTime> date;  // required
+    std::optional<RecordDateTime> createdAt;
+    std::optional<RecordDateTime> updatedAt;
+    std::optional<RecordDateTime> date;  // required
     Box<sale_model::DayRegisterModel> dayRegister;
     std::optional<QString> jobSheetId;
     std::optional<bool> isForRepair;

@@ -181,7 +181,11 @@ bool readDatePart(Cursor& c, QDate& date, int* yearOut = nullptr) {
 
 }  // namespace
 
-QDateTime parseIsoDateTime(QStringView text) {
+namespace {
+
+// The date-time of the text; `wall`, when given, takes text without a zone as its wall clock instead
+// of a local QDateTime.
+QDateTime parseIsoDateTimeInto(QStringView text, RecordDateTime* wall) {
     Cursor c{text.trimmed()};
     QDate date;
     int year = 0;
@@ -214,6 +218,10 @@ QDateTime parseIsoDateTime(QStringView text) {
     if (c.atEnd()) {
         // No zone: the machine's local wall-clock time, held as local time so that it goes back
         // without a zone, as it came.
+        if (wall) {
+            *wall = RecordDateTime::wallClock(date, time);
+            return {};
+        }
         return QDateTime(date, time, Qt::LocalTime);
     }
     int offsetSeconds = 0;
@@ -252,6 +260,18 @@ QDateTime parseIsoDateTime(QStringView text) {
     return QDateTime::fromMSecsSinceEpoch(msecs, Qt::UTC);
 }
 
+}  // namespace
+
+QDateTime parseIsoDateTime(QStringView text) {
+    return parseIsoDateTimeInto(text, nullptr);
+}
+
+RecordDateTime parseIsoRecordDateTime(QStringView text) {
+    RecordDateTime wall;
+    QDateTime value = parseIsoDateTimeInto(text, &wall);
+    return wall.isWallClock() ? wall : RecordDateTime(std::move(value));
+}
+
 QDate parseIsoDate(QStringView text) {
     Cursor c{text.trimmed()};
     QDate date;
@@ -264,9 +284,7 @@ QDate parseIsoDate(QStringView text) {
 namespace {
 
 // "YYYY-MM-DDTHH:MM:SS.mmm" of the wall-clock fields as given, then `suffix`.
-QString formatIsoFields(const QDateTime& value, QLatin1StringView suffix) {
-    const QDate d = value.date();
-    const QTime t = value.time();
+QString formatIsoFields(QDate d, QTime t, QLatin1StringView suffix) {
     QString year;
     if (d.year() >= 0 && d.year() <= 9999) {
         year = QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
@@ -288,11 +306,18 @@ QString formatIsoFields(const QDateTime& value, QLatin1StringView suffix) {
 }  // namespace
 
 QString formatIsoDateTimeUtc(const QDateTime& value) {
-    return formatIsoFields(value.toUTC(), QLatin1StringView("Z"));
+    const QDateTime utc = value.toUTC();
+    return formatIsoFields(utc.date(), utc.time(), QLatin1StringView("Z"));
 }
 
 QString formatIsoDateTimeLocal(const QDateTime& value) {
-    return formatIsoFields(value.toLocalTime(), QLatin1StringView());
+    const QDateTime local = value.toLocalTime();
+    return formatIsoFields(local.date(), local.time(), QLatin1StringView());
+}
+
+QString formatIsoDateTimeLocal(const RecordDateTime& value) {
+    if (!value.isWallClock()) return formatIsoDateTimeLocal(value.dateTime());
+    return formatIsoFields(value.date(), value.time(), QLatin1StringView());
 }
 
 std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {

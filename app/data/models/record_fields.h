@@ -16,6 +16,7 @@
 #pragma once
 
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 #include "app/data/models/record_text.h"
 
 #include <QCborValue>
@@ -83,6 +84,10 @@ QDateTime parseIsoDateTime(QStringView text);
 QString formatIsoDateTimeUtc(const QDateTime& value);
 // "YYYY-MM-DDTHH:MM:SS.mmm" of the local wall-clock time, without a zone designator.
 QString formatIsoDateTimeLocal(const QDateTime& value);
+// The same, text without a zone kept as its wall clock (no local QDateTime made).
+RecordDateTime parseIsoRecordDateTime(QStringView text);
+// The wall clock without a zone, as formatIsoDateTimeLocal gives it of the same value as a QDateTime.
+QString formatIsoDateTimeLocal(const RecordDateTime& value);
 // "yyyy-MM-dd", or the date part of any form above (as written, no zone change).
 QDate parseIsoDate(QStringView text);
 
@@ -304,6 +309,20 @@ struct JsonCodec<std::optional<QDateTime>> : DateCodecReads<QDateTime, &records:
         // without one; a UTC value with "Z", unless the field is kept as wall-clock time.
         const bool local = spec.has(kLocalTime) || m->timeSpec() == Qt::LocalTime;
         return local ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(*m);
+    }
+};
+
+// The same for a date kept as it came (a wall clock stays one until it is used as a QDateTime).
+template <>
+struct JsonCodec<std::optional<RecordDateTime>> : DateCodecReads<RecordDateTime, &records::parseIsoRecordDateTime> {
+    static QJsonValue write(const std::optional<RecordDateTime>& m, const FieldSpec& spec, const WriteContext& ctx) {
+        if (!m) return QJsonValue::Null;
+        if (!m->isValid()) {
+            ctx.issue(QStringLiteral("invalid date written as null"));
+            return QJsonValue::Null;
+        }
+        const bool local = spec.has(kLocalTime) || m->timeSpec() == Qt::LocalTime;
+        return local ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(m->dateTime());
     }
 };
 

@@ -5,6 +5,7 @@
 #include <QJsonObject>
 #include <QStringDecoder>
 #include <QThread>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <bit>
 #include <charconv>
@@ -351,6 +352,9 @@ QJsonValue JsonText::readValue() {
         case Object: {
             const char* start = m_p;
             skipValue();
+            // An empty list or object (a record's "comments": [] and the like) is what Qt's parser
+            // gives of it: no parse for it.
+            if (m_p - start == 2) return *start == '[' ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
             QJsonParseError error{};
             const QJsonDocument doc =
                 QJsonDocument::fromJson(QByteArray::fromRawData(start, qsizetype(m_p - start)), &error);
@@ -393,6 +397,76 @@ void JsonText::skipValue() {
                 } while (nextMember());
             }
             return;
+    }
+}
+
+void JsonText::skipNumber() {
+    const char* start = m_p;
+    const char* p = m_p;
+    if (p < m_end && *p == '-') ++p;
+    if (p >= m_end) throw TextFallback{};
+    if (*p == '0') {
+        ++p;
+    } else if (*p >= '1' && *p <= '9') {
+        while (p < m_end && *p >= '0' && *p <= '9') ++p;
+    } else {
+        throw TextFallback{};
+    }
+    if (p < m_end && *p == '.') {
+        ++p;
+        const char* digits = p;
+        while (p < m_end && *p >= '0' && *p <= '9') ++p;
+        if (p == digits) throw TextFallback{};
+    }
+    // Without an exponent and shorter than this, a number is a finite double that is neither lost to
+    // zero nor below the normal range: readNumber takes it. Anything else is left to readNumber.
+    if ((p >= m_end || (*p != 'e' && *p != 'E')) && p - start < 300) {
+        m_p = p;
+        return;
+    }
+    (void)readNumber();
+}
+
+void JsonText::skipValueBelow(int level, int cap) {
+    // The closing character of each object or array open around the cursor.
+    QVarLengthArray<char, 64> open;
+    for (;;) {
+        switch (kind()) {
+            case Object:
+            case Array: {
+                if (level + open.size() >= cap) throw TextFallback{};
+                const bool object = *m_p == '{';
+                const char close = object ? '}' : ']';
+                if (enter(*m_p, close)) {
+                    open.append(close);
+                    if (object) skipKey();
+                    continue;  // to its first value
+                }
+                break;  // empty
+            }
+            case String:
+                skipString();
+                break;
+            case Number:
+                skipNumber();
+                break;
+            case Null:
+                readNull();
+                break;
+            case Bool:
+                (void)readBool();
+                break;
+        }
+        // After a value: the next of its container, or the containers it closes.
+        for (;;) {
+            if (open.isEmpty()) return;
+            const char close = open.back();
+            if (next(close)) {
+                if (close == '}') skipKey();
+                break;
+            }
+            open.removeLast();
+        }
     }
 }
 

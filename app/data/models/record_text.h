@@ -79,6 +79,9 @@ public:
     // Any value, as Qt's parser makes it.
     QJsonValue readValue();
     void skipValue();
+    // The same skip in one loop, refusing (TextFallback) an object or array that opens at `level` or
+    // deeper, the value at the cursor standing at `level`.
+    void skipValueBelow(int level, int cap);
 
     // An object, the cursor on '{': `enterObject` is false for an empty one (the cursor then after
     // it). Else the cursor stands on a key: `key` reads it and leaves the cursor on its value, which
@@ -96,6 +99,16 @@ private:
     bool enter(char open, char close);
     bool next(char close);
     void skipString();
+    // A number as readNumber accepts it, without making its value where that cannot change what is
+    // accepted.
+    void skipNumber();
+    // After an object's '{' or ',': its next key and the ':' after it.
+    void skipKey() {
+        skipString();
+        skipBlanks();
+        expect(':');
+        skipBlanks();
+    }
     // The bytes of a string, the cursor on its opening quote; `decoded` holds them when the text had
     // escapes. The cursor ends after the closing quote.
     std::string_view stringBytes(std::string& decoded);

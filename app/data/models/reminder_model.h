@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 #include "app/data/models/user_model.h"
 
 #include <QByteArray>
@@ -13,7 +14,7 @@ namespace kemora::reminder_model {
 struct Recurrence {
     std::optional<QString> frequency;
     std::optional<qint64> interval;
-    std::optional<QDateTime> endDate;
+    std::optional<RecordDateTime> endDate;
 
     KEMORA_RECORD(Recurrence);
 };
@@ -25,7 +26,7 @@ struct ReminderModel {
     std::optional<QString> description;
     std::optional<QString> refId;
     std::optional<QString> refType;  // "Lead", "Contact", "Task", "Project" or "Meeting"
-    std::optional<QDateTime> date;
+    std::optional<RecordDateTime> date;
     std::optional<double> notifyBefore;  // minutes before "date"
     std::optional<bool> isRecurring;
     Box<Recurrence> recurrence;

@@ -3,6 +3,7 @@
 
 #include "app/data/models/project_model.h"
 #include "app/data/models/record.h"
+#include "app/data/models/record_date_time.h"
 #include "app/data/models/user_model.h"
 
 #include <QByteArray>
@@ -19,8 +20,8 @@ struct TaskGroupModel {
     std::optional<QString> name;
     std::optional<double> percentage;
     std::optional<QString> id;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<RecordDateTime> createdAt;
+    std::optional<RecordDateTime> updatedAt;
 
     KEMORA_RECORD(TaskGroupModel);
 };
@@ -43,7 +44,7 @@ struct TaskModel {
     std::optional<double> percentage;
     QList<UserModel> assignedStaffs;
     std::optional<QString> assignedTeam;
-    std::optional<QDateTime> deadline;
+    std::optional<RecordDateTime> deadline;
     std::optional<QString> priority;  // "Low", "Medium", "High" or "Urgent"
     QJsonArray comments;
     QJsonArray history;  // kept as it came and written back
@@ -55,8 +56,8 @@ struct TaskModel {
     Box<TaskGroupModel> taskGroup;
     Box<UserModel> addedBy;
     QList<CheckList> checkLists;
-    std::optional<QDateTime> createdAt;
-    std::optional<QDateTime> updatedAt;
+    std::optional<RecordDateTime> createdAt;
+    std::optional<RecordDateTime> updatedAt;
 
     KEMORA_RECORD(TaskModel);
 };

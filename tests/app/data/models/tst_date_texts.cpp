@@ -16,6 +16,7 @@
 #include "app/data/models/project_model.h"
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/quotation_model.h"
+#include "app/data/models/record_fields.h"
 #include "app/data/models/reminder_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/spare_part_model.h"
@@ -28,6 +29,7 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLocale>
 #include <QTest>
 #include <functional>
 
@@ -218,7 +220,124 @@ private Q_SLOTS:
         // Read back and sent again, the text stays.
         QCOMPARE(found(trips().value(record)(out), steps).toString(), sent);
     }
+
+    void keptWallClock_data();
+    void keptWallClock();
+    void wallClockInSkippedHour();
+    void keptInstant_data();
+    void keptInstant();
 };
+
+// A date read without a zone is kept as its wall clock and shows, sorts and goes back exactly as
+// the local QDateTime read from the same text did, under a zone without and one with summer time.
+void TestDateTexts::keptWallClock_data() {
+    QTest::addColumn<QByteArray>("tz");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("other");  // a second date, to order against
+    for (const char* tz : {"Asia/Kolkata", "America/New_York"}) {
+        const QByteArray zone(tz);
+        QTest::addRow("%s morning against noon", tz) << zone << "2026-12-29T09:02:00"
+                                                     << "2026-12-29T12:00:00";
+        QTest::addRow("%s same minute", tz) << zone << "2026-12-29T09:02:00.000"
+                                            << "2026-12-29T09:02:00";
+        QTest::addRow("%s blank-joined, fraction", tz) << zone << "2025-03-05 00:15:30.250"
+                                                       << "2025-03-04 23:59";
+        QTest::addRow("%s day alone", tz) << zone << "2025-03-05"
+                                          << "2025-03-05T00:00:01";
+        QTest::addRow("%s against an instant", tz) << zone << "2025-03-05T00:15:00"
+                                                   << "2025-03-04T18:45:00Z";
+        QTest::addRow("%s evening against an offset", tz) << zone << "2026-07-01T23:30:00"
+                                                          << "2026-07-02T03:00:00+05:30";
+        QTest::addRow("%s summer time begins", tz) << zone << "2026-03-08T03:30:00"
+                                                   << "2026-03-08T01:30:00";
+        QTest::addRow("%s summer time ends", tz) << zone << "2026-11-01T00:30:00"
+                                                 << "2026-11-01T03:00:00";
+    }
+}
+
+void TestDateTexts::keptWallClock() {
+    QFETCH(QByteArray, tz);
+    QFETCH(QString, text);
+    QFETCH(QString, other);
+    test::setTimeZone(tz.constData());
+    const RecordDateTime kept = records::parseIsoRecordDateTime(text);
+    const QDateTime local = records::parseIsoDateTime(text);
+    QVERIFY(local.isValid());
+    QCOMPARE(local.timeSpec(), Qt::LocalTime);
+    QVERIFY(kept.isWallClock());
+    QVERIFY(kept.isValid());
+    QCOMPARE(kept.timeSpec(), Qt::LocalTime);
+    QCOMPARE(kept.dateTime(), local);
+    QCOMPARE(kept.dateTime().timeSpec(), Qt::LocalTime);
+    QCOMPARE(kept.toMSecsSinceEpoch(), local.toMSecsSinceEpoch());
+    QCOMPARE(kept.toUTC(), local.toUTC());
+    QCOMPARE(kept.date(), local.date());
+    QCOMPARE(kept.time(), local.time());
+    QCOMPARE(kept.toLocalTime().date(), local.toLocalTime().date());
+    const QLocale english(QLocale::English);
+    for (const QString& format : {QStringLiteral("dd-MM-yyyy hh:mm AP"), QStringLiteral("dd MMM, yyyy"),
+                                  QStringLiteral("ddd d MMMM yyyy HH:mm:ss.zzz"), QStringLiteral("hh:mm ap t")}) {
+        QCOMPARE(kept.toString(format), local.toString(format));
+        QCOMPARE(kept.toLocalTime().toString(format), local.toLocalTime().toString(format));
+        QCOMPARE(kept.toString(english, format), english.toString(local, format));
+    }
+    QCOMPARE(kept.toString(Qt::ISODate), local.toString(Qt::ISODate));
+    QCOMPARE(records::formatIsoDateTimeLocal(kept), records::formatIsoDateTimeLocal(local));
+
+    // Ordered against a second wall clock, an instant, or a QDateTime as the QDateTimes are.
+    const RecordDateTime second = records::parseIsoRecordDateTime(other);
+    const QDateTime secondAsRead = records::parseIsoDateTime(other);
+    QVERIFY(secondAsRead.isValid());
+    QCOMPARE(second.isWallClock(), secondAsRead.timeSpec() == Qt::LocalTime);
+    QCOMPARE(kept < second, local < secondAsRead);
+    QCOMPARE(second < kept, secondAsRead < local);
+    QCOMPARE(kept == second, local == secondAsRead);
+    QCOMPARE(kept <= secondAsRead, local <= secondAsRead);
+    QCOMPARE(secondAsRead > kept, secondAsRead > local);
+    QCOMPARE(kept == local, true);
+    QCOMPARE(RecordDateTime(local) == kept, true);
+}
+
+// A wall clock in the hour that summer time skips there is no local QDateTime (Qt makes an invalid one,
+// and the date was dropped): it is kept, shown and sent back as the server gave it.
+void TestDateTexts::wallClockInSkippedHour() {
+    test::setTimeZone("America/New_York");
+    const QString text = QStringLiteral("2026-03-08T02:30:00");
+    QVERIFY(!records::parseIsoDateTime(text).isValid());
+    const RecordDateTime kept = records::parseIsoRecordDateTime(text);
+    QVERIFY(kept.isValid());
+    QCOMPARE(kept.date(), QDate(2026, 3, 8));
+    QCOMPARE(kept.time(), QTime(2, 30));
+    QCOMPARE(kept.toString(QStringLiteral("dd-MM-yyyy hh:mm AP")), QStringLiteral("08-03-2026 02:30 AM"));
+    const QJsonObject punch{{"date", text}};
+    const QJsonObject sent = trips().value(QStringLiteral("punch"))(punch);
+    QCOMPARE(sent.value("date").toString(), QStringLiteral("2026-03-08T02:30:00.000"));
+}
+
+// A date with a zone or an offset keeps its instant; text that is no date is refused as before.
+void TestDateTexts::keptInstant_data() {
+    QTest::addColumn<QString>("text");
+    QTest::newRow("utc") << "2025-03-04T18:45:00.000Z";
+    QTest::newRow("offset") << "2026-07-02T03:00:00+05:30";
+    QTest::newRow("short offset") << "2026-07-02T03:00-05";
+    QTest::newRow("no date") << "29/12/2026";
+    QTest::newRow("bad hour") << "2026-12-29T25:00:00";
+}
+
+void TestDateTexts::keptInstant() {
+    QFETCH(QString, text);
+    const QDateTime asRead = records::parseIsoDateTime(text);
+    const RecordDateTime kept = records::parseIsoRecordDateTime(text);
+    QVERIFY(!kept.isWallClock());
+    QCOMPARE(kept.isValid(), asRead.isValid());
+    QCOMPARE(kept.dateTime(), asRead);
+    if (asRead.isValid()) {
+        QCOMPARE(kept.timeSpec(), Qt::UTC);
+        QCOMPARE(kept.toString(QStringLiteral("dd-MM-yyyy hh:mm")),
+                 asRead.toString(QStringLiteral("dd-MM-yyyy hh:mm")));
+        QCOMPARE(records::formatIsoDateTimeLocal(kept), records::formatIsoDateTimeLocal(asRead));
+    }
+}
 
 KEMORA_TEST_MAIN(TestDateTexts)
 }  // namespace tst_date_texts

@@ -36,13 +36,13 @@ void RemindersController::getTableHead() {
 }
 
 QString RemindersController::dateText(const ReminderModel& r) {
-    return QLocale(QLocale::English)
-        .toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("dd MMM, yyyy"));
+    return (r.date ? r.date->toLocalTime() : RecordDateTime(timing::now()))
+        .toString(QLocale(QLocale::English), QStringLiteral("dd MMM, yyyy"));
 }
 
 QString RemindersController::timeText(const ReminderModel& r) {
-    return QLocale(QLocale::English)
-        .toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("hh:mm AP"));
+    return (r.date ? r.date->toLocalTime() : RecordDateTime(timing::now()))
+        .toString(QLocale(QLocale::English), QStringLiteral("hh:mm AP"));
 }
 
 QString RemindersController::typeText(const ReminderModel& r) {

@@ -193,6 +193,28 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
     QTest::newRow("nested within the cap")
         << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(200, '[') + QByteArray(200, ']') + "}]")
         << true;
+    // "data", "docs" and a document hold the first three levels: 396 lists inside reach the last one
+    // the door keeps.
+    QTest::newRow("nested to the last level")
+        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(396, '[') + QByteArray(396, ']') + "}]")
+        << true;
+    QTest::newRow("nested one level past")
+        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(397, '[') + QByteArray(397, ']') + "}]")
+        << false;
+    QTest::newRow("objects nested past the cap")
+        << kJson
+        << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray("{\"k\":").repeated(397) + "1" + QByteArray(397, '}') +
+                      "}]")
+        << false;
+    QTest::newRow("numbers of every form no field reads")
+        << kJson << pageAnswer(R"([{"_id":"n","x":[1e5,2.5E-3,-0,0.5,-12.75e+2,0,-7,{"y":[[],{}]}]}])") << true;
+    QTest::newRow("a long number no field reads")
+        << kJson << pageAnswer("[{\"_id\":\"l\",\"x\":" + QByteArray(298, '9') + ".5}]") << true;
+    QTest::newRow("a number past a double no field reads")
+        << kJson << pageAnswer("[{\"_id\":\"l\",\"x\":" + QByteArray(400, '9') + "}]") << false;
+    QTest::newRow("a fraction lost to zero no field reads")
+        << kJson << pageAnswer("[{\"_id\":\"l\",\"x\":0." + QByteArray(400, '0') + "1}]") << false;
+    QTest::newRow("a number cut at its exponent") << kJson << pageAnswer(R"([{"_id":"e","x":1e}])") << false;
 }
 
 void TestAnswerTextPaths::sameAsTheTree() {
