@@ -567,17 +567,33 @@ void DataGrid::paintEvent(QPaintEvent* event) {
     p.setPen(m_style.border);
     // The band in pieces, each drawn in few enough spans that Qt's raster engine keeps it on this
     // thread: from 96 spans in one go it hands the pieces to its pool and waits for them, and an
-    // antialiased border is a span a pixel. The four corners take the whole path, kept to them.
+    // antialiased border is a span a pixel. Each corner is the corner of a small rounded rectangle
+    // of the same radius laid over it (its arc the same curve, its edges running on past the corner);
+    // a grid too small for that has the whole path, kept to the corner.
     // On a grid shorter or narrower than two bands the corners meet, each pixel in one of them.
     const int top = std::min(band, (r.height() + 1) / 2), bottom = std::min(band, r.height() - top);
     const int left = std::min(band, (r.width() + 1) / 2), right = std::min(band, r.width() - left);
-    for (const QRect& corner : {QRect(r.left(), r.top(), left, top), QRect(r.right() + 1 - right, r.top(), right, top),
-                                QRect(r.left(), r.bottom() + 1 - bottom, left, bottom),
-                                QRect(r.right() + 1 - right, r.bottom() + 1 - bottom, right, bottom)}) {
-        if (!corner.intersects(dirty)) continue;
-        p.setClipRect(corner);
-        p.fillPath(path, m_style.background);
-        p.drawPath(path);
+    const qreal reach = 3 * band;
+    const bool small = r.width() <= 4 * band || r.height() <= 4 * band;
+    const struct {
+        QRect area;
+        QRectF over;
+    } corners[] = {
+        {QRect(r.left(), r.top(), left, top), QRectF(outline.left(), outline.top(), reach, reach)},
+        {QRect(r.right() + 1 - right, r.top(), right, top),
+         QRectF(outline.right() - reach, outline.top(), reach, reach)},
+        {QRect(r.left(), r.bottom() + 1 - bottom, left, bottom),
+         QRectF(outline.left(), outline.bottom() - reach, reach, reach)},
+        {QRect(r.right() + 1 - right, r.bottom() + 1 - bottom, right, bottom),
+         QRectF(outline.right() - reach, outline.bottom() - reach, reach, reach)},
+    };
+    for (const auto& corner : corners) {
+        if (!corner.area.intersects(dirty)) continue;
+        p.setClipRect(corner.area);
+        QPainterPath local;
+        if (!small) local.addRoundedRect(corner.over, radius, radius);
+        p.fillPath(small ? path : local, m_style.background);
+        p.drawPath(small ? path : local);
     }
     // Between the corners each side of the path is one straight edge: a piece of it is drawn as the
     // edge of a rectangle that reaches past the piece on every other side, the same pixels.
