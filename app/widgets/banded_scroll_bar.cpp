@@ -1,6 +1,7 @@
 #include "app/widgets/banded_scroll_bar.h"
 
 #include <QApplication>
+#include <QHoverEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -14,6 +15,26 @@ namespace kemora {
 
 BandedScrollBar::BandedScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
 
+bool BandedScrollBar::event(QEvent* event) {
+    const bool handled = QScrollBar::event(event);
+    switch (event->type()) {
+        case QEvent::HoverEnter:
+        case QEvent::HoverLeave:
+        case QEvent::HoverMove: {
+            // As the plain bar notes it: hit-tested by the bar's own style at the event's place.
+            QStyleOptionSlider opt;
+            initStyleOption(&opt);
+            opt.subControls = QStyle::SC_All;
+            m_hovered = style()->hitTestComplexControl(QStyle::CC_ScrollBar, &opt,
+                                                       static_cast<QHoverEvent*>(event)->position().toPoint(), this);
+            break;
+        }
+        default:
+            break;
+    }
+    return handled;
+}
+
 void BandedScrollBar::mousePressEvent(QMouseEvent* event) {
     m_pressed = true;
     QScrollBar::mousePressEvent(event);
@@ -26,21 +47,21 @@ void BandedScrollBar::mouseReleaseEvent(QMouseEvent* event) {
 
 void BandedScrollBar::paintEvent(QPaintEvent* event) {
     const QRect dirty = event->rect();
-    // Under the pointer or pressed, the bar shows which part is hovered or held: only the plain
-    // paint knows that. A short bar's fills stay on this thread anyway.
+    // Pressed, the bar shows which part is held: only the plain paint knows that. A short bar's
+    // fills stay on this thread anyway.
     // The engine counts device rows: on a scaled screen a band covers fewer of the widget's rows.
     const qreal ratio = devicePixelRatioF();
     const int bandRows = std::max(1, static_cast<int>(kBandRows / ratio));
-    const bool plain = underMouse() || m_pressed || isSliderDown();
+    const bool plain = m_pressed || isSliderDown();
     if (plain || (dirty.height() <= bandRows && !m_applicationStyle)) {
         QScrollBar::paintEvent(event);
         return;
     }
-    // What the plain paint gives the style when nothing is hovered or held.
+    // What the plain paint gives the style when nothing is held.
     QStyleOptionSlider opt;
     initStyleOption(&opt);
     opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
+    opt.activeSubControls = m_hovered;
     QStyle* const drawer = m_applicationStyle ? QApplication::style() : style();
     if (dirty.height() <= bandRows) {
         QPainter p(this);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QScrollBar>
+#include <QStyle>
 
 namespace kemora {
 
@@ -22,11 +23,12 @@ public:
     // widget with a style sheet every child is drawn through the sheet's style, which looks the
     // sheet's rules up again for the bar at each draw before handing it to the application's style;
     // where no sheet around the bar holds a rule for scroll bars (the grid's views: their ground and
-    // ink only), that hand-over is all it does, so the pixels are the same. While hovered or held the
-    // bar is drawn as a plain one.
+    // ink only), that hand-over is all it does, so the pixels are the same. While held the bar is
+    // drawn as a plain one.
     void setDrawnByApplicationStyle(bool on) { m_applicationStyle = on; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +37,9 @@ private:
     // A press held (its part drawn pressed by the plain paint).
     bool m_pressed = false;
     bool m_applicationStyle = false;
+    // The part the pointer was over at its last move, found as the plain bar finds the part it
+    // shows hovered: a pointer resting on the bar leaves it in bands.
+    QStyle::SubControl m_hovered = QStyle::SC_None;
 };
 
 }  // namespace kemora

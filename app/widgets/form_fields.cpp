@@ -100,7 +100,19 @@ void CustomText::paintEvent(QPaintEvent* event) {
     p.setPen(customTextInk(this));
     p.setFont(font());
     const QRect r = contentsRect();
-    p.drawText(r, static_cast<int>(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    p.drawText(r, static_cast<int>(alignment()), fittedLine(r.width()));
+}
+
+const QString& CustomText::fittedLine(int width) {
+    const QFontMetrics metrics = fontMetrics();
+    const QString font = this->font().key() + QLatin1Char('/') + QString::number(logicalDpiY());
+    if (width != m_fittedWidth || text() != m_fittedFrom || font != m_fittedFont) {
+        m_fittedWidth = width;
+        m_fittedFrom = text();
+        m_fittedFont = font;
+        m_fitted = metrics.elidedText(m_fittedFrom, Qt::ElideRight, width);
+    }
+    return m_fitted;
 }
 
 // ---- FormChildWithTitle ----------------------------------------------------------------------

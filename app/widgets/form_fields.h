@@ -50,7 +50,15 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The one line shown, ended in an ellipsis where it does not fit `width`: measured again only
+    // when the text, the width or the font has changed (measuring shapes the whole text).
+    const QString& fittedLine(int width);
+
     CustomTextOptions m_options;
+    QString m_fitted;
+    QString m_fittedFrom;
+    QString m_fittedFont;
+    int m_fittedWidth = -1;
 };
 
 // ---- FormChildWithTitle ----------------------------------------------------------------------

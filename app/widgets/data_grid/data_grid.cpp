@@ -538,30 +538,95 @@ void DataGrid::showEvent(QShowEvent* event) {
 
 void DataGrid::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const QRect r = rect();
+    const double radius = m_style.options.borderRadius;
+    const QRectF outline = QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(outline, radius, radius);
+    if (m_style.background.alpha() != 255) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillPath(path, m_style.background);
+        p.setPen(m_style.border);
+        p.drawPath(path);
+        return;
+    }
     // Inside the rounded border's band the antialiased path covers every pixel whole and leaves the
     // ground's own colour: there a plain fill draws the same pixels, and the path (its fill and its
     // border) is drawn over the band alone. The grid's ground is painted under every repaint of its
     // panes, and the path over the whole of it was a good part of such a repaint.
-    if (m_style.background.alpha() == 255) {
-        const int band = int(std::ceil(m_style.options.borderRadius)) + 2;
-        const QRect r = rect();
-        const QRect across = r.adjusted(band, 2, -band, -2), down = r.adjusted(2, band, -2, -band);
-        // The repaint's region is the ground between the panes and their parts, often of hundreds of
-        // rectangles: it is never cut or joined here (that was most of a repaint after a long page);
-        // the painter keeps every fill to it.
-        const QRect dirty = event->region().boundingRect();
-        for (const QRect& part : {across, down})
-            if (const QRect shown = part & dirty; !shown.isEmpty()) p.fillRect(shown, m_style.background);
-        if (across.contains(dirty) || down.contains(dirty)) return;
-        p.setClipRegion(QRegion(r) - (QRegion(across) | QRegion(down)));
-    }
+    const int band = int(std::ceil(radius)) + 2;
+    const QRect across = r.adjusted(band, 2, -band, -2), down = r.adjusted(2, band, -2, -band);
+    // The repaint's region is the ground between the panes and their parts, often of hundreds of
+    // rectangles: it is never cut or joined here (that was most of a repaint after a long page);
+    // the painter keeps every fill to it.
+    const QRect dirty = event->region().boundingRect();
+    for (const QRect& part : {across, down})
+        if (const QRect shown = part & dirty; !shown.isEmpty()) p.fillRect(shown, m_style.background);
+    if (across.contains(dirty) || down.contains(dirty)) return;
     p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(r, m_style.options.borderRadius, m_style.options.borderRadius);
-    p.fillPath(path, m_style.background);
     p.setPen(m_style.border);
-    p.drawPath(path);
+    // The band in pieces, each drawn in few enough spans that Qt's raster engine keeps it on this
+    // thread: from 96 spans in one go it hands the pieces to its pool and waits for them, and an
+    // antialiased border is a span a pixel. Each corner is the corner of a small rounded rectangle
+    // of the same radius laid over it (its arc the same curve, its edges running on past the corner);
+    // a grid too small for that has the whole path, kept to the corner.
+    // On a grid shorter or narrower than two bands the corners meet, each pixel in one of them.
+    const int top = std::min(band, (r.height() + 1) / 2), bottom = std::min(band, r.height() - top);
+    const int left = std::min(band, (r.width() + 1) / 2), right = std::min(band, r.width() - left);
+    const qreal reach = 3 * band;
+    const bool small = r.width() <= 4 * band || r.height() <= 4 * band;
+    const struct {
+        QRect area;
+        QRectF over;
+    } corners[] = {
+        {QRect(r.left(), r.top(), left, top), QRectF(outline.left(), outline.top(), reach, reach)},
+        {QRect(r.right() + 1 - right, r.top(), right, top),
+         QRectF(outline.right() - reach, outline.top(), reach, reach)},
+        {QRect(r.left(), r.bottom() + 1 - bottom, left, bottom),
+         QRectF(outline.left(), outline.bottom() - reach, reach, reach)},
+        {QRect(r.right() + 1 - right, r.bottom() + 1 - bottom, right, bottom),
+         QRectF(outline.right() - reach, outline.bottom() - reach, reach, reach)},
+    };
+    for (const auto& corner : corners) {
+        if (!corner.area.intersects(dirty)) continue;
+        p.setClipRect(corner.area);
+        QPainterPath local;
+        if (!small) local.addRoundedRect(corner.over, radius, radius);
+        p.fillPath(small ? path : local, m_style.background);
+        p.drawPath(small ? path : local);
+    }
+    // Between the corners each side of the path is one straight edge: a piece of it is drawn as the
+    // edge of a rectangle that reaches past the piece on every other side, the same pixels.
+    const qreal dpr = std::max<qreal>(1.0, devicePixelRatioF());
+    const auto edgePieces = [&](const QRect& strip, bool vertical, int step, const QRectF& reach) {
+        if (!strip.isValid() || !strip.intersects(dirty)) return;
+        const int from = vertical ? std::max(strip.top(), dirty.top()) : std::max(strip.left(), dirty.left());
+        const int to = vertical ? std::min(strip.bottom(), dirty.bottom()) : std::min(strip.right(), dirty.right());
+        for (int at = from; at <= to; at += step) {
+            const int length = std::min(step, to + 1 - at);
+            const QRect piece = vertical ? QRect(strip.left(), at, strip.width(), length)
+                                         : QRect(at, strip.top(), length, strip.height());
+            QRectF box = reach;
+            if (vertical)
+                box.setCoords(reach.left(), at - 2, reach.right(), at + length + 2);
+            else
+                box.setCoords(at - 2, reach.top(), at + length + 2, reach.bottom());
+            QPainterPath edge;
+            edge.addRect(box);
+            p.setClipRect(piece);
+            p.fillPath(edge, m_style.background);
+            p.drawPath(edge);
+        }
+    };
+    // Each pixel of a piece's two rows or columns is a span or two of the ground's and the border's.
+    const int step = std::max(1, int(40 / dpr));
+    const qreal deep = 8;
+    const int tall = r.height() - top - bottom, wide = r.width() - left - right;
+    edgePieces(QRect(r.left(), r.top() + top, 2, tall), true, step, QRectF(outline.left(), 0, deep, 0));
+    edgePieces(QRect(r.right() - 1, r.top() + top, 2, tall), true, step, QRectF(outline.right() - deep, 0, deep, 0));
+    edgePieces(QRect(r.left() + left, r.top(), wide, 2), false, step, QRectF(0, outline.top(), 0, deep));
+    edgePieces(QRect(r.left() + left, r.bottom() - 1, wide, 2), false, step,
+               QRectF(0, outline.bottom() - deep, 0, deep));
 }
 
 bool DataGrid::eventFilter(QObject* watched, QEvent* event) {

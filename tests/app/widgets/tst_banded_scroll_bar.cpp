@@ -30,6 +30,8 @@ public:
     mutable QList<int> rows;
 };
 
+const QPoint kOutside(-1, -1);
+
 void setUp(QScrollBar& bar, DeviceRecorder& style, QSize size, int value, bool enabled) {
     bar.setStyle(&style);
     bar.setRange(0, 12000);
@@ -50,19 +52,30 @@ private Q_SLOTS:
         QTest::addColumn<int>("value");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("pressed");
-        QTest::newRow("tall, at the top") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << false;
-        QTest::newRow("tall, in the middle") << int(Qt::Vertical) << QSize(14, 733) << 6000 << true << false;
-        QTest::newRow("tall, at the end") << int(Qt::Vertical) << QSize(12, 700) << 12000 << true << false;
-        QTest::newRow("tall, disabled") << int(Qt::Vertical) << QSize(12, 500) << 3000 << false << false;
-        QTest::newRow("tall, its handle held") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << true;
+        // Where the pointer rests on the bar; none when outside it.
+        QTest::addColumn<QPoint>("pointer");
+        QTest::newRow("tall, at the top") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << false << kOutside;
+        QTest::newRow("tall, in the middle")
+            << int(Qt::Vertical) << QSize(14, 733) << 6000 << true << false << kOutside;
+        QTest::newRow("tall, at the end") << int(Qt::Vertical) << QSize(12, 700) << 12000 << true << false << kOutside;
+        QTest::newRow("tall, disabled") << int(Qt::Vertical) << QSize(12, 500) << 3000 << false << false << kOutside;
+        QTest::newRow("tall, its handle held") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << true << kOutside;
         QTest::newRow("one band and a row")
-            << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false;
-        QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true << false;
-        QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false;
+            << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false << kOutside;
+        QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true << false << kOutside;
+        QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false << kOutside;
+        // The pointer resting on the handle or on an arrow: the part shown hovered as the plain bar
+        // shows it.
+        QTest::newRow("tall, hovered on the handle")
+            << int(Qt::Vertical) << QSize(12, 700) << 0 << true << false << QPoint(6, 40);
+        QTest::newRow("tall, hovered on the lower arrow")
+            << int(Qt::Vertical) << QSize(14, 733) << 6000 << true << false << QPoint(7, 728);
+        QTest::newRow("horizontal, hovered on the handle")
+            << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false << QPoint(300, 6);
         // The handle at many places, its ends on both sides of the bands' edges.
         for (int value = 250; value < 12000; value += 490)
             QTest::addRow("tall, the handle at %d", value)
-                << int(Qt::Vertical) << QSize(12, 611) << value << true << false;
+                << int(Qt::Vertical) << QSize(12, 611) << value << true << false << kOutside;
     }
     void paintsThePlainBarsPixels() {
         QFETCH(int, orientation);
@@ -70,6 +83,7 @@ private Q_SLOTS:
         QFETCH(int, value);
         QFETCH(bool, enabled);
         QFETCH(bool, pressed);
+        QFETCH(QPoint, pointer);
         DeviceRecorder style;
         const auto along = static_cast<Qt::Orientation>(orientation);
         QScrollBar plain(along);
@@ -85,12 +99,26 @@ private Q_SLOTS:
                 QVERIFY(bar->isSliderDown());
             }
         }
-        style.rows.clear();
-        const QImage a = plain.grab().toImage();
-        QCOMPARE(style.rows, QList<int>{size.height()});
-        style.rows.clear();
-        const QImage b = banded.grab().toImage();
+        const bool hovered = pointer != kOutside;
+        QImage unhovered;
+        if (hovered) unhovered = plain.grab().toImage();
+        // Each bar grabbed with the pointer on it (the windows lie one over the other).
+        const auto grabbed = [&](QScrollBar& bar) {
+            if (hovered) {
+                bar.show();
+                if (!QTest::qWaitForWindowExposed(&bar)) return QImage();
+                QTest::mouseMove(&bar, pointer);
+                if (!bar.underMouse()) return QImage();
+            }
+            style.rows.clear();
+            return bar.grab().toImage();
+        };
+        const QImage a = grabbed(plain);
         QVERIFY(!a.isNull());
+        QCOMPARE(style.rows, QList<int>{size.height()});
+        // The part under the pointer is drawn as hovered: the bar's pixels change.
+        if (hovered) QVERIFY(a != unhovered);
+        const QImage b = grabbed(banded);
         QCOMPARE(b, a);
         const bool bands = along == Qt::Vertical && size.height() > BandedScrollBar::kBandRows && !pressed;
         if (bands) {

@@ -271,6 +271,18 @@ double PurchaseListController::totalDueValue() const {
     return purchaseListSum(records, &PurchaseModel::dueAmount);
 }
 
+PurchaseListController::PageTotals PurchaseListController::pageTotals() const {
+    PageTotals t;
+    for (const PurchaseModel& p : records) {
+        t.taxable += p.taxableValue.value_or(0);
+        t.tax += p.taxValue.value_or(0);
+        t.discount += p.discount.value_or(0);
+        t.grand += p.finalTotal.value_or(0);
+        t.due += p.dueAmount.value_or(0);
+    }
+    return t;
+}
+
 const PurchaseModel* PurchaseListController::recordOf(const QString& id) const {
     for (const PurchaseModel& p : records)
         if (p.id.value_or(QString()) == id) return &p;

@@ -123,6 +123,12 @@ public:
     virtual bool cardDeletes() const { return false; }
     virtual bool openNewForm() { return false; }
 
+    // The five totals of the page's documents, read in one walk over them (a page may hold every
+    // purchase of the business); each the same sum its own function gives.
+    struct PageTotals {
+        double taxable = 0, tax = 0, discount = 0, grand = 0, due = 0;
+    };
+    PageTotals pageTotals() const;
     double grandTotalValue() const;
     double totalDiscountValue() const;
     double totalTaxValue() const;

@@ -510,11 +510,12 @@ void PurchaseListMobileView::rebuild() {
 }
 
 QList<std::pair<QString, double>> PurchaseListMobileView::totalLines() const {
-    QList<std::pair<QString, double>> lines{{QStringLiteral("Taxable Value"), m_c->totalTaxableValue()},
-                                            {QStringLiteral("Tax Value"), m_c->totalTaxValue()},
-                                            {QStringLiteral("Discount"), m_c->totalDiscountValue()},
-                                            {QStringLiteral("Total Amount"), m_c->grandTotalValue()}};
-    if (!isReturnList(m_c)) lines.append({QStringLiteral("Total Due"), m_c->totalDueValue()});
+    const PurchaseListController::PageTotals t = m_c->pageTotals();
+    QList<std::pair<QString, double>> lines{{QStringLiteral("Taxable Value"), t.taxable},
+                                            {QStringLiteral("Tax Value"), t.tax},
+                                            {QStringLiteral("Discount"), t.discount},
+                                            {QStringLiteral("Total Amount"), t.grand}};
+    if (!isReturnList(m_c)) lines.append({QStringLiteral("Total Due"), t.due});
     return lines;
 }
 

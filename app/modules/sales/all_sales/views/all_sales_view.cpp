@@ -37,6 +37,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
@@ -55,13 +56,25 @@ AllSalesController* allSales() {
 
 const QColor kPaid = QColor::fromRgba(0xFF1E9E63);
 
+// A badge's text as it fits its width. The location and tag names are few, and measuring each for
+// its ellipsis shaped it once more at every repaint of every row.
+QString fittedBadgeText(const QPainter& p, const QString& text, int width) {
+    static QHash<QString, QString> fitted;
+    const QPaintDevice* device = p.device();
+    const QString key = p.font().key() + QLatin1Char('\x1f') + QString::number(device ? device->logicalDpiY() : 0) +
+                        QLatin1Char('\x1f') + QString::number(width) + QLatin1Char('\x1f') + text;
+    if (const auto it = fitted.constFind(key); it != fitted.cend()) return *it;
+    if (fitted.size() >= 1024) fitted.clear();
+    return *fitted.insert(key, p.fontMetrics().elidedText(text, Qt::ElideRight, width));
+}
+
 void paintBadge(QPainter& p, const QRectF& r, const QString& text) {
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(ThemeHelper::primaryColor(), 0.12));
     p.drawRoundedRect(r, 6, 6);
     p.setPen(ThemeHelper::primaryColor());
     p.setFont(appFont(10, 500));
-    p.drawText(r, Qt::AlignCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, int(r.width()) - 6));
+    p.drawText(r, Qt::AlignCenter, fittedBadgeText(p, text, int(r.width()) - 6));
 }
 
 void paintLocation(QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {

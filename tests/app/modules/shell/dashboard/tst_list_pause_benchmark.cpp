@@ -286,6 +286,11 @@ qint64 residentBytes() {
 // stand-in or a screen that never answers fails with the step it stood at instead of being killed.
 constexpr int kStepLimitMs = 100000;
 
+// The rounds of each step, the program's and the anchor's: a small window's steps pause 3-9 ms,
+// within what the machine's load alone moves a turn by, and three rounds left the median to one
+// loaded round.
+constexpr int kStepRounds = 5;
+
 }  // namespace
 
 class TestListPauseBenchmark : public QObject {
@@ -542,7 +547,7 @@ private Q_SLOTS:
         // by: each step is taken in several rounds, its rows the medians, as the anchor's are.
         QList<double> toAllRounds, backRounds;
         QList<QStringList> allRecords;
-        for (int round = 0; round < test::benchRounds(3); ++round) {
+        for (int round = 0; round < test::benchRounds(kStepRounds); ++round) {
             // What "All" leaves resident is read on the purchases in the large window, in the first
             // round: from a baseline with the heap's free pages given back (what earlier rows freed
             // is not counted as room the page reuses), to the page shown and everything it let go
@@ -577,7 +582,7 @@ private Q_SLOTS:
 
         // The anchor, in a window of the same size, over the same records, the same steps.
         QList<double> anchorOpening, anchorAll, anchorBack;
-        for (int round = 0; round < test::benchRounds(3); ++round) {
+        for (int round = 0; round < test::benchRounds(kStepRounds); ++round) {
             AnchorWindow anchor(window->size());
             QVERIFY(anchor.exposed());
             QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
