@@ -14,9 +14,6 @@ class TestAccountGroupsScreen : public test::account_window::AccountWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void groupsAndTheirForm() {
         SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;

@@ -13,9 +13,6 @@ class TestAccountsListScreen : public test::account_window::AccountWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void chartOfAccounts() {
         SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;

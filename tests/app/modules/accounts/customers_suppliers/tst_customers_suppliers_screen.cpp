@@ -14,9 +14,6 @@ class TestCustomersSuppliersScreen : public test::account_window::AccountWindowT
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void createFindFavouriteDelete() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

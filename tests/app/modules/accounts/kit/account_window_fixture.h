@@ -27,6 +27,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -53,10 +54,8 @@ inline QStringList shownNames(DataGrid* grid) {
     return test::gridCells(grid, QStringLiteral("name"));
 }
 
-class AccountWindowTest : public QObject {
+class AccountWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("accounts_") + name); }
 };
 

@@ -13,6 +13,7 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -26,15 +27,10 @@ using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::admin_end_to_end;
 
-class TestMyLocationsEndToEnd : public QObject {
+class TestMyLocationsEndToEnd : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aLocationsPhone() {
         // The administrator signs in with the demo code.
         SignedInProgram prog(m_standin.base(), Toasts::recorded);

@@ -14,6 +14,7 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -27,15 +28,10 @@ using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::admin_end_to_end;
 
-class TestUserRolesEndToEnd : public QObject {
+class TestUserRolesEndToEnd : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aPermissionAddedToARole() {
         // The administrator signs in with the demo code.
         SignedInProgram prog(m_standin.base(), Toasts::recorded);

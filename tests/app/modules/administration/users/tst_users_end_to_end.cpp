@@ -14,6 +14,7 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -29,17 +30,12 @@ namespace tst_users_end_to_end {
 using namespace kemora;
 using namespace kemora::test;
 
-class TestUsersEndToEnd : public QObject {
+class TestUsersEndToEnd : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("admin_e2e_") + name); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void addUserWithRoleAndTwoLocations() {
         // The administrator signs in with the demo code.
         SignedInProgram prog(m_standin.base(), Toasts::recorded);

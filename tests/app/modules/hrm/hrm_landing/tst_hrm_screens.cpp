@@ -34,6 +34,7 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -66,10 +67,8 @@ QLineEdit* lineOf(QWidget* dialog, const char* name) {
 
 }  // namespace
 
-class TestHrmScreens : public QObject {
+class TestHrmScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
@@ -131,9 +130,6 @@ class TestHrmScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void addStaffAndFindThemInTheListAndDetails() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

@@ -26,6 +26,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/sign_in_window.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -92,17 +93,13 @@ QLineEdit* lineOf(QWidget* root, const char* name) {
 
 }  // namespace
 
-class TestHrmShifts : public QObject, test::hrm::ServiceFixture {
+class TestHrmShifts : public kemora::test::StandinTest, test::hrm::ServiceFixture {
     Q_OBJECT
     UserstateController* m_session = nullptr;
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void init() { m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}}); }
     void cleanup() { endService(); }
 

@@ -33,6 +33,7 @@
 #include "tests/support/shared_paths.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -89,10 +90,8 @@ inline void bothScreens() {
     QTest::newRow("second screen") << "/print-labels-v2";
 }
 
-class LabelScreensTest : public QObject, public test::labels::LabelFixture {
+class LabelScreensTest : public test::StandinTest, public test::labels::LabelFixture {
 protected:
-    test::StandinProcess m_standin;
-
     template <class C>
     C* open(const QString& route, QSize size, const QVariant& argument = {}) {
         return openPage<C>(route, size, argument);

@@ -25,10 +25,6 @@ class TestPrintLabelsScreen : public test::label_screens::LabelScreensTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 

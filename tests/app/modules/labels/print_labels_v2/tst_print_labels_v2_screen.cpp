@@ -24,10 +24,6 @@ class TestPrintLabelsV2Screen : public test::label_screens::LabelScreensTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void init() { setUp(); }
     void cleanup() { tearDown(); }
 

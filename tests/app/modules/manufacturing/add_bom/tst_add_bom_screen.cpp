@@ -26,10 +26,6 @@ class TestAddBomScreen : public test::manufacturing_window::ManufacturingWindowT
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void billOfMaterialsEndToEnd() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

@@ -21,6 +21,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
@@ -58,10 +59,8 @@ inline void pick(PickerCore* picker, const QString& text) {
     picker->choose(0);
 }
 
-class ManufacturingWindowTest : public QObject {
+class ManufacturingWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("manufacturing_") + name); }
 };
 

@@ -23,10 +23,6 @@ class TestProductionVoucherScreen : public test::manufacturing_window::Manufactu
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // A production run: "New Voucher", dates typed, the tea bill picked, 20 to make, "Generate", the
     // batches of both raw materials picked in the dialog, saved, found in the list; its details on
     // both sizes, with the link to its bill; the form's layouts at 768 and 767 wide.

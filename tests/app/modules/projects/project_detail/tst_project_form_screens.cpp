@@ -24,6 +24,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QComboBox>
@@ -75,10 +76,8 @@ int columnOf(const QList<GridColumn>& columns, const QString& key) {
 
 }  // namespace
 
-class TestProjectFormScreens : public QObject {
+class TestProjectFormScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
@@ -90,9 +89,6 @@ class TestProjectFormScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void projectFromStageGroup() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

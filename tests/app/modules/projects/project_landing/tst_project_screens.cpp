@@ -29,6 +29,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/theme_palette.h"
 
@@ -81,10 +82,8 @@ QStringList projectNames(const ProjectsViewController* c) {
 
 }  // namespace
 
-class TestProjectScreens : public QObject {
+class TestProjectScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("projects_") + name); }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
@@ -124,9 +123,6 @@ class TestProjectScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void projectsEndToEnd() {
         StandinAuthFixture f(m_standin.base());
         MyApp app;

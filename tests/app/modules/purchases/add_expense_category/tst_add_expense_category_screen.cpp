@@ -28,10 +28,6 @@ class TestAddExpenseCategoryScreen : public test::expense_window::ExpenseWindowT
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The category form by its route: empty fields show their messages and nothing goes out; the
     // account warning; "Parent" shows the category picker and asks for one; typed entries ask before
     // the form is left.

@@ -29,6 +29,7 @@
 #include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -73,10 +74,8 @@ UserstateController* staffAtKochi(const QStringList& permissions) {
 
 }  // namespace
 
-class TestAddPurchaseReturnScreen : public QObject {
+class TestAddPurchaseReturnScreen : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name);
@@ -101,9 +100,6 @@ class TestAddPurchaseReturnScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     // From the purchase detail's "Purchase Return": the purchase's lines, the second removed, a
     // variable product added through its batch entry, the total bar at three places, the save.
     void aPurchaseReturnedFromItsDetail() {

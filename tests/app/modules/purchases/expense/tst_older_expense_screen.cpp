@@ -26,10 +26,6 @@ class TestOlderExpenseScreen : public test::expense_window::ExpenseWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The older expense page: its sample rows; "Add Expense" opens its form as a page, whose
     // category picker offers nothing.
     void olderExpensePage() {

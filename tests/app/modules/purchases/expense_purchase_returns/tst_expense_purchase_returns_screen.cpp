@@ -29,10 +29,6 @@ class TestExpensePurchaseReturnsScreen : public test::expense_window::ExpenseWin
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void purchaseReturnsEndToEnd() {
         purchase_screens::SignedInProgram program(m_standin.base(), true);
         if (QTest::currentTestFailed()) return;

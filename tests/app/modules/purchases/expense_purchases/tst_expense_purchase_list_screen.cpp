@@ -22,6 +22,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -45,10 +46,8 @@ using purchase_screens::labelText;
 using purchase_screens::pickFromRowMenu;
 using purchase_screens::shownChild;
 
-class TestExpensePurchaseListScreen : public QObject {
+class TestExpensePurchaseListScreen : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         purchase_screens::saveScreen(w, QStringLiteral("expense_purchases_"), name);
@@ -56,9 +55,6 @@ class TestExpensePurchaseListScreen : public QObject {
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void listEndToEnd() {
         // The administrator signs in with the demo code.
         purchase_screens::SignedInProgram program(m_standin.base(), true);

@@ -28,10 +28,6 @@ class TestExpenseReportScreen : public test::expense_window::ExpenseWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The expense report by its route: empty on opening; the panel's "Filter" over a month brings
     // the demo's 60 vouchers in pages of 25 with the page's total; the small layout.
     void expenseReport() {

@@ -27,10 +27,6 @@ class TestExpensesScreen : public test::expense_window::ExpenseWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The expenses page: the empty grid and its pager; "Add Expense" opens the form at the right
     // edge, whose split refuses a line without an amount and takes one with it; "Add Expense
     // Category" opens the category form the same way.

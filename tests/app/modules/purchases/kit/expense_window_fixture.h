@@ -22,6 +22,7 @@
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -39,10 +40,8 @@ using purchase_screens::labelText;
 using purchase_screens::pickFromRowMenu;
 using purchase_screens::shownChild;
 
-class ExpenseWindowTest : public QObject {
+class ExpenseWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) {
         purchase_screens::saveScreen(w, QStringLiteral("expense_"), name);
     }

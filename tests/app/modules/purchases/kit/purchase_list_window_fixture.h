@@ -32,6 +32,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -82,10 +83,8 @@ private:
     bool m_fired = false;
 };
 
-class PurchaseListWindowTest : public QObject {
+class PurchaseListWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("purchases_") + name); }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void saveAtEverySize(QWidget* window, const QString& name, const std::function<bool()>& ready) {

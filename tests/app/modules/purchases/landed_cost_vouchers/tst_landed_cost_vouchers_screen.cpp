@@ -27,10 +27,6 @@ class TestLandedCostVouchersScreen : public test::expense_window::ExpenseWindowT
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The landed cost vouchers: the demo's three in the grid with the total of their charges; a row
     // opens the voucher's page with that voucher; the delete button asks, deletes and says so; the small window's
     // notice.

@@ -30,10 +30,6 @@ class TestPurchaseReturnsScreen : public test::purchase_list_window::PurchaseLis
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The purchase returns, the demo's two, at every size and in a layout of their own.
     void purchaseReturnsAtEverySize() {
         // The administrator signs in with the demo code.

@@ -34,10 +34,6 @@ class TestPurchaseListScreen : public test::purchase_list_window::PurchaseListWi
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void listDetailAndVoucher() {
         // The administrator signs in with the demo code.
         purchase_screens::SignedInProgram program(m_standin.base(), true);

@@ -23,10 +23,6 @@ class TestRepairRoutePages : public test::job_sheet_window::JobSheetWindowTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     void routeOnlyPages() {
         SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;

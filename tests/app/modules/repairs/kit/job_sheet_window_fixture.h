@@ -22,6 +22,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
@@ -87,10 +88,8 @@ inline QAbstractButton* searchCustomer(Navigator* nav, QAbstractButton* opener, 
     return card && card->accessibleName() == QLatin1String(name) ? card : nullptr;
 }
 
-class JobSheetWindowTest : public QObject {
+class JobSheetWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("add_job_sheet_") + name); }
 };
 

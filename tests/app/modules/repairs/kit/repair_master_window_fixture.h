@@ -20,6 +20,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -37,10 +38,8 @@ inline QStringList shownColumn(ListGrid* list, const QString& key) {
     return out;
 }
 
-class RepairMasterWindowTest : public QObject {
+class RepairMasterWindowTest : public test::StandinTest {
 protected:
-    test::StandinProcess m_standin;
-
     static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("repair_master_") + name); }
 };
 

@@ -19,10 +19,6 @@ class TestRepairMasterPages : public test::repair_master_window::RepairMasterWin
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // Every master page, and the panels and forms over them, at both sizes.
     void everyMasterPage() {
         SignedInProgram prog(m_standin.base());

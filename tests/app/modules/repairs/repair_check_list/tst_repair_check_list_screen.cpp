@@ -19,10 +19,6 @@ class TestRepairCheckListScreen : public test::repair_master_window::RepairMaste
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // A check list added through its panel shows in the grid and in the session's list.
     void aCheckListAdded() {
         SignedInProgram prog(m_standin.base());

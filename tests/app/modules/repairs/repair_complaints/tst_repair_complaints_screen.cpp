@@ -19,10 +19,6 @@ class TestRepairComplaintsScreen : public test::repair_master_window::RepairMast
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // "Cancel" after typing asks first; the narrow sheet closes by a tap above it and by a swipe down.
     void complaintQuestionsAndSheet() {
         SignedInProgram prog(m_standin.base());

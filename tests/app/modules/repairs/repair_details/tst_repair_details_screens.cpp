@@ -26,6 +26,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -79,17 +80,12 @@ int detailLoads(StandinProcess&) {
 
 }  // namespace
 
-class TestRepairDetailsScreens : public QObject {
+class TestRepairDetailsScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("repair_details_") + name); }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void detailInTheWindow() {
         SignedInProgram prog(m_standin.base());
         if (QTest::currentTestFailed()) return;

@@ -20,10 +20,6 @@ class TestRepairDeviceModelsScreen : public test::repair_master_window::RepairMa
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // Three model rows ticked, the batch panel, and the selection cleared by a reload.
     void deviceModelsSelected() {
         SignedInProgram prog(m_standin.base());

@@ -22,10 +22,6 @@ class TestRepairFormSettingsScreen : public test::job_sheet_window::JobSheetWind
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-
-    void cleanupTestCase() { m_standin.stop(); }
-
     // "Manage Custom Fields" on "Features & Options": the demo's two job sheet fields dragged from the
     // pool onto the general line, reordered by their grips, sent back and dropped again, saved; the
     // next intake form shows them. Then "Add Customer" on the intake form, and the small form's check

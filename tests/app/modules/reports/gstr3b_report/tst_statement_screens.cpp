@@ -35,6 +35,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -74,10 +75,8 @@ auto demoDocuments(const QString& kind) {
 
 }  // namespace
 
-class TestStatementScreens : public QObject {
+class TestStatementScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("statements_") + name); }
 
@@ -144,9 +143,6 @@ class TestStatementScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void trialBalanceOfWhatWasBooked() {
         SignedInProgram s(m_standin.base());
         if (QTest::currentTestFailed()) return;

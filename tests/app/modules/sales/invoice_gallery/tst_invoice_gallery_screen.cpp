@@ -29,6 +29,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
@@ -60,10 +61,8 @@ QString cardTitleOf(QWidget* card) {
 
 }  // namespace
 
-class TestInvoiceGalleryScreen : public QObject {
+class TestInvoiceGalleryScreen : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         test::saveSettled(w, QStringLiteral("invoice_gallery_") + name);
@@ -84,9 +83,6 @@ class TestInvoiceGalleryScreen : public QObject {
     };
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     // Signs the demo's administrator in through the login pages and waits for the shell.
     static void signIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
 

@@ -18,6 +18,7 @@
 #include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -40,10 +41,8 @@ bool labelShown(QWidget* root, const QString& text) {
 
 }  // namespace
 
-class TestQuotationScreen : public QObject {
+class TestQuotationScreen : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("quotations_") + name); }
     static void saveAt(QWidget* window, const QString& name, QSize size) {
@@ -53,9 +52,6 @@ class TestQuotationScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aNewQuotationIsSavedListedAndPrinted() {
         StandinAuthFixture f(m_standin.base());
         MyApp app;

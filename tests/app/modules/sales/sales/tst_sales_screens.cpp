@@ -30,6 +30,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -62,10 +63,8 @@ const QList<QSize> kSizes{{1366, 768}, {1000, 768}, {700, 900}};
 
 }  // namespace
 
-class TestSalesScreens : public QObject {
+class TestSalesScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("sales_") + name); }
     // Each size, then back to the first.
@@ -80,9 +79,6 @@ class TestSalesScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void cardsDetailPrintAllSalesAndDrafts() {
         StandinAuthFixture f(m_standin.base());
         installation::setInvoiceWebUrl(QStringLiteral("https://invoices.example.com"));

@@ -33,6 +33,7 @@
 #include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -69,10 +70,8 @@ QString bannerFigure(QWidget* root, const QString& title) {
 
 }  // namespace
 
-class TestDemoBusinessEndToEnd : public QObject {
+class TestDemoBusinessEndToEnd : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) {
         saveSettledAs(w, QStringLiteral("demo_") + name + QStringLiteral("_1366x768"));
@@ -112,9 +111,6 @@ class TestDemoBusinessEndToEnd : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aSaleAndAPurchaseShowEverywhere() {
         RecordWarnings recordWarnings;  // the demo's answers satisfy every record the screens read
         StandinAuthFixture f(m_standin.base());

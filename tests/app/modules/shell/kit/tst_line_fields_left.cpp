@@ -20,6 +20,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -80,10 +81,8 @@ QString textOf(QWidget* window, const QString& name) {
 
 }  // namespace
 
-class TestLineFieldsLeft : public QObject {
+class TestLineFieldsLeft : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     // The sales return of the stand-in's sale s-10 (three of one product): its one line is line 0.
     static OpenForm salesReturn(MyApp& app) {
@@ -179,9 +178,6 @@ class TestLineFieldsLeft : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void everyLineFieldIsWorkedOutWhenLeft_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("leave");

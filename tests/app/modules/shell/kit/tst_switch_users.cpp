@@ -16,6 +16,7 @@
 #include "app/widgets/custom_switch.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QTest>
@@ -46,15 +47,10 @@ CustomSwitch* shownSwitch(QWidget* root, const QString& name) {
 
 }  // namespace
 
-class TestSwitchUsers : public QObject {
+class TestSwitchUsers : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aTapShowsWhatTheFormHolds_data() {
         QTest::addColumn<QString>("route");  // a route, or "note" for the job sheet's note dialog
         QTest::addColumn<QString>("name");   // the switch's object name

@@ -15,6 +15,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QLineEdit>
@@ -25,15 +26,10 @@ using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::stock_window;
 
-class TestStockAdjustmentsScreen : public QObject {
+class TestStockAdjustmentsScreen : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     // The physical stock form on a narrow window is the desktop notice; from 768 up its count keeps a
     // leading number only ("1.2.3" pasted reads 1.2).
     void thePhysicalStockForm() {

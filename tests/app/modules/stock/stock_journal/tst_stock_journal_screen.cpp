@@ -22,6 +22,7 @@
 #include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -65,15 +66,10 @@ double batchStock(const QString& product, const QString& batch) {
 
 }  // namespace
 
-class TestStockJournalScreen : public QObject {
+class TestStockJournalScreen : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void aJournalSavedListedAndPrinted() {
         StandinAuthFixture f(m_standin.base());
         MyApp app;

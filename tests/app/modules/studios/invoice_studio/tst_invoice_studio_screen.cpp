@@ -26,6 +26,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -54,10 +55,8 @@ QString lastNodeId(InvoiceController* c, const QString& parentId = {}) {
 
 }  // namespace
 
-class TestInvoiceStudioScreen : public QObject {
+class TestInvoiceStudioScreen : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("invoice_studio_") + name); }
     // The node library's dialog: the tile of `label`, then "Add".
@@ -69,9 +68,6 @@ class TestInvoiceStudioScreen : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void editAndSaveAnInvoiceTemplate() {
         StandinAuthFixture f(m_standin.base());
         MyApp app;

@@ -23,6 +23,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -53,10 +54,8 @@ QVariant newVoucher() {
 
 }  // namespace
 
-class TestVoucherScreens : public QObject {
+class TestVoucherScreens : public kemora::test::StandinTest {
     Q_OBJECT
-
-    test::StandinProcess m_standin;
 
     static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("voucher_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
@@ -332,9 +331,6 @@ class TestVoucherScreens : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void paymentSplitRoundTrip() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

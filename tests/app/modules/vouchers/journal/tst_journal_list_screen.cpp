@@ -10,6 +10,7 @@
 #include "tests/app/modules/vouchers/kit/voucher_list_screen_fixture.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 
 namespace tst_journal_list_screen {
@@ -18,15 +19,10 @@ using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::voucher_lists;
 
-class TestJournalListScreen : public QObject {
+class TestJournalListScreen : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void journalListLeadsToItsForm() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;

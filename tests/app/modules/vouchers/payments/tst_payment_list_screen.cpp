@@ -26,6 +26,7 @@
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/standin_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -75,15 +76,10 @@ public:
 
 }  // namespace
 
-class TestPaymentListScreen : public QObject {
+class TestPaymentListScreen : public kemora::test::StandinTest {
     Q_OBJECT
 
-    test::StandinProcess m_standin;
-
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(m_standin.start()); }
-    void cleanupTestCase() { m_standin.stop(); }
-
     void paymentListEndToEnd() {
         SignedInProgram prog(m_standin.base(), Toasts::recorded);
         if (QTest::currentTestFailed()) return;
