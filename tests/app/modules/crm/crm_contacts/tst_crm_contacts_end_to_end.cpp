@@ -26,15 +26,8 @@ class TestCrmContactsEndToEnd : public test::crm_end_to_end::CrmEndToEndTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { startServices(); }
+    void cleanupTestCase() { stopServices(); }
 
     // The contacts list's batch update on the demo: with a "Company" field on the contact form
     // (saved the way the field editor saves it), the check box ticks the page, the dialog sets

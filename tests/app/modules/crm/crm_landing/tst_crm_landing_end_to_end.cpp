@@ -27,19 +27,23 @@ using namespace kemora;
 using namespace kemora::test;
 using namespace kemora::test::crm_end_to_end;
 
+// The CRM home opened in the signed-in window, its controller once the page has made it; null (and
+// the test failed) when it never came.
+CrmLandingController* openLanding(SignedInProgram& prog) {
+    fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
+    CrmLandingController* c = nullptr;
+    [&] {
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+    }();
+    return c;
+}
+
 class TestCrmLandingEndToEnd : public test::crm_end_to_end::CrmEndToEndTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() {
-        QVERIFY(m_standin.start());
-        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
-    }
-
-    void cleanupTestCase() {
-        m_standin.stop();
-        m_peer.stop();
-    }
+    void initTestCase() { startServices(); }
+    void cleanupTestCase() { stopServices(); }
 
     void moveLeadsOnTheDemo() {
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
@@ -107,9 +111,8 @@ private Q_SLOTS:
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
-        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
-        CrmLandingController* c = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        CrmLandingController* c = openLanding(prog);
+        if (!c) return;
         QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
         QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
         QVERIFY(section);
@@ -168,9 +171,8 @@ private Q_SLOTS:
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
-        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
-        CrmLandingController* c = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        CrmLandingController* c = openLanding(prog);
+        if (!c) return;
         QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, kWait);
         QWidget* section = shownAll(window, QStringLiteral("crmSection1")).value(0);
         QVERIFY(section);
@@ -248,9 +250,8 @@ private Q_SLOTS:
         SignedInProgram prog(m_standin.base(), Toasts::shown, kWait);
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
-        fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
-        CrmLandingController* c = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        CrmLandingController* c = openLanding(prog);
+        if (!c) return;
         QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmLogo")).isEmpty(), kWait);
         // The demo business has no logo of its own: the program's mark stands in the box.
         auto* logo = qobject_cast<QLabel*>(shownAll(window, QStringLiteral("crmLogo")).value(0));

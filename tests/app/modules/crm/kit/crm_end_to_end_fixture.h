@@ -47,6 +47,17 @@ class CrmEndToEndTest : public QObject {
 protected:
     test::StandinProcess m_standin;
     test::PeerServer m_peer{{}};
+
+    // The class's initTestCase and cleanupTestCase: the stand-in and the socket.io server run for
+    // the whole class.
+    void startServices() {
+        QVERIFY(m_standin.start());
+        if (!m_peer.start()) QFAIL(qPrintable(m_peer.error()));
+    }
+    void stopServices() {
+        m_standin.stop();
+        m_peer.stop();
+    }
 };
 
 }  // namespace kemora::test::crm_end_to_end

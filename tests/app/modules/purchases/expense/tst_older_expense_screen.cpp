@@ -13,13 +13,8 @@
 
 namespace tst_older_expense_screen {
 
-using kemora::purchases_kit::PurchaseCardMobile;
-using kemora::purchases_kit::PurchaseListTable;
 using namespace kemora;
 using namespace kemora::test;
-using purchase_screens::labelText;
-using purchase_screens::pickFromRowMenu;
-using purchase_screens::shownChild;
 using namespace kemora::test::expense_window;
 
 class TestOlderExpenseScreen : public test::expense_window::ExpenseWindowTest {

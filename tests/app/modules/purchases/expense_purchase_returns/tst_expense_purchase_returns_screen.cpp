@@ -16,13 +16,8 @@
 
 namespace tst_expense_purchase_returns_screen {
 
-using kemora::purchases_kit::PurchaseCardMobile;
-using kemora::purchases_kit::PurchaseListTable;
 using namespace kemora;
 using namespace kemora::test;
-using purchase_screens::labelText;
-using purchase_screens::pickFromRowMenu;
-using purchase_screens::shownChild;
 using namespace kemora::test::expense_window;
 
 class TestExpensePurchaseReturnsScreen : public test::expense_window::ExpenseWindowTest {

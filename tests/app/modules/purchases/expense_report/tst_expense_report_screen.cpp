@@ -15,13 +15,8 @@
 
 namespace tst_expense_report_screen {
 
-using kemora::purchases_kit::PurchaseCardMobile;
-using kemora::purchases_kit::PurchaseListTable;
 using namespace kemora;
 using namespace kemora::test;
-using purchase_screens::labelText;
-using purchase_screens::pickFromRowMenu;
-using purchase_screens::shownChild;
 using namespace kemora::test::expense_window;
 
 class TestExpenseReportScreen : public test::expense_window::ExpenseWindowTest {

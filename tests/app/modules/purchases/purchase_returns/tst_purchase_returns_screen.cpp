@@ -17,13 +17,8 @@
 
 namespace tst_purchase_returns_screen {
 
-using kemora::layout::LayoutView;
-using kemora::purchase_detail::PurchaseDetailLargeView;
-using kemora::purchases_kit::PrintPurchasePdf80;
-using kemora::purchases_kit::PurchaseCardMobile;
 using namespace kemora;
 using namespace kemora::test;
-using purchase_screens::showsText;
 using namespace kemora::test::purchase_list_window;
 
 class TestPurchaseReturnsScreen : public test::purchase_list_window::PurchaseListWindowTest {
