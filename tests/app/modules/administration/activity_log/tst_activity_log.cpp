@@ -22,9 +22,6 @@ class TestActivityLog : public test::admin_editors::AdminEditorTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void activityFigures_data() {
         QTest::addColumn<QJsonObject>("page");
         QTest::addColumn<QList<qint64>>("figures");  // pageNo, limit, from, to, totalDocs, totalPages

@@ -32,9 +32,6 @@ class TestActivityLogScreen : public test::admin_editor_screens::AdminEditorScre
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void activityLog_data() { sizes_data(); }
     // Entries under their day headings (the undated one left out), times, amounts; the pager of
     // the layout asks for the next page.

@@ -30,9 +30,6 @@ class TestLocationEditor : public test::admin_editors::AdminEditorTest {
     }
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void locationFields_data() {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("key");

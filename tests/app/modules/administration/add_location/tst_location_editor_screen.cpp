@@ -32,9 +32,6 @@ class TestLocationEditorScreen : public test::admin_editor_screens::AdminEditorS
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void locationEditor_data() { sizes_data(); }
     // Opened from the locations list: the India rows show; picking "Kerala" fills its code; a new
     // phone is saved; the page closes, then "Updated succesfully", then the list reloads.

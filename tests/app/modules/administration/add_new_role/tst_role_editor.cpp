@@ -28,9 +28,6 @@ class TestRoleEditor : public test::admin_editors::AdminEditorTest {
     }
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // 21 groups in the order of their first entry, with their sizes; a new role holds nothing.
     void permissionGroups() {
         auto* c = roleEditor();

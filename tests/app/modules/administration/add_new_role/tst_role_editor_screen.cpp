@@ -32,9 +32,6 @@ class TestRoleEditorScreen : public test::admin_editor_screens::AdminEditorScree
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void roleEditor_data() { sizes_data(); }
     // An existing role opens with its name and switches; a switch and the search act on the form;
     // Save sends the update once, closes the page, and the opener's reload runs once.

@@ -11,6 +11,7 @@
 #include "app/widgets/data_grid/pagination.h"
 #include "tests/app/modules/administration/kit/unanswered_saves.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/test_server.h"
@@ -91,7 +92,7 @@ inline QJsonObject logDoc(const QString& date, const QString& description) {
     return d;
 }
 
-class AdminEditorTest : public QObject {
+class AdminEditorTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> m_server;
     test::admin_screens::UnansweredSaves m_unanswered;
@@ -101,11 +102,11 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
     }
-    void tearDown() {
+    void tearDown() override {
         Registry::instance().reset();
         m_unanswered.endServer(m_server);
         installation::reset();

@@ -20,6 +20,7 @@
 #include "tests/app/modules/administration/kit/unanswered_saves.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
@@ -101,7 +102,7 @@ inline QJsonArray fourEntries() {
                         {"addedBy", QJsonObject{{"name", "Manu"}}}}};
 }
 
-class AdminEditorScreenTest : public QObject {
+class AdminEditorScreenTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> m_server;
     test::HostWindow m_window;
@@ -137,7 +138,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_server->on(kApi + "user-role/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
@@ -149,7 +150,7 @@ protected:
             QJsonDocument(QJsonArray{kochi(), QJsonObject{{"_id", "l-b"}, {"name", "Calicut Branch"}}}).toJson());
         m_state->business.set(business);
     }
-    void tearDown() {
+    void tearDown() override {
         m_window.close();
         Registry::instance().reset();
         m_unanswered.endServer(m_server);

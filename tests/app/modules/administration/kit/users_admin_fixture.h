@@ -12,6 +12,7 @@
 #include "app/session/ui/users_controller.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/one_picture.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/service_answer.h"
@@ -69,7 +70,7 @@ inline QJsonObject expectedUser(const QJsonObject& over) {
     return u;
 }
 
-class UsersAdminTest : public QObject {
+class UsersAdminTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> m_server;
     UserstateController* m_state = nullptr;
@@ -91,7 +92,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_state = Registry::instance().put<UserstateController>();
@@ -103,7 +104,7 @@ protected:
         model.itemLines << StartupControllerModel::ItemLine{QStringLiteral("Users Master")};
         m_state->startupControllerModel.set(model);
     }
-    void tearDown() {
+    void tearDown() override {
         PicturePicker::install(nullptr);
         Registry::instance().reset();
         installation::reset();

@@ -24,9 +24,6 @@ class TestMyLocationsList : public test::users_admin::UsersAdminTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // Missing parts keep their separators; the small layout breaks the address into lines.
     void locationTexts_data() {
         QTest::addColumn<QJsonObject>("location");

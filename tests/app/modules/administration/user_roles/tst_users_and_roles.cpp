@@ -26,9 +26,6 @@ class TestUsersAndRoles : public test::users_admin::UsersAdminTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // A load marks "Users Master" completed and replaces the list; a failed one marks it "error"
     // and keeps the old list. Either way the loading flag comes down.
     void usersLoad_data() {

@@ -25,9 +25,6 @@ class TestBrandSaves : public test::catalogue_masters::CatalogueMasterTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void brandSave_data() {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("name");

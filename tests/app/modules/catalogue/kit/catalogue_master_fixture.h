@@ -6,6 +6,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/test_server.h"
@@ -33,7 +34,7 @@ inline QStringList keysOf(const QJsonObject& o) {
     return keys;
 }
 
-class CatalogueMasterTest : public QObject {
+class CatalogueMasterTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> m_server;
 
@@ -41,11 +42,11 @@ protected:
     QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
     }
-    void tearDown() {
+    void tearDown() override {
         Registry::instance().reset();
         installation::reset();
         m_server.reset();

@@ -24,9 +24,6 @@ class TestPriceGroupSaves : public test::catalogue_masters::CatalogueMasterTest 
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void priceGroupSave_data() {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QByteArray>("method");

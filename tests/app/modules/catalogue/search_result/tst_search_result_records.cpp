@@ -23,9 +23,6 @@ class TestSearchResultRecords : public test::catalogue_masters::CatalogueMasterT
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void searchResults_data() {
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<QStringList>("ids");

@@ -24,9 +24,6 @@ class TestVariationSaves : public test::catalogue_masters::CatalogueMasterTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void variationSave_data() {
         QTest::addColumn<bool>("edit");
         QTest::addColumn<bool>("fixed");

@@ -25,9 +25,6 @@ class TestNewTeamForm : public test::myportal::MyportalTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The sample new-team form: compact below 768 wide; "Save" changes and sends nothing, empty or filled.
     void newTeamForm_data() {
         QTest::addColumn<int>("width");

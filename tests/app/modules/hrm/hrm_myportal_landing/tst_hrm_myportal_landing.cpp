@@ -37,9 +37,6 @@ class TestHrmMyportalLanding : public test::myportal::MyportalTest {
     }
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void startMakesTheFourAndAsksForToday() {
         answerPortal();
         const QList<QByteArray> before = Registry::instance().registeredTypes();

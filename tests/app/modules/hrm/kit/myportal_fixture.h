@@ -21,6 +21,7 @@
 #include "app/widgets/form_fields.h"
 #include "tests/support/auth_fixture.h"
 #include "tests/support/barcode_read.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
@@ -108,7 +109,7 @@ const RecordedRequest* lastTo(const TestServer& server, const QString& path) {
     return last;
 }
 
-class MyportalTest : public QObject {
+class MyportalTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<AuthFixture> m_f;
 
@@ -128,12 +129,12 @@ protected:
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("portal_") + name); }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         timing::setNowOverride([] { return kNow; });
         m_f = std::make_unique<AuthFixture>(QSize(400, 800));
         m_f->window->show();
     }
-    void tearDown() {
+    void tearDown() override {
         setBarcodeScanSourceFactory({});
         PicturePicker::install(nullptr);
         m_f.reset();

@@ -25,9 +25,6 @@ class TestLeaveRequestForm : public test::myportal::MyportalTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // "Search" opens "New Leave Request"; "Send" sends nothing; the date survives reopening.
     void leaveRequests() {
         m_f->window->resize(1366, 768);

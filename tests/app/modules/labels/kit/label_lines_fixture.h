@@ -17,6 +17,7 @@
 #include "tests/app/templates/engine_fixtures.h"
 #include "tests/app/templates/v2_fixtures.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
@@ -94,7 +95,7 @@ inline int occurrences(const QStringList& list, const QString& text) {
     return int(list.count(text));
 }
 
-class LabelLinesTest : public QObject, public test::labels::LabelFixture {
+class LabelLinesTest : public test::EachTestFixture, public test::labels::LabelFixture {
 protected:
     template <class C>
     C* open(const QString& route, const QVariant& argument = {}, QSize size = {1366, 768}) {
@@ -129,7 +130,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         QVERIFY(begin());
         server->on(
             "/product/search",
@@ -145,7 +146,7 @@ protected:
         here.id = QStringLiteral("L1");
         session->selectedLocation.set(here);
     }
-    void tearDown() { end(); }
+    void tearDown() override { end(); }
 };
 
 }  // namespace kemora::test::label_lines

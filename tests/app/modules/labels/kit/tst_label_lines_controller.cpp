@@ -27,9 +27,6 @@ class TestLabelLinesBothScreens : public test::label_lines::LabelLinesTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void purchaseLines_data() {
         QTest::addColumn<QString>("route");
         QTest::newRow("first screen") << "/print-labels";

@@ -25,9 +25,6 @@ class TestPrintLabelsLines : public test::label_lines::LabelLinesTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void firstScreenPicks() {
         test::ToastRecorder toasts;
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"));

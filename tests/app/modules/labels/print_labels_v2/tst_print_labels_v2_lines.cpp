@@ -24,9 +24,6 @@ class TestPrintLabelsV2Lines : public test::label_lines::LabelLinesTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void secondScreenPicks() {
         test::ToastRecorder toasts;
         auto* c = open<PrintLabelsV2Controller>(QStringLiteral("/print-labels-v2"));

@@ -30,9 +30,6 @@ class TestAddBomForm : public test::manufacturing::ManufacturingTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The form's checks, each the first that fails, in the order they are made.
     void formChecks_data() {
         QTest::addColumn<QString>("name");

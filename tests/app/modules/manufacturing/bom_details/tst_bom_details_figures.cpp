@@ -28,9 +28,6 @@ class TestBomDetailsFigures : public test::manufacturing::ManufacturingTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The details show the record as handed over.
     void detailsFigures() {
         BillOfMaterialModel b;

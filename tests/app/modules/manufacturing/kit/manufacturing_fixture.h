@@ -18,6 +18,7 @@
 #include "app/widgets/form_fields.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -144,18 +145,18 @@ inline QStringList cellsOf(const GridRow& row, const QList<GridColumn>& columns,
     return out;
 }
 
-class ManufacturingTest : public QObject {
+class ManufacturingTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> server;
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         server->on("/manufacturing/bom/get/all", pageOf({}), "GET");
         server->on("/manufacturing/voucher/get/all", pageOf({}), "GET");
     }
-    void tearDown() {
+    void tearDown() override {
         Registry::instance().reset();
         installation::reset();
         server.reset();

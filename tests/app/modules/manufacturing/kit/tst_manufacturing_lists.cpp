@@ -28,9 +28,6 @@ class TestManufacturingLists : public test::manufacturing::ManufacturingTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The answer's figures, missing ones defaulted; rows numbered in the answer's order; missing
     // product and unit empty; a pager choice asks for the same list again.
     void listAnswers_data() {

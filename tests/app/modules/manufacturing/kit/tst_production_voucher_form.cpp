@@ -29,9 +29,6 @@ class TestProductionVoucherForm : public test::manufacturing::ManufacturingTest 
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // "Generate", each case on a fresh form: the lines, their inputs and the toasts.
     void voucherGeneration_data() {
         QTest::addColumn<double>("outQty");    // the bill's; -1: no bill chosen

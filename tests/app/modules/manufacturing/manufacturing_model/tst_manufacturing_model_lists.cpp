@@ -28,9 +28,6 @@ class TestManufacturingModelLists : public test::manufacturing::ManufacturingTes
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // Opening the area loads both lists at once, whichever tab shows; a fresh opening is on the vouchers.
     void areaLoadsBothLists() {
         Registry& r = Registry::instance();

@@ -29,9 +29,6 @@ class TestProductionVoucherFigures : public test::manufacturing::ManufacturingTe
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The tables' figures: the consumed summary, the produced totals and the details' display.
     void voucherTableFigures() {
         AddProductionVoucherController c;

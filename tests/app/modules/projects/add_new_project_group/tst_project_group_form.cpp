@@ -23,9 +23,6 @@ class TestProjectGroupForm : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The group form's body, by what it was opened with and what was typed.
     void groupSave_data() {
         QTest::addColumn<QVariantList>("arguments");

@@ -22,9 +22,6 @@ class TestProjectStageForm : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The stage form: its own route's arguments fill it; another route's give an empty add form whose
     // closing reloads nothing; "success" not true keeps the form with a message.
     void stageForm_data() {

@@ -12,6 +12,7 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -87,13 +88,13 @@ struct StagePage {
     DataGrid* grid() { return test::shownGrid(&host); }
 };
 
-class ProjectListTest : public QObject {
+class ProjectListTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> server;
     int total = 60;
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         total = 60;
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
@@ -103,7 +104,7 @@ protected:
         server->on("/project/stage/get/all", listOf(stages(3)), "GET");
         server->on("/project/stage-group/get/all", listOf({}), "GET");
     }
-    void tearDown() {
+    void tearDown() override {
         Registry::instance().reset();
         installation::reset();
         server.reset();

@@ -26,9 +26,6 @@ class TestProjectSessionLists : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The area's start loads the four lists in order; they live for the session, and a business
     // switch (the session's end) removes all five, so the next sign-in loads fresh ones.
     void sessionLoads() {

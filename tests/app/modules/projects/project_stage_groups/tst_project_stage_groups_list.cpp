@@ -22,9 +22,6 @@ class TestProjectStageGroupsList : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The stage-group list follows the controller's groups the same way: renamed, added, removed.
     void stageGroupListFollowsTheGroups() {
         server->on("/project/stage-group/get/all",

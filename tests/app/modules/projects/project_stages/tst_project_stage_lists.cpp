@@ -22,9 +22,6 @@ class TestProjectStageLists : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The stage list pages, filters and sorts on the client; numbers stay those of the answer.
     void stagePaging_data() {
         QTest::addColumn<int>("count");

@@ -22,9 +22,6 @@ class TestProjectsViewQueries : public test::project_lists::ProjectListTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The query of each step, from a fresh controller whose first page is loaded.
     void projectQuery_data() {
         QTest::addColumn<QString>("step");

@@ -38,9 +38,6 @@ class TestGstr1Report : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The cells of a sale's row: each head the sum of its title's lines, the block's own totals,
     // and what a missing tax block, customer or invoice number shows.
     void gstr1Row_data() {

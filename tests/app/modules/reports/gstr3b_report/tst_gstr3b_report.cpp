@@ -23,9 +23,6 @@ class TestGstr3bReport : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // GSTR-3B's workbook carries its own title; on the small column set it totals the keys present
     // (no IGST column there), read back by exceljs.
     void gstr3bWorkbook() {

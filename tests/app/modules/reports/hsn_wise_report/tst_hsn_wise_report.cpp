@@ -23,9 +23,6 @@ class TestHsnWiseReport : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The HSN-wise report asks for "Sales" and counts its lines against all the sales loaded, a
     // skipped sale included ("3 / 4 Sales"); an empty answer reads "0 / 0 Sales". Its large set
     // numbers the rows, its small one has no IGST; the workbook and PDF titles differ.

@@ -24,9 +24,6 @@ class TestHsnSummaryReport : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // A local line's CGST and SGST add up to its tax at the fourth place: the CGST is the rounded
     // half, the SGST the rest (0.5005 gives 0.2503 and 0.2502, never 0.2503 twice).
     void hsnHalvesAddUpAtTheFourthPlace_data() {

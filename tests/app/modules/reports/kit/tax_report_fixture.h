@@ -17,6 +17,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/body_server.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
 #include "tests/support/pause_watch.h"
@@ -110,20 +111,20 @@ inline QJsonObject answer(const QJsonArray& sales) {
     return {{"success", true}, {"data", sales}};
 }
 
-class TaxReportTest : public QObject {
+class TaxReportTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> server;
     std::unique_ptr<test::TempEnv> env;
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         env = std::make_unique<test::TempEnv>();
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         test::sessionAtMainLocation();
         timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 18), QTime(9, 30)); });
     }
-    void tearDown() {
+    void tearDown() override {
         timing::setNowOverride({});
         Registry::instance().reset();
         installation::reset();

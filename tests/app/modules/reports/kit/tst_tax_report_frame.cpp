@@ -24,9 +24,6 @@ class TestTaxReportFrame : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // GSTR-2 asks for every document ("All") and makes one row per counted line: 2 × 100 at 18 %
     // split 18 / 18 (LGST with GST) or 36 IGST; LGST with another mode and "Domestic" are left out.
     // A failed load after that shows no rows.

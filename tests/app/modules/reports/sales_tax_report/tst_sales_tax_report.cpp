@@ -24,9 +24,6 @@ class TestSalesTaxReport : public test::tax_reports::TaxReportTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     // The ledger's cells: codes in line order ("Missing" for none), the state with or without its
     // code, "N/A " without a customer, "Goods" always, the sale's own totals, the payments' names.
     void ledgerRow_data() {

@@ -62,9 +62,6 @@ class TestAddSalesReturnForm : public test::sale_return_tests::SaleReturnTest {
     }
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void openings_data() {
         QTest::addColumn<int>("kind");  // 0 no arguments, 1 from a sale, 2 an edit
         QTest::addColumn<int>("lines");

@@ -20,6 +20,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/demo_customer.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/host_window.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
@@ -125,7 +126,7 @@ inline QJsonObject returnJson(const QString& id) {
     return {{"_id", id}, {"invoiceNo", id.toUpper()}, {"saleType", "Return"}, {"isPaid", true}, {"finalTotal", 100}};
 }
 
-class SaleReturnTest : public QObject {
+class SaleReturnTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<test::TestServer> server;
     // The stubs a case sets before it opens its form (see form()).
@@ -171,7 +172,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_passcode = documents_kit::document_actions::passcode;
         m_confirm = documents_kit::document_actions::confirm;
         server = std::make_unique<test::TestServer>();
@@ -191,7 +192,7 @@ protected:
         session->decimal.set(2);
         settings(true, false, false);
     }
-    void tearDown() {
+    void tearDown() override {
         drainReturns();
         chooseBatch = {};
         scanBarcode = {};

@@ -23,9 +23,6 @@ class TestSaleReturnsList : public test::sale_return_tests::SaleReturnTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void listQueries() {
         server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r1")})));
         auto* list = new SaleReturnsController(this);

@@ -13,6 +13,7 @@
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/top_bars.h"
 #include "tests/support/coro.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 
@@ -82,7 +83,7 @@ inline BusinessModel businessWithId(const std::optional<QString>& id) {
     return b;
 }
 
-class WhatsappBotTest : public QObject {
+class WhatsappBotTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<TempEnv> m_env;
     std::shared_ptr<FakeDriverState> m_driver;
@@ -97,7 +98,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void setUp() {
+    void setUp() override {
         m_env = std::make_unique<TempEnv>();
         // Every folder this test creates or deletes lies in its own temporary home.
         QVERIFY(WhatsappBotController::sessionsRoot().startsWith(m_env->path()));
@@ -105,7 +106,7 @@ protected:
         auto state = m_driver;
         whatsapp_web::setFactory([state] { return std::make_unique<FakeDriver>(state); });
     }
-    void tearDown() {
+    void tearDown() override {
         whatsapp_web::setFactory({});
         m_env.reset();
     }

@@ -19,9 +19,6 @@ class TestTestingPageBot : public test::whatsapp_bot::WhatsappBotTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void testingPageSendsThroughTheBot_data() {
         QTest::addColumn<bool>("bot");
         QTest::addColumn<bool>("signedIn");

@@ -28,9 +28,6 @@ class TestWhatsappBotStatus : public test::whatsapp_bot::WhatsappBotTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { setUp(); }
-    void cleanup() { tearDown(); }
-
     void eventsSetTheFields_data() {
         QTest::addColumn<int>("event");
         QTest::addColumn<bool>("connected");
