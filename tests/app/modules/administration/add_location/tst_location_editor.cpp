@@ -14,10 +14,7 @@
 namespace tst_location_editor {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using LF = AddLocationController;
-using kemora::test::ok;
-using test::HeldServer;
 using namespace kemora::test::admin_editors;
 
 class TestLocationEditor : public test::admin_editors::AdminEditorTest {

@@ -21,11 +21,6 @@
 namespace tst_location_editor_screen {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::ScriptedAnswer;
-using test::shown;
-using test::shownAll;
-using test::admin_screens::userWith;
 using namespace kemora::test::admin_editor_screens;
 
 class TestLocationEditorScreen : public test::admin_editor_screens::AdminEditorScreenTest {

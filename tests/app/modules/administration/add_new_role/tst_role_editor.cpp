@@ -13,9 +13,6 @@
 namespace tst_role_editor {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::HeldServer;
-using test::ScriptedAnswer;
 using namespace kemora::test::admin_editors;
 
 class TestRoleEditor : public test::admin_editors::AdminEditorTest {

@@ -15,9 +15,6 @@
 namespace tst_my_locations_list {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::HeldServer;
-using test::ScriptedAnswer;
 using namespace kemora::test::users_admin;
 
 class TestMyLocationsList : public test::users_admin::UsersAdminTest {

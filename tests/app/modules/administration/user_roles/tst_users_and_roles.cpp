@@ -17,9 +17,6 @@
 namespace tst_users_and_roles {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::HeldServer;
-using test::ScriptedAnswer;
 using namespace kemora::test::users_admin;
 
 class TestUsersAndRoles : public test::users_admin::UsersAdminTest {

@@ -17,8 +17,6 @@
 namespace tst_brand_saves {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestBrandSaves : public test::catalogue_masters::CatalogueMasterTest {

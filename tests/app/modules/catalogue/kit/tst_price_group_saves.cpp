@@ -16,8 +16,6 @@
 namespace tst_price_group_saves {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestPriceGroupSaves : public test::catalogue_masters::CatalogueMasterTest {

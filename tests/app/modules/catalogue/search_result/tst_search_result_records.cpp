@@ -15,8 +15,6 @@
 namespace tst_search_result_records {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestSearchResultRecords : public test::catalogue_masters::CatalogueMasterTest {

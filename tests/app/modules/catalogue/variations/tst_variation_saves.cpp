@@ -16,8 +16,6 @@
 namespace tst_variation_saves {
 
 using namespace kemora;
-using kemora::test::ok;
-using test::ScriptedAnswer;
 using namespace kemora::test::catalogue_masters;
 
 class TestVariationSaves : public test::catalogue_masters::CatalogueMasterTest {

@@ -18,7 +18,6 @@ namespace tst_new_team_form {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::test::ok;
 using namespace kemora::test::myportal;
 
 class TestNewTeamForm : public test::myportal::MyportalTest {

@@ -22,7 +22,6 @@ namespace tst_hrm_myportal_landing {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::test::ok;
 using namespace kemora::test::myportal;
 
 class TestHrmMyportalLanding : public test::myportal::MyportalTest {

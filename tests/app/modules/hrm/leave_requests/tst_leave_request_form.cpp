@@ -18,7 +18,6 @@ namespace tst_leave_request_form {
 
 using namespace kemora;
 using namespace kemora::test;
-using kemora::test::ok;
 using namespace kemora::test::myportal;
 
 class TestLeaveRequestForm : public test::myportal::MyportalTest {

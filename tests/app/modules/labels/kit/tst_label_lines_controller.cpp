@@ -19,8 +19,6 @@
 namespace tst_label_lines_controller {
 
 using namespace kemora;
-using test::ScriptedAnswer;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_lines;
 
 class TestLabelLinesBothScreens : public test::label_lines::LabelLinesTest {

@@ -19,7 +19,6 @@ namespace tst_label_screens_both {
 
 using namespace kemora;
 using namespace kemora::test;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_screens;
 
 class TestLabelScreensBoth : public test::label_screens::LabelScreensTest {

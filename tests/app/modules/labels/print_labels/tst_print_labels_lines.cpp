@@ -17,8 +17,6 @@
 namespace tst_print_labels_lines {
 
 using namespace kemora;
-using test::ScriptedAnswer;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_lines;
 
 class TestPrintLabelsLines : public test::label_lines::LabelLinesTest {

@@ -18,7 +18,6 @@ namespace tst_print_labels_screen {
 
 using namespace kemora;
 using namespace kemora::test;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_screens;
 
 class TestPrintLabelsScreen : public test::label_screens::LabelScreensTest {

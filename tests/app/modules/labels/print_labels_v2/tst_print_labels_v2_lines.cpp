@@ -16,8 +16,6 @@
 namespace tst_print_labels_v2_lines {
 
 using namespace kemora;
-using test::ScriptedAnswer;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_lines;
 
 class TestPrintLabelsV2Lines : public test::label_lines::LabelLinesTest {

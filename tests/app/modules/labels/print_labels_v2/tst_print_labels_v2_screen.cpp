@@ -17,7 +17,6 @@ namespace tst_print_labels_v2_screen {
 
 using namespace kemora;
 using namespace kemora::test;
-using test::pdfprobe::Probe;
 using namespace kemora::test::label_screens;
 
 class TestPrintLabelsV2Screen : public test::label_screens::LabelScreensTest {

@@ -20,10 +20,6 @@
 namespace tst_add_bom_form {
 
 using namespace kemora;
-using production_voucher_model::EdLine;
-using production_voucher_model::Variation;
-using test::ScriptedAnswer;
-using test::ToastRecorder;
 using namespace kemora::test::manufacturing;
 
 class TestAddBomForm : public test::manufacturing::ManufacturingTest {

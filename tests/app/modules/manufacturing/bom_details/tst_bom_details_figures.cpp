@@ -18,10 +18,6 @@
 namespace tst_bom_details_figures {
 
 using namespace kemora;
-using production_voucher_model::EdLine;
-using production_voucher_model::Variation;
-using test::ScriptedAnswer;
-using test::ToastRecorder;
 using namespace kemora::test::manufacturing;
 
 class TestBomDetailsFigures : public test::manufacturing::ManufacturingTest {

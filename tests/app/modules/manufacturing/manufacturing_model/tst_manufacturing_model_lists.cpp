@@ -18,10 +18,6 @@
 namespace tst_manufacturing_model_lists {
 
 using namespace kemora;
-using production_voucher_model::EdLine;
-using production_voucher_model::Variation;
-using test::ScriptedAnswer;
-using test::ToastRecorder;
 using namespace kemora::test::manufacturing;
 
 class TestManufacturingModelLists : public test::manufacturing::ManufacturingTest {

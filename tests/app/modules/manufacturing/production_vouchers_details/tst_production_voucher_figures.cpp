@@ -19,10 +19,6 @@
 namespace tst_production_voucher_figures {
 
 using namespace kemora;
-using production_voucher_model::EdLine;
-using production_voucher_model::Variation;
-using test::ScriptedAnswer;
-using test::ToastRecorder;
 using namespace kemora::test::manufacturing;
 
 class TestProductionVoucherFigures : public test::manufacturing::ManufacturingTest {

@@ -16,7 +16,6 @@
 namespace tst_project_group_form {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectGroupForm : public test::project_lists::ProjectListTest {

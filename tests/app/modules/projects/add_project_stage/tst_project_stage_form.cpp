@@ -15,7 +15,6 @@
 namespace tst_project_stage_form {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectStageForm : public test::project_lists::ProjectListTest {

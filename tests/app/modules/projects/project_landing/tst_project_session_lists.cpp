@@ -19,7 +19,6 @@
 namespace tst_project_session_lists {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectSessionLists : public test::project_lists::ProjectListTest {

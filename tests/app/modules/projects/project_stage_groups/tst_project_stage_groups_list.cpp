@@ -15,7 +15,6 @@
 namespace tst_project_stage_groups_list {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectStageGroupsList : public test::project_lists::ProjectListTest {

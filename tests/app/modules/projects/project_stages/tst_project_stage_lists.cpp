@@ -15,7 +15,6 @@
 namespace tst_project_stage_lists {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectStageLists : public test::project_lists::ProjectListTest {

@@ -15,7 +15,6 @@
 namespace tst_projects_view_queries {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using namespace kemora::test::project_lists;
 
 class TestProjectsViewQueries : public test::project_lists::ProjectListTest {

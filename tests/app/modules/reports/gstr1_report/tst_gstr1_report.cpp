@@ -18,8 +18,6 @@
 namespace tst_gstr1_report {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 namespace {

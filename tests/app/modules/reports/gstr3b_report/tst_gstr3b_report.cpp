@@ -15,8 +15,6 @@
 namespace tst_gstr3b_report {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 class TestGstr3bReport : public test::tax_reports::TaxReportTest {

@@ -15,8 +15,6 @@
 namespace tst_hsn_wise_report {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 class TestHsnWiseReport : public test::tax_reports::TaxReportTest {

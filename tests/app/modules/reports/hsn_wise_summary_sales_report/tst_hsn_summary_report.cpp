@@ -16,8 +16,6 @@
 namespace tst_hsn_summary_report {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 class TestHsnSummaryReport : public test::tax_reports::TaxReportTest {

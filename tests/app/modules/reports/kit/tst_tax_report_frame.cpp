@@ -16,8 +16,6 @@
 namespace tst_tax_report_frame {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 class TestTaxReportFrame : public test::tax_reports::TaxReportTest {

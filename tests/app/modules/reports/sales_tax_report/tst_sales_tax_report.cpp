@@ -16,8 +16,6 @@
 namespace tst_sales_tax_report {
 
 using namespace kemora;
-using kemora::test::pdfprobe::Probe;
-using test::ScriptedAnswer;
 using namespace kemora::test::tax_reports;
 
 class TestSalesTaxReport : public test::tax_reports::TaxReportTest {

@@ -20,8 +20,6 @@
 namespace tst_add_sales_return_form {
 
 using namespace kemora;
-using test::ScriptedAnswer;
-using Items = QList<QPair<QString, QString>>;
 using namespace kemora::test::sale_return_tests;
 
 namespace {

@@ -15,8 +15,6 @@
 namespace tst_sale_returns_list {
 
 using namespace kemora;
-using test::ScriptedAnswer;
-using Items = QList<QPair<QString, QString>>;
 using namespace kemora::test::sale_return_tests;
 
 class TestSaleReturnsList : public test::sale_return_tests::SaleReturnTest {
