@@ -23,10 +23,6 @@ class TestCostCategory : public test::cost_masters::CostMasterTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startServer(); }
-
-    void cleanup() { stopServer(); }
-
     // The first page; a sort keeps the page; a filter goes to page 0; clearing it loads once more.
     void categoryQueries() {
         server->on(kCategories, page({QJsonObject{{"_id", "k1"}, {"name", "Rent"}}}, {{"pageNo", 3}}));

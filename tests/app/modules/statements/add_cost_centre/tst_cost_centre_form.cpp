@@ -22,10 +22,6 @@ class TestCostCentreForm : public test::cost_masters::CostMasterTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startServer(); }
-
-    void cleanup() { stopServer(); }
-
     // A centre without a parent goes with "parentCategory" null; a chosen one goes whole.
     void centreForm() {
         server->on("/cost-centre/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");

@@ -41,10 +41,6 @@ class TestBalanceSheet : public test::statements::StatementTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startStatement(); }
-
-    void cleanup() { endStatement(); }
-
     // The sides: debit 0 → Liabilities, credit 0 → Assets, both 0 → both at 0.00, both non-zero →
     // neither (yet in both totals); an account 0 on its side shows "", whatever its other balance.
     void balanceSheetSides_data() {

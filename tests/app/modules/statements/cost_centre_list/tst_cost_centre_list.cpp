@@ -20,10 +20,6 @@ class TestCostCentreList : public test::cost_masters::CostMasterTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startServer(); }
-
-    void cleanup() { stopServer(); }
-
     // Two requests under way: the older answer, arriving last, is set aside.
     void latestAnswerOnly() {
         server->on(kCentres, test::olderPageLate([](const QString& pageNo) {

@@ -4,6 +4,7 @@
 
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_server.h"
 
@@ -29,19 +30,19 @@ inline Items items(const RecordedRequest& r) {
     return r.query.queryItems(QUrl::FullyDecoded);
 }
 
-class CostMasterTest : public QObject {
+class CostMasterTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<TestServer> server;
     QList<QJsonObject> closed;  // what each form closed with
 
     // From a test class's `init` and `cleanup`.
-    void startServer() {
+    void setUp() override {
         closed.clear();
         server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         sessionAtMainLocation();
     }
-    void stopServer() {
+    void tearDown() override {
         Registry::instance().reset();
         installation::reset();
         server.reset();

@@ -9,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/session/ui/userstate_controller.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
 
@@ -78,7 +79,7 @@ inline QStringList rowOf(const QJsonObject& sheet, int row) {
     return out;
 }
 
-class StatementTest : public QObject {
+class StatementTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<TestServer> server;
     std::unique_ptr<TempEnv> env;
@@ -94,7 +95,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void startStatement() {
+    void setUp() override {
         env = std::make_unique<TempEnv>();
         server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
@@ -114,7 +115,7 @@ protected:
         QDir().mkpath(folder);
         tempFolder = folder;
     }
-    void endStatement() {
+    void tearDown() override {
         setExportFileOpener(nullptr);
         timing::setNowOverride({});
         Registry::instance().reset();

@@ -59,10 +59,6 @@ class TestProfitLoss : public test::statements::StatementTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startStatement(); }
-
-    void cleanup() { endStatement(); }
-
     // The amounts and the profit colours: 0 orange, 0.01 green, -250 orange, absent "0.00" orange.
     void profitLossColours_data() {
         QTest::addColumn<QJsonValue>("amount");

@@ -42,10 +42,6 @@ class TestTrialBalance : public test::statements::StatementTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startStatement(); }
-
-    void cleanup() { endStatement(); }
-
     // The rows of the screen (" - ") and of the print ("."): zero as "", "N/A", numbering, signs.
     void trialBalanceLines_data() {
         QTest::addColumn<bool>("expanded");

@@ -34,10 +34,6 @@ class TestJournalVoucherForm : public test::voucher_forms::VoucherFormTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startForms(); }
-
-    void cleanup() { endForms(); }
-
     // A balanced journal: half the sum as its total, each line its own account on both sides.
     void journalBody_data() {
         QTest::addColumn<QString>("credit");

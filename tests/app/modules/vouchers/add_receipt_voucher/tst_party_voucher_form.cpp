@@ -40,10 +40,6 @@ class TestPartyVoucherForm : public test::voucher_forms::VoucherFormTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startForms(); }
-
-    void cleanup() { endForms(); }
-
     // What a payment and a receipt send: the sides of each line, its name, the amounts rounded to
     // 4 places and the total of the rounded lines, the date typed as local time.
     void partyBody_data() {

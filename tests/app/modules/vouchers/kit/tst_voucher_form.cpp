@@ -30,10 +30,6 @@ class TestVoucherFormKinds : public test::voucher_forms::VoucherFormTest {
     Q_OBJECT
 
 private Q_SLOTS:
-    void init() { startForms(); }
-
-    void cleanup() { endForms(); }
-
     // The save's checks, in their order; nothing is sent when one refuses.
     void checkOrder_data() {
         QTest::addColumn<QString>("kind");

@@ -7,6 +7,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
+#include "tests/support/each_test_fixture.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -52,7 +53,7 @@ inline ScriptedAnswer dues(const QJsonArray& docs) {
         QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
 }
 
-class VoucherFormTest : public QObject {
+class VoucherFormTest : public test::EachTestFixture {
 protected:
     std::unique_ptr<TestServer> server;
     std::unique_ptr<ToastRecorder> toasts;
@@ -122,7 +123,7 @@ protected:
     }
 
     // From a test class's `init` and `cleanup`.
-    void startForms() {
+    void setUp() override {
         server = std::make_unique<TestServer>();
         toasts = std::make_unique<ToastRecorder>();
         installation::setApiBaseUrl(server->baseUrl().toString());
@@ -134,7 +135,7 @@ protected:
         billAmounts.clear();
         for (const char* path : {"/payment", "/receipt", "/journal"}) server->on(QString::fromLatin1(path), saved());
     }
-    void endForms() {
+    void tearDown() override {
         Registry::instance().reset();
         installation::reset();
         toasts.reset();
