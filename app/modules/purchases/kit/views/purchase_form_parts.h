@@ -26,7 +26,9 @@ class QVBoxLayout;
 class QWidget;
 
 namespace kemora {
+
 class CustomDropDownList;
+enum class PurchaseLineText;
 struct DropDownItem;
 class RxBase;
 template <class T>

@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"

@@ -1,6 +1,7 @@
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/modules/sales/kit/controllers/sale_line_form.h"
 #include "app/platform/toasts.h"
 
 #include <QLatin1String>

@@ -6,6 +6,7 @@
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 
 #include <QJsonDocument>

@@ -9,6 +9,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/pdf_preview_common.h"
