@@ -263,8 +263,7 @@ void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int in
 
 QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index,
                            std::function<void(const ProductModel&)> selectNew, const QString& hintText) {
-    TextController* name =
-        entry ? &form->entryText(PurchaseLineText::productName) : &form->lineText(PurchaseLineText::productName, index);
+    TextController* name = &form->rowText(entry, index, PurchaseLineText::productName);
     ServerPickerOptions options;
     if (!hintText.isEmpty()) options.hintText = hintText;
     auto* item = ProductDropDownSearch(
@@ -290,7 +289,7 @@ QLineEdit* lineSkuCell(PurchaseLineForm* form, bool entry, int index) {
     sku->setObjectName(QStringLiteral("%1_sku").arg(entry ? QStringLiteral("entry") : QString::number(index)));
     sku->setReadOnly(true);
     sku->setFocusPolicy(Qt::NoFocus);
-    bindLineEdit(sku, entry ? &form->entryText(PurchaseLineText::sku) : &form->lineText(PurchaseLineText::sku, index));
+    bindLineEdit(sku, &form->rowText(entry, index, PurchaseLineText::sku));
     return sku;
 }
 
