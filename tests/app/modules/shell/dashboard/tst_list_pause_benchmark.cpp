@@ -282,6 +282,20 @@ qint64 residentBytes() {
     return fields.size() > 1 ? fields.at(1).toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
+// The bytes the heap holds for live blocks, in every thread's arena, its own mappings of large
+// blocks included: memory written to, so resident, whatever pages the allocator keeps free beside it.
+qint64 heldBytes() {
+    const struct mallinfo2 m = mallinfo2();
+    return qint64(m.uordblks + m.hblkhd);
+}
+
+// What the records of a page hold, read around one step: the process's resident memory (its heap's
+// free pages given back first) and the heap's live blocks.
+struct MemoryReading {
+    qint64 resident = 0;
+    qint64 held = 0;
+};
+
 // A step's own limit: every wait of a row ends well inside the test function's time (300 s), so a
 // stand-in or a screen that never answers fails with the step it stood at instead of being killed.
 constexpr int kStepLimitMs = 100000;
@@ -413,37 +427,61 @@ class TestListPauseBenchmark : public QObject {
                          ours / std::max(anchor, 0.001), 1.5, "x");
     }
 
-    // The resident memory each of the `shown` records added (from `before`), against the size of a
-    // record in the answer to `request` (its documents as JSON text).
-    void weighAll(int shown, qint64 before, const QUrl& request) {
-        QVERIFY(test::queuedEventsHandled());
+    // Everything a step let go freed (its old page on the freeing thread, its reads on the pool, its
+    // widgets' deferred deletes), then the memory read; the process's resident memory only where
+    // `resident`, after the heap's free pages are given back (which leaves the next step to fault
+    // fresh pages in, so only the first round does it).
+    static MemoryReading settledMemory(bool resident) {
+        if (!test::queuedEventsHandled()) return {-1, -1};
         releasePool()->waitForDone();
         QThreadPool::globalInstance()->waitForDone();
-        const qint64 after = residentBytes();
-        // Beside it, what the records and rows themselves hold: the heap's free pages given back.
+        if (!resident) return {0, heldBytes()};
         malloc_trim(0);
-        const qint64 held = residentBytes();
-        QVERIFY2(request.isValid(), "no request for the purchases' page was seen");
+        return {residentBytes(), heldBytes()};
+    }
+
+    // The size of a record in the answer to `request` (its documents as JSON text); -1 when the
+    // answer does not hold `shown` records.
+    static double answeredBytes(int shown, const QUrl& request) {
+        if (!request.isValid()) return -1;
         ApiPath again("purchase/search");
         for (const auto& [key, value] : QUrlQuery(request).queryItems(QUrl::FullyDecoded)) again.query(key, value);
         const ApiAnswer answer = test::await(ApiReq::getRecords(std::move(again)));
-        QVERIFY(answer.has_value());
+        if (!answer.has_value()) return -1;
         const QJsonArray docs = QJsonDocument::fromJson(answer.dataText()).object().value("docs").toArray();
-        QCOMPARE(int(docs.size()), shown);
-        qint64 answerBytes = 0;
-        for (const QJsonValue& doc : docs)
-            answerBytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
+        if (int(docs.size()) != shown) return -1;
+        qint64 bytes = 0;
+        for (const QJsonValue& doc : docs) bytes += QJsonDocument(doc.toObject()).toJson(QJsonDocument::Compact).size();
+        return double(bytes) / shown;
+    }
+
+    // The memory each record shown holds after "All", a figure per round (from the page of 25 to
+    // the page of All, each settled), against the size of a record in the answer. The row reads the
+    // heap's live blocks: the process's resident growth around one step moves with what earlier
+    // pages left behind (blocks freed among live ones keep their pages resident, trimmed or not, and
+    // the step fills them first) and with a worker's arena emptied and unmapped meanwhile, so on the
+    // same program it read from below zero to over the bound. It stands beside the row, a figure.
+    static void weighAll(double perAnswered, QList<double> heldRounds, double residentGrowth) {
+        QVERIFY2(perAnswered > 0, "the purchases' answer of All was not read again");
+        QVERIFY(!heldRounds.isEmpty());
+        std::sort(heldRounds.begin(), heldRounds.end());
+        const double held = median(heldRounds);
+        qInfo("purchases, All: %.0f bytes a record held (the median of %d rounds), %.0f bytes resident, %.0f bytes a "
+              "record answered",
+              held, int(heldRounds.size()), residentGrowth, perAnswered);
         test::printBenchFigure(
-            "resident memory per purchase shown after All, the heap's free pages given back, in bytes",
-            double(held - before) / shown, "bytes");
-        const double perRecord = double(after - before) / shown;
-        const double perAnswered = double(answerBytes) / shown;
-        qInfo("purchases, All: resident %.1f MB to %.1f MB, %.0f bytes a record shown, %.0f bytes a record answered",
-              before / 1e6, after / 1e6, perRecord, perAnswered);
-        test::printBenchFigure("resident memory per purchase shown after All, in bytes", perRecord, "bytes");
+            "resident memory per purchase shown after All, the process's growth, the heap's free pages given back, "
+            "in bytes",
+            residentGrowth, "bytes");
+        test::printBenchFigure("resident memory per purchase shown after All, the heap's live blocks, in bytes", held,
+                               "bytes");
         test::printBenchFigure("size of a purchase in the answer, in bytes", perAnswered, "bytes");
+        test::printBenchFigure(
+            "resident memory per purchase shown after All, against the size of its record in the answer, spread of "
+            "the rounds (largest less smallest)",
+            (heldRounds.constLast() - heldRounds.constFirst()) / perAnswered, "x");
         KEMORA_BENCH_ROW("resident memory per purchase shown after All, against the size of its record in the answer",
-                         perRecord / std::max(perAnswered, 1.0), 3.0, "x");
+                         held / perAnswered, 3.0, "x");
     }
 
     // A step's rounds as its frame row: their median against a frame (16 ms), their spread beside
@@ -547,29 +585,34 @@ private Q_SLOTS:
         // by: each step is taken in several rounds, its rows the medians, as the anchor's are.
         QList<double> toAllRounds, backRounds;
         QList<QStringList> allRecords;
+        // What "All" holds is read on the purchases in the large window, in every round: from the
+        // page of 25 settled to the page of All settled.
+        const bool weighed = screen == 1 && size.width() >= 768;
+        QList<double> heldRounds;
+        double perAnswered = -1, residentGrowth = 0;
         for (int round = 0; round < test::benchRounds(kStepRounds); ++round) {
-            // What "All" leaves resident is read on the purchases in the large window, in the first
-            // round: from a baseline with the heap's free pages given back (what earlier rows freed
-            // is not counted as room the page reuses), to the page shown and everything it let go
-            // freed.
-            const bool weighed = round == 0 && screen == 1 && size.width() >= 768;
-            qint64 residentBefore = 0;
+            MemoryReading before;
             QUrl allRequest;
             if (weighed) {
-                QVERIFY(test::queuedEventsHandled());
-                releasePool()->waitForDone();
-                QThreadPool::globalInstance()->waitForDone();
-                malloc_trim(0);
-                residentBefore = residentBytes();
-                ApiReq::setStartObserver([&allRequest](const QByteArray&, const QUrl& url) {
-                    if (url.path().endsWith(QLatin1String("purchase/search"))) allRequest = url;
-                });
+                before = settledMemory(round == 0);
+                QVERIFY(before.held >= 0);
+                if (round == 0)
+                    ApiReq::setStartObserver([&allRequest](const QByteArray&, const QUrl& url) {
+                        if (url.path().endsWith(QLatin1String("purchase/search"))) allRequest = url;
+                    });
             }
             toAllRounds << measure(window, list, choose(QStringLiteral("All"), all), all, allLabel, false);
             if (weighed) ApiReq::setStartObserver({});
             if (QTest::currentTestFailed()) return;
-            if (weighed) weighAll(all, residentBefore, allRequest);
-            if (QTest::currentTestFailed()) return;
+            if (weighed) {
+                const MemoryReading after = settledMemory(round == 0);
+                QVERIFY(after.held >= 0);
+                heldRounds << double(after.held - before.held) / all;
+                if (round == 0) {
+                    residentGrowth = double(after.resident - before.resident) / all;
+                    perAnswered = answeredBytes(all, allRequest);
+                }
+            }
             if (round == 0) {
                 allRecords = list.texts();
                 QCOMPARE(allRecords.size(), all);
@@ -577,6 +620,8 @@ private Q_SLOTS:
             backRounds << measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel, false);
             if (QTest::currentTestFailed()) return;
         }
+        if (weighed) weighAll(perAnswered, heldRounds, residentGrowth);
+        if (QTest::currentTestFailed()) return;
         const double toAll = frameRow(allLabel, toAllRounds);
         const double back = frameRow(backLabel, backRounds);
 
