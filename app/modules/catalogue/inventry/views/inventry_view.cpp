@@ -174,9 +174,12 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
     rows->bind(m_c->productList);
     auto* list = new ListGrid(m_c->grid,
                               {.variant = ListGridVariant::serverPaging,
-                               .grid = {.onRowTap = [](const GridRow& r) { openProductDetail(r.id); }},
+                               .grid = {.onRowTap = [](const GridRow& r) { openProductDetail(r.id); },
+                                        .filterBoxesPerTurn = 2},
                                .rows = rows,
                                .onServerStateChanged = sortAndFiltersTo(c),
+                               // The page shows before its grid, and the grid before all its filter boxes.
+                               .buildInTurns = true,
                                // "All" holds thousands: the page after it comes back in short turns.
                                .returnInTurns = true},
                               this);
