@@ -1,6 +1,7 @@
 #include "app/widgets/auth_widgets.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
 
@@ -9,10 +10,12 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 
@@ -88,9 +91,15 @@ bool LoadingOverlay::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void LoadingOverlay::paintEvent(QPaintEvent*) {
+void LoadingOverlay::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(10, 14, 40, 150));
+    // In bands of fewer rows than the raster engine hands to its threads: the veil goes up and comes
+    // down while a page's records are read on every core, and a tall fill would wait for them.
+    const QColor veil(10, 14, 40, 150);
+    const QRect dirty = event->rect();
+    const int bandRows = std::max(1, int(BandedScrollBar::kBandRows / devicePixelRatioF()));
+    for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows)
+        p.fillRect(QRect(dirty.left(), top, dirty.width(), std::min(bandRows, dirty.bottom() + 1 - top)), veil);
 }
 
 ContinueButton::ContinueButton(const Rx<bool>& busy, std::function<void()> onTap, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "app/widgets/lazy_card_grid.h"
 
+#include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 
@@ -36,6 +37,9 @@ LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* pa
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The bar runs the list's height: drawn in bands, its repaint (the cards come and go with every
+    // page) does not wait on the raster engine's threads while a page's records are read on them.
+    setVerticalScrollBar(new BandedScrollBar(Qt::Vertical));
     setWidget(m_canvas);
     m_canvas->installEventFilter(this);
     m_canvas->setAutoFillBackground(false);

@@ -232,10 +232,69 @@ QByteArray startedMethod(const QNetworkReply* reply) {
 using Sender = std::function<QNetworkReply*(const QUrl& url, QString* error)>;
 
 // The sender of a JSON call: its answers are capped (capAnswerSize), judge tells the cap.
+// A JSON call's answer taken out of its reply as it comes, a slice a turn of the event loop at most.
+// The reply's buffers are made on the network's thread; taken out as they come, they are freed a
+// few at a time and that thread's heap makes the next ones of them. Read only once the reply had
+// finished, a long answer's last slice freed the whole of that heap at once, and the allocator gave
+// it back to the system inside the window's turn (5-10 ms for a list of 17 MB).
+class BodyDrain : public QObject {
+public:
+    static constexpr qint64 kSlice = 256 * 1024;
+    static constexpr const char* kProperty = "kemoraBodyDrain";
+
+    explicit BodyDrain(QNetworkReply* reply) : QObject(reply), m_reply(reply) {
+        reply->setProperty(kProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+        m_more.setSingleShot(true);
+        m_more.setInterval(0);
+        connect(&m_more, &QTimer::timeout, this, [this] { drainSlice(); });
+        connect(reply, &QIODevice::readyRead, this, [this] {
+            if (!m_more.isActive()) drainSlice();
+        });
+        // The answer's announced length is held at once (its pages are touched as the bytes come).
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+            bool known = false;
+            const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+            if (known && announced > m_body.capacity() && announced <= g_maxAnswerBytes)
+                m_body.reserve(qsizetype(announced));
+        });
+    }
+    ~BodyDrain() override {
+        // An answer left unread (its caller went away) is freed off the window, as a read one is.
+        if (m_body.capacity() >= kLargeAnswerBytes) releaseOffWindow(std::exchange(m_body, {}));
+    }
+    static BodyDrain* of(QNetworkReply* reply) {
+        return static_cast<BodyDrain*>(reply->property(kProperty).value<QObject*>());
+    }
+
+    // Takes a slice of what has come; true when more is waiting.
+    bool drainSlice() {
+        const qint64 n = qMin(kSlice, m_reply->bytesAvailable());
+        if (n > 0) {
+            const qsizetype at = m_body.size();
+            m_body.resize(at + qsizetype(n));
+            const qint64 got = m_reply->read(m_body.data() + at, n);
+            m_body.resize(at + qsizetype(qMax<qint64>(got, 0)));
+        }
+        const bool more = m_reply->bytesAvailable() > 0;
+        if (more) m_more.start();
+        return more;
+    }
+    QByteArray take() {
+        m_more.stop();
+        return std::exchange(m_body, {});
+    }
+
+private:
+    QNetworkReply* m_reply;
+    QByteArray m_body;
+    QTimer m_more;
+};
+
 Sender cappedAnswers(Sender send) {
     return [send = std::move(send)](const QUrl& to, QString* error) {
         QNetworkReply* reply = send(to, error);
         capAnswerSize(reply);
+        if (reply) new BodyDrain(reply);
         return reply;
     };
 }
@@ -526,29 +585,12 @@ QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType,
     co_return co_await future;
 }
 
-// The body of a finished reply. Copying a large one out of the reply's buffer in one go (and
-// touching every fresh page of the copy) stalls the window for tens of milliseconds at 20 MB, so it
-// is copied a slice at a time, one slice per turn of the event loop.
+// The body of a finished reply: what its drain took as it came, then the rest a slice a turn.
 QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
-    constexpr qint64 kSlice = 256 * 1024;
-    const qint64 size = reply->bytesAvailable();
-    if (size < kLargeAnswerBytes) co_return reply->readAll();
-    QByteArray body(size, Qt::Uninitialized);
-    // The copy's fresh pages are first touched on a worker: each would otherwise cost the window a
-    // page fault in the turn that copies its slice (a megabyte is 256 of them).
-    char* const bytes = body.data();
-    co_await QtConcurrent::run([bytes, size] {
-        for (qint64 at = 0; at < size; at += 4096) bytes[at] = 0;
-    });
-    qint64 got = 0;
-    while (got < size) {
-        const qint64 n = reply->read(body.data() + got, qMin(kSlice, size - got));
-        if (n <= 0) break;
-        got += n;
-        if (got < size) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
-    }
-    body.truncate(got);
-    co_return body;
+    BodyDrain* drain = BodyDrain::of(reply);
+    if (!drain) co_return reply->readAll();
+    while (drain->drainSlice()) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    co_return drain->take();
 }
 
 // Freeing a large decoded tree takes tens of milliseconds. The caller usually drops the answer

@@ -136,6 +136,38 @@ private Q_SLOTS:
             QCOMPARE(shown, expected);
         }
     }
+
+    // The veil is filled in bands of fewer rows than the raster engine hands to its threads, and
+    // shows what one fill of it over the page shows: every row of its edge, across the bands' seams,
+    // the page's ground under the veil's colour.
+    void veilInBandsIsOneFill_data() {
+        QTest::addColumn<int>("height");
+        QTest::newRow("within a band") << 80;
+        QTest::newRow("a band and a row") << 91;
+        QTest::newRow("a tall page") << 700;
+    }
+    void veilInBandsIsOneFill() {
+        QFETCH(int, height);
+        QWidget window;
+        window.setAutoFillBackground(true);
+        window.resize(300, height);
+        Rx<bool> busy{true};
+        new LoadingOverlay(busy, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage shown = window.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QImage expected(shown.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(window.palette().window().color());
+        {
+            QPainter p(&expected);
+            p.fillRect(expected.rect(), QColor(10, 14, 40, 150));
+        }
+        QVERIFY(expected.pixel(0, 0) != QColor(window.palette().window().color()).rgba());
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x : {0, 1, shown.width() - 1})
+                QVERIFY2(shown.pixel(x, y) == expected.pixel(x, y),
+                         qPrintable(QStringLiteral("at %1,%2").arg(x).arg(y)));
+    }
 };
 
 KEMORA_TEST_MAIN(TestSvgPicture)

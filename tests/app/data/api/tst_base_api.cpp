@@ -17,6 +17,7 @@
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -28,6 +29,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <memory>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_base_api {
@@ -725,6 +728,64 @@ private Q_SLOTS:
             QVERIFY2(took < 3000, qPrintable(QString::number(took)));
         }
         QVERIFY2(warnings.isEmpty(), warnings.join('\n').constData());
+    }
+
+    // A long answer is taken out of its reply as it comes, in slices: whatever the pieces it comes
+    // in (announced or chunked, in many writes or one), the answer read is the one sent, byte for byte.
+    void longAnswersComeWhole_data() {
+        QTest::addColumn<bool>("chunked");
+        QTest::addColumn<int>("pieceBytes");  // the server's writes; 0: all at once
+        QTest::newRow("announced, at once") << false << 0;
+        QTest::newRow("announced, in pieces") << false << 70000;
+        QTest::newRow("chunked, in pieces") << true << 70000;
+    }
+    void longAnswersComeWhole() {
+        QFETCH(bool, chunked);
+        QFETCH(int, pieceBytes);
+        // About 1.2 MB: several of the reader's slices, and some pieces split a record.
+        QJsonArray docs;
+        for (int i = 0; i < 12000; ++i)
+            docs.append(QJsonObject{{"_id", QStringLiteral("p%1").arg(i)},
+                                    {"name", QStringLiteral("ക്ലയന്റ് %1").arg(i)},
+                                    {"total", i * 1.25}});
+        const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson();
+        QVERIFY(body.size() > 1'000'000);
+        QByteArray wire;
+        if (!chunked) {
+            wire = body;
+        } else {
+            for (qsizetype at = 0; at < body.size(); at += 50000) {
+                const QByteArray part = body.mid(at, 50000);
+                wire += QByteArray::number(part.size(), 16) + "\r\n" + part + "\r\n";
+            }
+            wire += "0\r\n\r\n";
+        }
+        const QByteArray head = "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" +
+                                (chunked ? QByteArray("Transfer-Encoding: chunked\r\n")
+                                         : "Content-Length: " + QByteArray::number(body.size()) + "\r\n") +
+                                "\r\n";
+        test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
+            socket->write(head);
+            if (pieceBytes == 0) {
+                socket->write(wire);
+                return;
+            }
+            // A piece a turn of the server's loop, so the client reads while the rest comes.
+            auto* timer = new QTimer(socket);
+            auto at = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, at, &wire, pieceBytes] {
+                socket->write(wire.mid(*at, pieceBytes));
+                *at += pieceBytes;
+                if (*at >= wire.size()) timer->stop();
+            });
+            timer->start(0);
+        });
+        installation::setApiBaseUrl(raw.origin() + "/api/v1");
+        const ApiAnswer answer = test::await(ApiReq::get("purchase/search"), 30000);
+        QVERIFY(answer.has_value());
+        QVERIFY(toasts->toasts.isEmpty());
+        QCOMPARE(answer.member(QLatin1String("data")).toArray().size(), docs.size());
+        QCOMPARE(*answer, QJsonValue(QJsonDocument::fromJson(body).object()));
     }
 
     // An answer nested deeper than the record layer reads is refused whole and told, never cut

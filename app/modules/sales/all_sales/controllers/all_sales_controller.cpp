@@ -237,7 +237,7 @@ bool AllSalesController::isWaiting() const {
 
 QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, quint64 number) {
     QPointer<AllSalesController> self(this);
-    isLoading.set(true);
+    setLoading(true);
     auto call = PosServices::getSales(std::move(locations), std::move(query));
     // The records are read off the window thread, which frees the answer's JSON too; a newer
     // load asked for meanwhile wins.
@@ -254,7 +254,14 @@ QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, qui
         sales.assign(std::move(page.docs));
         if (old.size() > kReleaseOffWindowFrom) releaseOffWindow(std::move(old));
     }
-    isLoading.set(false);
+    setLoading(false);
+}
+
+void AllSalesController::setLoading(bool on) {
+    isLoading.set(on);
+    // The grid steps aside for the load, as a purchase list's does: the new page's rows are made and
+    // its cells laid out while it is hidden, and it comes back in a turn of its own.
+    stateManager.tableLoading.set(on);
 }
 
 void AllSalesController::getData(int page, int size) {

@@ -110,6 +110,8 @@ public:
 
 private:
     QCoro::Task<> load(QueryParams query, QString locations, quint64 number);
+    // The loading overlay and the grid's loading flag.
+    void setLoading(bool on);
     QCoro::Task<bool> deleteNow(QString id);
     QTimer* m_timer;
     QueryParams m_pendingQuery;

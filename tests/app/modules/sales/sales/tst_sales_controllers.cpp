@@ -316,6 +316,7 @@ private Q_SLOTS:
         });
         std::function<QString()> shown;
         std::function<bool()> loading;
+        std::function<bool()> loadingShown;  // while a load runs; none: as `loading`
         std::function<void()> load;
         if (list == "cards") {
             auto* c = Registry::instance().putPermanent<SalesController>();
@@ -335,7 +336,9 @@ private Q_SLOTS:
                 QVERIFY(test::waitUntil([c] { return !c->isWaiting(); }));
             };
             shown = [c] { return c->sales.isEmpty() ? QString() : c->sales.at(0).invoiceNo.value_or(QString()); };
-            loading = [c] { return c->isLoading(); };
+            // The overlay and the grid's own loading flag (the grid steps aside) go up and down together.
+            loading = [c] { return c->isLoading() || c->stateManager.tableLoading(); };
+            loadingShown = [c] { return c->isLoading() && c->stateManager.tableLoading(); };
         } else {
             auto* c = new SaleDetailController(this);
             load = [c] { fire(c->getData(QStringLiteral("s"))); };
@@ -344,6 +347,7 @@ private Q_SLOTS:
         }
         load();
         QVERIFY(test::waitUntil([&] { return asked == 1; }));
+        if (loadingShown) QVERIFY(loadingShown());
         load();
         QVERIFY(test::waitUntil([&] { return shown() == "NEW"; }));
         QVERIFY(!loading());
