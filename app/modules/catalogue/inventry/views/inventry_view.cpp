@@ -172,17 +172,17 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
         columns, [columns](const ProductModel& p) { return productGridRow(columns, p); }, this);
     rows->buildLargeListsInSteps();
     rows->bind(m_c->productList);
-    auto* list = new ListGrid(m_c->grid,
-                              {.variant = ListGridVariant::serverPaging,
-                               .grid = {.onRowTap = [](const GridRow& r) { openProductDetail(r.id); },
-                                        .filterBoxesPerTurn = 2},
-                               .rows = rows,
-                               .onServerStateChanged = sortAndFiltersTo(c),
-                               // The page shows before its grid, and the grid before all its filter boxes.
-                               .buildInTurns = true,
-                               // "All" holds thousands: the page after it comes back in short turns.
-                               .returnInTurns = true},
-                              this);
+    auto* list =
+        new ListGrid(m_c->grid,
+                     {.variant = ListGridVariant::serverPaging,
+                      .grid = {.onRowTap = [](const GridRow& r) { openProductDetail(r.id); }, .filterBoxesPerTurn = 2},
+                      .rows = rows,
+                      .onServerStateChanged = sortAndFiltersTo(c),
+                      // The page shows before its grid, and the grid before all its filter boxes.
+                      .buildInTurns = true,
+                      // "All" holds thousands: the page after it comes back in short turns.
+                      .returnInTurns = true},
+                     this);
     list->setObjectName(QStringLiteral("productGrid"));
     m_taps = new RowTaps(
         list, nullptr, [this] { return m_c->grid.tableColumns; }, {QStringLiteral("action")},

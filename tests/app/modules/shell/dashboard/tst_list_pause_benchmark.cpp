@@ -466,9 +466,10 @@ class TestListPauseBenchmark : public QObject {
         QVERIFY(!heldRounds.isEmpty());
         std::sort(heldRounds.begin(), heldRounds.end());
         const double held = median(heldRounds);
-        qInfo("purchases, All: %.0f bytes a record held (the median of %d rounds), %.0f bytes resident, %.0f bytes a "
-              "record answered",
-              held, int(heldRounds.size()), residentGrowth, perAnswered);
+        qInfo(
+            "purchases, All: %.0f bytes a record held (the median of %d rounds), %.0f bytes resident, %.0f bytes a "
+            "record answered",
+            held, int(heldRounds.size()), residentGrowth, perAnswered);
         test::printBenchFigure(
             "resident memory per purchase shown after All, the process's growth, the heap's free pages given back, "
             "in bytes",
