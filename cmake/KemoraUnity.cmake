@@ -30,8 +30,9 @@ option(KEMORA_UNITY "Compile the sources of a target in batches" ON)
 # against sixty-four, the two libraries' compiles 14 % less (docs/architecture.md, "Build time").
 # kemora_core is then one batch, which the other core works beside (kemora_ui's batches no longer
 # wait for its link). An edit recompiles its whole batch, one to three minutes of a core at -O0:
-# for a quick edit loop, configure a build folder of your own with -DKEMORA_UNITY_BATCH=16 (or
-# KEMORA_UNITY=OFF). The release preset takes sixty-four: at -O2 code generation is most of a batch,
+# for a quick edit loop, configure a build folder of your own with -DKEMORA_UNITY_BATCH=16 and
+# -DKEMORA_TEST_UNITY_BATCH=16 (the shared test objects' own size, tests/CMakeLists.txt), or
+# KEMORA_UNITY=OFF. The release preset takes sixty-four: at -O2 code generation is most of a batch,
 # so the halves cost about 2 % more CPU, and kemora_core's longest batch takes about 190 s of a core
 # where its one batch ran 600 s beside the others and ended a two-core build alone (docs/build-time.md).
 set(KEMORA_UNITY_BATCH 128 CACHE STRING "Source files per batch (on average)")
@@ -69,9 +70,16 @@ function(_kemora_batch_moc out rel)
   endif()
 endfunction()
 
+# kemora_unity(<target> [BATCH <files>]): BATCH, where given, is the target's own batch size in place
+# of KEMORA_UNITY_BATCH.
 function(kemora_unity target)
   if(NOT KEMORA_UNITY)
     return()
+  endif()
+  cmake_parse_arguments(PARSE_ARGV 1 arg "" "BATCH" "")
+  set(batch ${KEMORA_UNITY_BATCH})
+  if(arg_BATCH)
+    set(batch ${arg_BATCH})
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
@@ -110,11 +118,11 @@ function(kemora_unity target)
     _kemora_path_hash(hash "${rel}")
     list(APPEND hashes ${hash})
   endforeach()
-  math(EXPR window "${KEMORA_UNITY_BATCH} / 2 - 1")
+  math(EXPR window "${batch} / 2 - 1")
   if(window LESS 1)
     set(window 1)
   endif()
-  math(EXPR longest "${KEMORA_UNITY_BATCH} * 2")
+  math(EXPR longest "${batch} * 2")
   math(EXPR last "${count} - 1")
 
   set(batch_files)

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 
 Q_LOGGING_CATEGORY(lcRecords, "kemora.records")
 
@@ -643,6 +644,11 @@ void KeyLayouts::remember(Layout layout) {
     }
     m_layouts[m_next] = std::move(layout);
     m_next = (m_next + 1) % kKept;
+}
+
+KeyLayouts& lighterKeyLayouts(const void* list) {
+    static thread_local std::map<const void*, KeyLayouts> layouts;
+    return layouts[list];
 }
 
 }  // namespace records

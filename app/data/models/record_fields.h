@@ -35,7 +35,6 @@
 #include <cstring>
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <vector>
 
 namespace kemora {
@@ -143,6 +142,11 @@ private:
     std::vector<Layout> m_layouts;
     std::size_t m_next = 0;
 };
+
+// The layouts of one lighter field list (one that lets the keys it does not name go) on this thread:
+// such a list reads a type that has a full list too, so its layouts are its own. Kept out of the
+// template, so that the per-list lookup is compiled once and not once per record type.
+KeyLayouts& lighterKeyLayouts(const void* list);
 
 // A date from the text at the cursor (a string), as the date codecs read a decoded one. A date is
 // short ASCII text: it is parsed where it lies, no QString made.
@@ -1151,10 +1155,9 @@ private:
     // names the fields of the list it was made for, so a lighter list of the same type (one that lets
     // keys go) has a set of its own.
     records::KeyLayouts& keyLayouts() const {
+        if (m_dropsUnmodelled) return records::lighterKeyLayouts(this);
         static thread_local records::KeyLayouts layouts;
-        if (!m_dropsUnmodelled) return layouts;
-        static thread_local std::map<const FieldList*, records::KeyLayouts> lighter;
-        return lighter[this];
+        return layouts;
     }
 
     std::vector<Field<T>> m_fields;
