@@ -3,9 +3,15 @@
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "tests/support/png_file.h"
 
+#include <dlfcn.h>
+#include <QColorSpace>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
 #include <QLocale>
+#include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStyleFactory>
@@ -179,6 +185,65 @@ void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) {
     functionToRun();
 }
 #endif
+
+// The pictures the tests save for a person to look at (some two hundred places write them with
+// `QImage::save` or `QPixmap::save`): Qt's PNG writer lets libpng try every row filter on every row
+// at zlib's default level, a tenth of some screen tests' time. A PNG of 8-bit colours with nothing
+// but its pixels goes through `savePng` instead (unfiltered rows, the fastest level: the same
+// pixels read back); any other picture, format or quality, and every save through a device, is
+// Qt's own. The program never saves pictures this way (it encodes its JPEGs with `QImageWriter`), so
+// what it writes in a test is what it writes for a user.
+namespace {
+
+bool plainPngFile(const QString& fileName, const char* format, int quality) {
+    if (quality != -1) return false;
+    if (format) return qstricmp(format, "png") == 0;
+    return QFileInfo(fileName).suffix().compare(QLatin1String("png"), Qt::CaseInsensitive) == 0;
+}
+
+bool plainColours(const QImage& image) {
+    switch (image.format()) {
+        case QImage::Format_RGB32:
+        case QImage::Format_ARGB32:
+        case QImage::Format_ARGB32_Premultiplied:
+        case QImage::Format_RGB888:
+        case QImage::Format_RGBX8888:
+        case QImage::Format_RGBA8888:
+        case QImage::Format_RGBA8888_Premultiplied:
+            break;
+        default:
+            return false;
+    }
+    // Qt's writer would also store a colour space, texts or a resolution of the picture's own.
+    static const QImage plain(1, 1, QImage::Format_RGB32);
+    return !image.colorSpace().isValid() && image.textKeys().isEmpty() &&
+           image.dotsPerMeterX() == plain.dotsPerMeterX() && image.dotsPerMeterY() == plain.dotsPerMeterY();
+}
+
+template <class Save>
+Save qtOwn(const char* symbol) {
+    return reinterpret_cast<Save>(dlsym(RTLD_NEXT, symbol));
+}
+
+}  // namespace
+
+bool QImage::save(const QString& fileName, const char* format, int quality) const {
+    if (!isNull() && plainPngFile(fileName, format, quality) && plainColours(*this))
+        return kemora::test::savePng(*this, fileName);
+    using Save = bool (*)(const QImage*, const QString&, const char*, int);
+    static const Save own = qtOwn<Save>("_ZNK6QImage4saveERK7QStringPKci");
+    return own && own(this, fileName, format, quality);
+}
+
+bool QPixmap::save(const QString& fileName, const char* format, int quality) const {
+    if (!isNull() && plainPngFile(fileName, format, quality)) {
+        const QImage image = toImage();
+        if (plainColours(image)) return kemora::test::savePng(image, fileName);
+    }
+    using Save = bool (*)(const QPixmap*, const QString&, const char*, int);
+    static const Save own = qtOwn<Save>("_ZNK7QPixmap4saveERK7QStringPKci");
+    return own && own(this, fileName, format, quality);
+}
 
 int main(int argc, char** argv) {
     // The screens' pictures, icons and sounds, as the program registers them: where the ui library

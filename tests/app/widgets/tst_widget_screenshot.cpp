@@ -14,11 +14,13 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -389,6 +391,57 @@ private Q_SLOTS:
         QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), picture);
         QVERIFY(!kemora::test::savePng(picture, QStringLiteral("/nonexistent-folder/x.png")));
         QVERIFY(!kemora::test::savePng(QImage(), path));
+    }
+
+    // Pictures the tests save through Qt's own calls read back as they were drawn, whichever writer
+    // the runner gives them (tests/support/test_main.cpp): translucent or opaque colours, grey levels,
+    // a picture's texts, another format, a quality asked for.
+    void picturesSavedThroughQtReadBack_data() {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("as");
+        QTest::addColumn<int>("quality");
+        QTest::addColumn<bool>("pixmap");
+        QTest::addColumn<bool>("exact");  // lossless: every pixel back
+        // A file named "t…" carries a text.
+        QTest::newRow("translucent PNG") << int(QImage::Format_ARGB32_Premultiplied) << "a.png" << QByteArray() << -1
+                                         << false << true;
+        QTest::newRow("opaque PNG of a pixmap")
+            << int(QImage::Format_RGB32) << "b.PNG" << QByteArray() << -1 << true << true;
+        QTest::newRow("PNG named by its format")
+            << int(QImage::Format_RGB888) << "c.shot" << QByteArray("png") << -1 << false << true;
+        QTest::newRow("translucent PNG with a text")
+            << int(QImage::Format_ARGB32) << "t.png" << QByteArray() << -1 << false << true;
+        QTest::newRow("grey levels") << int(QImage::Format_Grayscale8) << "d.png" << QByteArray() << -1 << false
+                                     << true;
+        QTest::newRow("a quality asked for")
+            << int(QImage::Format_RGB32) << "e.png" << QByteArray() << 0 << false << true;
+        QTest::newRow("JPEG") << int(QImage::Format_RGB32) << "f.jpg" << QByteArray() << -1 << false << false;
+    }
+    void picturesSavedThroughQtReadBack() {
+        QFETCH(int, format);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, as);
+        QFETCH(int, quality);
+        QFETCH(bool, pixmap);
+        QFETCH(bool, exact);
+        QImage picture(29, 17, QImage::Format(format));
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixelColor(x, y, QColor(x * 8, y * 15, (x * y) % 256, 255 - (x + y) * 5));
+        const bool withText = name.startsWith(QLatin1Char('t'));
+        if (withText) picture.setText(QStringLiteral("Title"), QStringLiteral("texts kept"));
+        const QString path = QDir(kemora::test::screenshotDir()).filePath(QStringLiteral("widgets_saved_") + name);
+        QFile::remove(path);
+        const char* saveAs = as.isEmpty() ? nullptr : as.constData();
+        QVERIFY(pixmap ? QPixmap::fromImage(picture).save(path, saveAs, quality) : picture.save(path, saveAs, quality));
+        const QImage back(path, saveAs);
+        QVERIFY(!back.isNull());
+        QCOMPARE(back.size(), picture.size());
+        if (!exact) return;
+        QCOMPARE(back.hasAlphaChannel(), picture.hasAlphaChannel());
+        QCOMPARE(back.convertToFormat(QImage::Format_ARGB32), picture.convertToFormat(QImage::Format_ARGB32));
+        if (withText) QCOMPARE(back.text(QStringLiteral("Title")), QStringLiteral("texts kept"));
     }
 };
 

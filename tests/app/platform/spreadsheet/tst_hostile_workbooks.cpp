@@ -31,6 +31,17 @@ void put32(QByteArray& b, quint32 v) {
     b.append(c, 4);
 }
 
+// The pieces in one array, copied block by block: the suite's string builder copies byte by byte in
+// the unoptimised build, seconds for the hundred-megabyte texts below.
+QByteArray joined(std::initializer_list<QByteArrayView> pieces) {
+    qsizetype size = 0;
+    for (const QByteArrayView piece : pieces) size += piece.size();
+    QByteArray out;
+    out.reserve(size);
+    for (const QByteArrayView piece : pieces) out.append(piece);
+    return out;
+}
+
 // zlib's table-driven CRC: the hundreds of megabytes the largest rows pack take a bitwise loop seconds.
 quint32 crc32Of(const QByteArray& bytes) {
     uLong crc = crc32(0L, Z_NULL, 0);
@@ -47,7 +58,9 @@ quint32 crc32Of(const QByteArray& bytes) {
 QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts, const QHash<QString, quint32>& declared = {}) {
     QByteArray out, directory;
     for (const auto& [name, bytes] : parts) {
-        const QByteArray zlib = qCompress(bytes, 9);
+        // zlib's fastest level: the runs these parts are made of pack well under the test's megabyte
+        // at any level, and the best one spends a second more on the largest.
+        const QByteArray zlib = qCompress(bytes, 1);
         const QByteArray packed = zlib.mid(6, zlib.size() - 10);  // size prefix, zlib header and checksum off
         const QByteArray fileName = name.toUtf8();
         const quint32 offset = quint32(out.size());
@@ -62,7 +75,7 @@ QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts, const QHas
         put16(common, quint16(fileName.size()));
         put16(common, 0);
         put32(out, 0x04034b50);
-        out += common + fileName + packed;
+        out.append(common).append(fileName).append(packed);
         put32(directory, 0x02014b50);
         put16(directory, 20);
         directory += common;
@@ -121,7 +134,7 @@ QByteArray inlineSheet(const QList<QByteArray>& items) {
     QByteArray xml = "<worksheet><sheetData><row>";
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (i > 0 && i % 1000 == 0) xml += "</row><row>";
-        xml += "<c t=\"inlineStr\"><is>" + items[i] + "</is></c>";
+        xml.append("<c t=\"inlineStr\"><is>").append(items[i]).append("</is></c>");
     }
     return xml + "</row></sheetData></worksheet>";
 }
@@ -257,11 +270,12 @@ private Q_SLOTS:
         // Texts longer than a cell may hold, and more text than a workbook may hold, in small files.
         const QString cellText = QStringLiteral("A cell of this workbook holds more than 32,767 characters");
         QTest::newRow("xlsx, an inline text of 127 M characters")
-            << "xlsx" << xlsxWorkbook(1, inlineSheet({"<t>" + QByteArray(127'000'000, 'x') + "</t>"})) << cellText;
+            << "xlsx" << xlsxWorkbook(1, inlineSheet({joined({"<t>", QByteArray(127'000'000, 'x'), "</t>"})}))
+            << cellText;
         QTest::newRow("xlsx, a shared text of 60 M characters")
             << "xlsx"
             << xlsxWorkbook(1, "<worksheet><sheetData><row><c t=\"s\"><v>0</v></c></row></sheetData></worksheet>",
-                            "<sst><si><t>" + QByteArray(60'000'000, 'x') + "</t></si></sst>")
+                            joined({"<sst><si><t>", QByteArray(60'000'000, 'x'), "</t></si></sst>"}))
             << cellText;
         QByteArray cdata = "<t><![CDATA[";
         for (int i = 0; i < 2000; ++i) cdata += QByteArray(1000, 'x') + '<';
@@ -278,8 +292,8 @@ private Q_SLOTS:
             << cellText;
         QTest::newRow("xlsx, a sheet name of 50 M characters")
             << "xlsx"
-            << zipPackage({{"xl/workbook.xml", "<workbook><sheets><sheet name=\"" + QByteArray(50'000'000, 'x') +
-                                                   "\" r:id=\"rId1\"/></sheets></workbook>"}})
+            << zipPackage({{"xl/workbook.xml", joined({"<workbook><sheets><sheet name=\"", QByteArray(50'000'000, 'x'),
+                                                       "\" r:id=\"rId1\"/></sheets></workbook>"})}})
             << cellText;
         QTest::newRow("xlsx, 1,001 cells of 32,000 characters")
             << "xlsx" << xlsxWorkbook(1, inlineSheet(QList<QByteArray>(1001, "<t>" + QByteArray(32'000, 'x') + "</t>")))
@@ -294,7 +308,7 @@ private Q_SLOTS:
         // A part held to the size its headers declare.
         QTest::newRow("xlsx, a part of 300 bytes that inflates to 50 MB")
             << "xlsx"
-            << xlsxWorkbook(1, farRightSheet(1, 0) + QByteArray(50'000'000, ' '), {},
+            << xlsxWorkbook(1, joined({farRightSheet(1, 0), QByteArray(50'000'000, ' ')}), {},
                             {{QStringLiteral("xl/worksheets/sheet1.xml"), 300}})
             << QStringLiteral(
                    "The workbook is damaged (xl/worksheets/sheet1.xml unpacks to more than the 300 bytes it declares)");
