@@ -351,10 +351,13 @@ QJsonValue JsonText::readValue() {
         case Array:
         case Object: {
             const char* start = m_p;
+            const bool array = *m_p == '[';
+            // An empty list or object (a record's "comments": [] and the like, blanks inside or not)
+            // is what Qt's parser gives of it: no parse for it.
+            if (!enter(*m_p, array ? ']' : '}')) return array ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
+            --m_depth;
+            m_p = start;
             skipValue();
-            // An empty list or object (a record's "comments": [] and the like) is what Qt's parser
-            // gives of it: no parse for it.
-            if (m_p - start == 2) return *start == '[' ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
             QJsonParseError error{};
             const QJsonDocument doc =
                 QJsonDocument::fromJson(QByteArray::fromRawData(start, qsizetype(m_p - start)), &error);
@@ -467,6 +470,31 @@ void JsonText::skipValueBelow(int level, int cap) {
             }
             open.removeLast();
         }
+    }
+}
+
+void JsonText::skipBlankRun() {
+    constexpr std::uint64_t spaces = 0x2020202020202020ull;
+    const char* p = m_p;
+    for (;;) {
+        while (m_end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t other = w ^ spaces;
+            if (other == 0) {
+                p += 8;
+                continue;
+            }
+            // The first byte that is not a space, looked at below.
+            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(other) >> 3;
+            break;
+        }
+        if (p < m_end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) {
+            ++p;
+            continue;
+        }
+        m_p = p;
+        return;
     }
 }
 

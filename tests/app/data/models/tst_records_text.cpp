@@ -176,6 +176,13 @@ void TestRecordsText::unusualTexts_data() {
     QTest::newRow("blanks everywhere") << QByteArray(
                                               " \n\t{ \"name\" : \"x\" ,\r\n \"tags\" : [ \"a\" , \"b\" ] } \r\n")
                                        << true;
+    // Runs of blanks longer and shorter than a word, at every offset, and empty lists and objects
+    // with blanks inside, as an indented answer has them.
+    QTest::newRow("indented") << QByteArray(
+                                     "{\n        \"name\" :          \"x\",\n  \t      \"tags\": [\n          ],\r\n"
+                                     "                \"zz\": [\n ],\n    \"yy\" : {\n\n               },\"xx\":[ \"a\" ,\n"
+                                     "                                \"b\"  ]\n}\n                 ")
+                              << true;
     QTest::newRow("escapes") << QByteArray(
                                     R"({"name":"a\"b\\c\/d\b\f\n\r\t\u00e9\u20ac\ud83d\ude00","tags":["\u0041"]})")
                              << true;
