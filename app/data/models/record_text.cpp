@@ -258,8 +258,47 @@ QString textFromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+namespace {
+
+// The texts of up to this many UTF-8 bytes lately made on a thread, by their bytes: a page's records
+// repeat their ids, names and kinds, and sharing one text costs far less than making it again.
+constexpr std::size_t kSharedTextBytes = 24;
+
+struct SharedTexts {
+    struct Slot {
+        std::size_t size = kSharedTextBytes + 1;  // none
+        char bytes[kSharedTextBytes];
+        QString text;
+    };
+    Slot slots[64];
+
+    static std::size_t slotOf(std::string_view bytes) {
+        std::uint64_t h = bytes.size();
+        if (!bytes.empty()) {
+            const auto at = [&bytes](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(bytes[i])); };
+            h |= (at(0) << 8) | (at(bytes.size() / 2) << 16) | (at(bytes.size() - 1) << 24);
+            if (bytes.size() > 3) h |= (at(1) << 32) | (at(bytes.size() - 2) << 40);
+        }
+        return std::size_t((h * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+
+    QString text(std::string_view bytes) {
+        Slot& slot = slots[slotOf(bytes)];
+        if (slot.size == bytes.size() && std::memcmp(slot.bytes, bytes.data(), bytes.size()) == 0) return slot.text;
+        slot.text = textFromUtf8(bytes);
+        slot.size = bytes.size();
+        std::memcpy(slot.bytes, bytes.data(), bytes.size());
+        return slot.text;
+    }
+};
+
+thread_local SharedTexts t_sharedTexts;
+
+}  // namespace
+
 QString JsonText::readString() {
-    return textFromUtf8(stringBytes(m_scratch));
+    const std::string_view bytes = stringBytes(m_scratch);
+    return bytes.size() <= kSharedTextBytes ? t_sharedTexts.text(bytes) : textFromUtf8(bytes);
 }
 
 bool JsonText::readShortAscii(char16_t* out, qsizetype capacity, qsizetype& size) {

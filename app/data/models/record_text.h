@@ -72,6 +72,8 @@ public:
     // Each reads the value at the cursor, of the kind named, and leaves the cursor after it.
     void readNull();
     bool readBool();
+    // Short texts repeat in a list (a stage's name, an author's id): one met lately on this thread
+    // is shared, not made again.
     QString readString();
     // The value of a number as a typed field reads it (integer or double, the same number Qt gives).
     QJsonValue readNumber();
