@@ -5,13 +5,16 @@
 // field list (see record_fields.h and docs/records.md); nothing else is hand-written per record.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -227,9 +230,38 @@ struct IdOr {
 
 // Raw values that came with a record and are not held in its members: keys outside its field list,
 // and ids dropped by a reference that only keeps records. The writer puts them back, so that an edit
-// never wipes server data that it did not touch.
+// never wipes server data that it did not touch. Members read from JSON text are kept as their text
+// and decoded only when asked for (the record written, its values looked at): most records of a list
+// are shown and never written, and a tree of each one's spare keys would cost more than the rest of
+// its reading.
+class RecordExtraValues {
+public:
+    // Every kept value, the kept text read as Qt's parser reads it.
+    QJsonObject object() const;
+    QStringList keys() const { return object().keys(); }
+    template <class Key>
+    QJsonValue value(const Key& key) const {
+        return object().value(key);
+    }
+    qsizetype size() const { return object().size(); }
+    bool isEmpty() const { return m_values.isEmpty() && m_text.isEmpty(); }
+
+    // A value kept decoded (an id text that its field does not model, a key of a decoded object).
+    void insert(const QString& key, const QJsonValue& value) { m_values.insert(key, value); }
+    // The values kept decoded: a field looks there for a value of its own key.
+    const QJsonObject& decoded() const { return m_values; }
+    // A member of JSON text, kept as it came: its key's text from the opening quote to the closing
+    // one, and its value's text (checked by the reader). Blanks between the tokens of a list or an
+    // object are left out.
+    void keepText(std::string_view key, std::string_view value);
+
+private:
+    QJsonObject m_values;
+    QByteArray m_text;  // "key":value members joined by commas
+};
+
 struct RecordExtras {
-    QJsonObject values;
+    RecordExtraValues values;
 
     bool isEmpty() const { return values.isEmpty(); }
 };

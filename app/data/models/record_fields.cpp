@@ -20,6 +20,46 @@ Q_LOGGING_CATEGORY(lcRecords, "kemora.records")
 
 namespace kemora {
 
+QJsonObject RecordExtraValues::object() const {
+    if (m_text.isEmpty()) return m_values;
+    QByteArray text;
+    text.reserve(m_text.size() + 2);
+    text.append('{').append(m_text).append('}');
+    QJsonObject out = QJsonDocument::fromJson(text).object();
+    for (auto it = m_values.constBegin(); it != m_values.constEnd(); ++it) out.insert(it.key(), it.value());
+    return out;
+}
+
+void RecordExtraValues::keepText(std::string_view key, std::string_view value) {
+    if (!m_text.isEmpty()) m_text.append(',');
+    m_text.append(key.data(), qsizetype(key.size()));
+    m_text.append(':');
+    if (value.empty() || (value.front() != '{' && value.front() != '[')) {
+        m_text.append(value.data(), qsizetype(value.size()));
+        return;
+    }
+    // An indented answer's lists and objects are mostly blanks: those between tokens are left out.
+    const qsizetype at = m_text.size();
+    m_text.resize(at + qsizetype(value.size()));
+    char* out = m_text.data() + at;
+    bool inText = false;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (inText) {
+            *out++ = c;
+            if (c == '\\' && i + 1 < value.size())
+                *out++ = value[++i];
+            else if (c == '"')
+                inText = false;
+            continue;
+        }
+        if (c == ' ' || c == '\n' || c == '\r' || c == '\t') continue;
+        if (c == '"') inText = true;
+        *out++ = c;
+    }
+    m_text.truncate(out - m_text.constData());
+}
+
 QString JsonPathStep::toString() const {
     QVarLengthArray<const JsonPathStep*, 16> steps;
     // Sized first, so that a deep path grows its text once (every issue of a hostile answer builds one).

@@ -148,6 +148,33 @@ private:
 // template, so that the per-list lookup is compiled once and not once per record type.
 KeyLayouts& lighterKeyLayouts(const void* list);
 
+// The keys of no field met in one object of JSON text, by their decoded bytes: a key that comes
+// twice is told without making a name of any of them. An object has few such keys.
+class KeptKeys {
+public:
+    // False when the key came already.
+    bool add(std::string_view key) {
+        for (qsizetype i = 0, from = 0; i < m_ends.size(); from = m_ends[i++]) {
+            if (std::string_view(m_bytes.constData() + from, std::size_t(m_ends[i] - from)) == key) return false;
+        }
+        m_bytes.append(key.data(), qsizetype(key.size()));
+        m_ends.append(m_bytes.size());
+        return true;
+    }
+
+private:
+    QVarLengthArray<char, 128> m_bytes;
+    QVarLengthArray<qsizetype, 8> m_ends;
+};
+
+// The text of the key that starts at `keyAt` (its opening quote), the value after it starting at
+// `value`: from quote to quote, without the colon and blanks after it.
+inline std::string_view keyTextBefore(const char* keyAt, const char* value) {
+    const char* end = value;
+    while (end > keyAt && end[-1] != '"') --end;
+    return std::string_view(keyAt, std::size_t(end - keyAt));
+}
+
 // A date from the text at the cursor (a string), as the date codecs read a decoded one. A date is
 // short ASCII text: it is parsed where it lies, no QString made.
 template <class D, class Parse>
@@ -853,8 +880,9 @@ public:
                 out.insert(m_spec.keyText, m_spec.defaultValue);
                 return true;
             }
-            const auto kept = record.extras.values.constFind(m_spec.keyText);
-            if (kept != record.extras.values.constEnd()) {
+            const QJsonObject& decoded = record.extras.values.decoded();
+            const auto kept = decoded.constFind(m_spec.keyText);
+            if (kept != decoded.constEnd()) {
                 out.insert(m_spec.keyText, kept.value());
                 return true;
             }
@@ -1049,15 +1077,18 @@ public:
         return record;
     }
 
-    // A key of no field, kept with its value as the record's extras. The name is made first: reading
-    // the value reuses the buffer an escaped key was decoded in. A name kept already (two keys that
-    // decode alike) throws records::TextFallback: Qt's parser decides.
-    void keepUnknownKey(T& record, records::JsonText& in, std::string_view key) const {
+    // A key of no field, kept with its value's text as the record's extras; `keyAt` is where the
+    // key's text starts. The key is noted first: reading the value reuses the buffer an escaped key
+    // was decoded in. A key kept already (two keys that decode alike) throws records::TextFallback:
+    // Qt's parser decides.
+    void keepUnknownKey(T& record, records::JsonText& in, const char* keyAt, std::string_view key,
+                        records::KeptKeys& kept) const {
         if (m_dropsUnmodelled) return in.skipValue();
-        const QString name = records::textFromUtf8(key);
-        const qsizetype kept = record.extras.values.size();
-        record.extras.values.insert(name, in.readValue());
-        if (record.extras.values.size() == kept) throw records::TextFallback{};
+        if (!kept.add(key)) throw records::TextFallback{};
+        const char* value = in.position();
+        in.skipValue();
+        record.extras.values.keepText(records::keyTextBefore(keyAt, value),
+                                      std::string_view(value, std::size_t(in.position() - value)));
     }
 
     // The record of the object at the cursor of JSON text, as read() reads it decoded: every key's
@@ -1069,12 +1100,14 @@ public:
         const int count = int(m_fields.size());
         QVarLengthArray<const char*, 96> slot(count);
         std::fill(slot.begin(), slot.end(), nullptr);
+        records::KeptKeys kept;
         if (in.enterObject()) {
             do {
+                const char* keyAt = in.position();
                 const std::string_view key = in.key();
                 const int first = m_textKeys.find(key);
                 if (first < 0) {
-                    keepUnknownKey(record, in, key);
+                    keepUnknownKey(record, in, keyAt, key, kept);
                     continue;
                 }
                 if (slot[first]) throw records::TextFallback{};
@@ -1108,12 +1141,14 @@ public:
         std::fill(issuesOf.begin(), issuesOf.end(), std::pair<int, int>(0, 0));
         QList<RecordIssue> aside;
         const ReadContext asideContext = ctx.collectingIn(&aside);
+        records::KeptKeys kept;
         if (in.enterObject()) {
             do {
+                const char* keyAt = in.position();
                 const std::string_view key = in.key();
                 const int first = m_textKeys.find(key);
                 if (first < 0) {
-                    keepUnknownKey(record, in, key);
+                    keepUnknownKey(record, in, keyAt, key, kept);
                     continue;
                 }
                 if (came[first]) throw records::TextFallback{};  // a key twice: Qt's parser decides
@@ -1144,7 +1179,8 @@ public:
         QJsonObject out;
         for (const Field<T>& f : m_fields) f.write(record, out, ctx);
         // Keys that came and are not modelled go back as they came (a key written by a field wins).
-        for (auto it = record.extras.values.begin(); it != record.extras.values.end(); ++it) {
+        const QJsonObject kept = record.extras.values.object();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
             if (!m_known.contains(it.key())) out.insert(it.key(), it.value());
         }
         return out;

@@ -258,8 +258,47 @@ QString textFromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
+namespace {
+
+// The texts of up to this many UTF-8 bytes lately made on a thread, by their bytes: a page's records
+// repeat their ids, names and kinds, and sharing one text costs far less than making it again.
+constexpr std::size_t kSharedTextBytes = 24;
+
+struct SharedTexts {
+    struct Slot {
+        std::size_t size = kSharedTextBytes + 1;  // none
+        char bytes[kSharedTextBytes];
+        QString text;
+    };
+    Slot slots[64];
+
+    static std::size_t slotOf(std::string_view bytes) {
+        std::uint64_t h = bytes.size();
+        if (!bytes.empty()) {
+            const auto at = [&bytes](std::size_t i) { return std::uint64_t(static_cast<unsigned char>(bytes[i])); };
+            h |= (at(0) << 8) | (at(bytes.size() / 2) << 16) | (at(bytes.size() - 1) << 24);
+            if (bytes.size() > 3) h |= (at(1) << 32) | (at(bytes.size() - 2) << 40);
+        }
+        return std::size_t((h * 0x9E3779B97F4A7C15ull) >> 58);
+    }
+
+    QString text(std::string_view bytes) {
+        Slot& slot = slots[slotOf(bytes)];
+        if (slot.size == bytes.size() && std::memcmp(slot.bytes, bytes.data(), bytes.size()) == 0) return slot.text;
+        slot.text = textFromUtf8(bytes);
+        slot.size = bytes.size();
+        std::memcpy(slot.bytes, bytes.data(), bytes.size());
+        return slot.text;
+    }
+};
+
+thread_local SharedTexts t_sharedTexts;
+
+}  // namespace
+
 QString JsonText::readString() {
-    return textFromUtf8(stringBytes(m_scratch));
+    const std::string_view bytes = stringBytes(m_scratch);
+    return bytes.size() <= kSharedTextBytes ? t_sharedTexts.text(bytes) : textFromUtf8(bytes);
 }
 
 bool JsonText::readShortAscii(char16_t* out, qsizetype capacity, qsizetype& size) {
@@ -351,10 +390,13 @@ QJsonValue JsonText::readValue() {
         case Array:
         case Object: {
             const char* start = m_p;
+            const bool array = *m_p == '[';
+            // An empty list or object (a record's "comments": [] and the like, blanks inside or not)
+            // is what Qt's parser gives of it: no parse for it.
+            if (!enter(*m_p, array ? ']' : '}')) return array ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
+            --m_depth;
+            m_p = start;
             skipValue();
-            // An empty list or object (a record's "comments": [] and the like) is what Qt's parser
-            // gives of it: no parse for it.
-            if (m_p - start == 2) return *start == '[' ? QJsonValue(QJsonArray()) : QJsonValue(QJsonObject());
             QJsonParseError error{};
             const QJsonDocument doc =
                 QJsonDocument::fromJson(QByteArray::fromRawData(start, qsizetype(m_p - start)), &error);
@@ -467,6 +509,31 @@ void JsonText::skipValueBelow(int level, int cap) {
             }
             open.removeLast();
         }
+    }
+}
+
+void JsonText::skipBlankRun() {
+    constexpr std::uint64_t spaces = 0x2020202020202020ull;
+    const char* p = m_p;
+    for (;;) {
+        while (m_end - p >= 8) {
+            std::uint64_t w;
+            std::memcpy(&w, p, 8);
+            const std::uint64_t other = w ^ spaces;
+            if (other == 0) {
+                p += 8;
+                continue;
+            }
+            // The first byte that is not a space, looked at below.
+            if constexpr (std::endian::native == std::endian::little) p += std::countr_zero(other) >> 3;
+            break;
+        }
+        if (p < m_end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) {
+            ++p;
+            continue;
+        }
+        m_p = p;
+        return;
     }
 }
 

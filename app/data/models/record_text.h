@@ -40,9 +40,11 @@ public:
     const char* begin() const { return m_begin; }
     const char* end() const { return m_end; }
 
-    // Whitespace as JSON has it.
+    // Whitespace as JSON has it. Most tokens follow the one before with none; an indented answer
+    // puts a run of blanks before each of its lines, stepped over a word at a time.
     void skipBlanks() {
-        while (m_p < m_end && (*m_p == ' ' || *m_p == '\n' || *m_p == '\r' || *m_p == '\t')) ++m_p;
+        if (m_p<m_end&& static_cast<unsigned char>(*m_p)> ' ') return;
+        skipBlankRun();
     }
     bool atEnd() const { return m_p >= m_end; }
 
@@ -70,6 +72,8 @@ public:
     // Each reads the value at the cursor, of the kind named, and leaves the cursor after it.
     void readNull();
     bool readBool();
+    // Short texts repeat in a list (a stage's name, an author's id): one met lately on this thread
+    // is shared, not made again.
     QString readString();
     // The value of a number as a typed field reads it (integer or double, the same number Qt gives).
     QJsonValue readNumber();
@@ -96,6 +100,7 @@ public:
     bool nextElement() { return next(']'); }
 
 private:
+    void skipBlankRun();
     bool enter(char open, char close);
     bool next(char close);
     void skipString();

@@ -176,6 +176,14 @@ void TestRecordsText::unusualTexts_data() {
     QTest::newRow("blanks everywhere") << QByteArray(
                                               " \n\t{ \"name\" : \"x\" ,\r\n \"tags\" : [ \"a\" , \"b\" ] } \r\n")
                                        << true;
+    // Runs of blanks longer and shorter than a word, at every offset, and empty lists and objects
+    // with blanks inside, as an indented answer has them.
+    QTest::newRow("indented")
+        << QByteArray(
+               "{\n        \"name\" :          \"x\",\n  \t      \"tags\": [\n          ],\r\n"
+               "                \"zz\": [\n ],\n    \"yy\" : {\n\n               },\"xx\":[ \"a\" ,\n"
+               "                                \"b\"  ]\n}\n                 ")
+        << true;
     QTest::newRow("escapes") << QByteArray(
                                     R"({"name":"a\"b\\c\/d\b\f\n\r\t\u00e9\u20ac\ud83d\ude00","tags":["\u0041"]})")
                              << true;
@@ -208,6 +216,15 @@ void TestRecordsText::unusualTexts_data() {
     QTest::newRow("kept values of any kind")
         << QByteArray(R"({"custom":{"b":1,"a":[1,{"c":null}],"d":{"x":1,"x":2}},"k2":[true,false],"k3":"t","k4":null})")
         << true;
+    // Kept as their text: blanks between tokens are left out, those inside texts stay.
+    QTest::newRow("kept values, indented")
+        << QByteArray(
+               "{\"custom\" : {\n    \"a b\" : \" x \\\" y\\\\ \",\n    \"l\" : [ 1 ,\t2.50 , "
+               "-0 , 1e2 ] ,\r\n \"\\u0065 f\" : { }\n  } ,\n  \"k\\u00e9\" :  \"\\ud83d\\ude00 \" "
+               ",\"n\": 12.0 , \"s\":\"   \"}")
+        << true;
+    QTest::newRow("kept key twice, once escaped") << QByteArray(R"({"zz":1,"name":"x","z\u007a":2})") << false;
+    QTest::newRow("kept keys alike but one") << QByteArray(R"({"zz":1,"zzz":2,"z":3,"zy":[ ],"yz":{ }})") << true;
     QTest::newRow("records nested past the cap") << categoryChain(70) << true;
     QTest::newRow("list of products with strays")
         << QByteArray(R"([{"name":"x"},5,"s",null,[],{"name":"y","tags":[]}])") << true;

@@ -7,6 +7,8 @@
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
+#include <QJsonDocument>
+
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_answer_text_paths {
 using namespace kemora;
@@ -109,6 +111,12 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
                                               " \r\n{ \"success\" : true ,\t\"data\" :\n{ \"docs\" : [ { \"_id\" : "
                                               "\"a\" } ] , \"totalDocs\" : 1 } }\n ")
                                        << true;
+    QTest::newRow("indented") << kJson
+                              << QJsonDocument::fromJson(
+                                     pageAnswer(R"([{"_id":"a","name":"Tea","tags":[],"zz":[],"yy":{},)"
+                                                R"("xx":[{"k":[]},"b"]},{"_id":"b","name":"Milk"}])"))
+                                     .toJson(QJsonDocument::Indented)
+                              << true;
     QTest::newRow("escapes in texts")
         << kJson
         << pageAnswer(R"([{"_id":"e\"1","name":"Caf\u00e9 \ud83d\ude00 a\\b\/c\n\t","description":"\u0d17\u0d3e"}])")

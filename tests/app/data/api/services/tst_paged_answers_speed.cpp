@@ -2,9 +2,10 @@
 // the stand-in's own answer to each such call (its first page, records in it), read through the REST
 // door and the page services' reading into records, against the path the calls took before (the
 // whole answer decoded into a tree, the records read from the tree), and beside decoding the same
-// bytes alone with QJsonDocument::fromJson. Each call's figures are printed; the slowest against
-// fromJson is the bounded row (checked in the optimised bench build): reading an answer's records
-// costs no more than Qt's own decoding of its bytes.
+// bytes alone with QJsonDocument::fromJson. The three are timed in turn over rounds; each call's
+// figure is the median of its rounds' ratios, printed with their spread. The slowest call's median
+// against fromJson is the bounded row (checked in the optimised bench build): reading an answer's
+// records costs no more than Qt's own decoding of its bytes.
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/account_model.h"
@@ -101,35 +102,63 @@ QList<Call> calls() {
     };
 }
 
-// The runs of `f` that together take at least ~20 ms, so that a small answer is timed over many runs.
+// The runs of `f` that together take at least `ns`, so that a small answer is timed over many runs.
 template <class F>
-int runsFor(F&& f) {
+int runsFor(F&& f, qint64 ns) {
     int runs = 1;
     QElapsedTimer t;
     for (;;) {
         t.start();
         for (int i = 0; i < runs; ++i) f();
-        if (t.nsecsElapsed() > 20'000'000 || runs > (1 << 20)) return runs;
+        if (t.nsecsElapsed() > ns || runs > (1 << 20)) return runs;
         runs *= 4;
     }
 }
 
-// Microseconds per run of each of `steps`, the best of a few batches of each, the batches of the
-// steps taken in turn: a stretch in which the machine is slower falls on all of them, not on one.
-std::vector<double> microsPerRun(const std::vector<std::function<void()>>& steps) {
+// A call's rounds against decoding: per round, the microseconds per run of each step, the steps
+// timed back to back (their order turned each round), so a slow spell of the machine falls on the
+// steps of one round alike.
+struct Rounds {
+    std::vector<std::vector<double>> us;  // per step, per round
+};
+
+Rounds roundsOf(const std::vector<std::function<void()>>& steps, int rounds) {
     std::vector<int> runs;
-    for (const auto& step : steps) runs.push_back(runsFor(step));
-    std::vector<double> best(steps.size(), 1e300);
+    for (const auto& step : steps) runs.push_back(runsFor(step, 4'000'000));
+    Rounds out;
+    out.us.assign(steps.size(), {});
     QElapsedTimer t;
-    for (int round = 0; round < test::benchRounds(5); ++round) {
-        for (size_t k = 0; k < steps.size(); ++k) {
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t i = 0; i < steps.size(); ++i) {
+            const size_t k = round % 2 ? steps.size() - 1 - i : i;
             t.start();
-            for (int i = 0; i < runs[k]; ++i) steps[k]();
-            best[k] = std::min(best[k], double(t.nsecsElapsed()) / runs[k]);
+            for (int r = 0; r < runs[k]; ++r) steps[k]();
+            out.us[k].push_back(double(t.nsecsElapsed()) / runs[k] / 1000.0);
         }
     }
-    for (double& b : best) b /= 1000.0;
-    return best;
+    return out;
+}
+
+// The ratios of step `a` to step `b`, round by round, sorted.
+QList<double> ratiosOf(const Rounds& r, size_t a, size_t b) {
+    QList<double> ratios;
+    for (size_t i = 0; i < r.us[a].size(); ++i)
+        if (r.us[b][i] > 0) ratios << r.us[a][i] / r.us[b][i];
+    std::sort(ratios.begin(), ratios.end());
+    return ratios;
+}
+
+double medianOf(const QList<double>& sorted) {
+    if (sorted.isEmpty()) return 0;
+    const qsizetype n = sorted.size();
+    return n % 2 ? sorted.at(n / 2) : (sorted.at(n / 2 - 1) + sorted.at(n / 2)) / 2;
+}
+
+// Step `k`'s microseconds per run, the median of its rounds.
+double medianUs(const Rounds& r, size_t k) {
+    QList<double> us(r.us[k].begin(), r.us[k].end());
+    std::sort(us.begin(), us.end());
+    return medianOf(us);
 }
 
 }  // namespace
@@ -149,6 +178,8 @@ private:
     QByteArray m_token;
     QString m_location;
     double m_slowest = 0;
+    double m_slowestLeast = 0;
+    double m_slowestMost = 0;
     QString m_slowestName;
 };
 
@@ -232,36 +263,54 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     };
     QCOMPARE(treeOnce(), documents);
 
-    const std::vector<double> us = microsPerRun(
-        {[&] { (void)QJsonDocument::fromJson(body); }, [&] { (void)treeOnce(); }, [&] { (void)readOnce(); }});
-    const double decode = us[0], tree = us[1], records = us[2];
-    const double factor = records / tree;
+    // Decoding and the record reader in turn, round by round: each call's figure is the median of
+    // its rounds' ratios, with their least and most beside it.
+    const Rounds rounds =
+        roundsOf({[&] { (void)QJsonDocument::fromJson(body); }, [&] { (void)treeOnce(); }, [&] { (void)readOnce(); }},
+                 test::benchRounds(15));
+    const QList<double> againstDecoding = ratiosOf(rounds, 2, 0);
+    const QList<double> againstTree = ratiosOf(rounds, 2, 1);
+    const double factor = medianOf(againstTree);
+    const double ratio = medianOf(againstDecoding);
+    const double least = againstDecoding.constFirst(), most = againstDecoding.constLast();
     qInfo(
-        "%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx "
-        "decoding",
-        call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records,
-        factor, records / decode);
+        "%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us (medians): %.2fx the tree "
+        "path, %.2fx decoding (rounds %.2f-%.2f)",
+        call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), medianUs(rounds, 0),
+        medianUs(rounds, 1), medianUs(rounds, 2), factor, ratio, least, most);
     const QByteArray measure =
         QByteArray("paged answer through the record reader, against QJsonDocument::fromJson: ") + call.name;
-    test::printBenchFigure(measure.constData(), records / decode, "x");
+    test::printBenchFigure(measure.constData(), ratio, "x");
+    const QByteArray spread =
+        QByteArray(
+            "paged answer through the record reader, against QJsonDocument::fromJson, spread of the rounds "
+            "(most less least): ") +
+        call.name;
+    test::printBenchFigure(spread.constData(), most - least, "x");
     const QByteArray against =
         QByteArray("paged answer through the record reader, against the tree path: ") + call.name;
     test::printBenchFigure(against.constData(), factor, "x");
-    if (records / decode > m_slowest) {
-        m_slowest = records / decode;
+    if (ratio > m_slowest) {
+        m_slowest = ratio;
+        m_slowestLeast = least;
+        m_slowestMost = most;
         m_slowestName = QString::fromLatin1(call.name);
     }
 }
 
 void TestPagedAnswersSpeed::slowest() {
     QVERIFY(m_slowest > 0);
-    qInfo("slowest: %s", qPrintable(m_slowestName));
+    qInfo("slowest: %s, %.3fx (rounds %.3f-%.3f)", qPrintable(m_slowestName), m_slowest, m_slowestLeast, m_slowestMost);
     // Reading the records from the text walks the bytes once, as decoding them does, and makes no
-    // tree: it may cost no more than the decoding alone.
+    // tree: it may cost no more than the decoding alone. The slowest call by the median of its rounds.
     KEMORA_BENCH_ROW(
         "every paged list and picker answer through the record reader, the slowest, against QJsonDocument::fromJson of "
         "the same bytes",
         m_slowest, 1.0, "x");
+    test::printBenchFigure(
+        "every paged list and picker answer through the record reader, the slowest, spread of its rounds (most less "
+        "least)",
+        m_slowestMost - m_slowestLeast, "x");
 }
 
 KEMORA_TEST_MAIN(TestPagedAnswersSpeed)
