@@ -95,11 +95,7 @@ void LoadingOverlay::paintEvent(QPaintEvent* event) {
     QPainter p(this);
     // In bands of fewer rows than the raster engine hands to its threads: the veil goes up and comes
     // down while a page's records are read on every core, and a tall fill would wait for them.
-    const QColor veil(10, 14, 40, 150);
-    const QRect dirty = event->rect();
-    const int bandRows = std::max(1, int(BandedScrollBar::kBandRows / devicePixelRatioF()));
-    for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows)
-        p.fillRect(QRect(dirty.left(), top, dirty.width(), std::min(bandRows, dirty.bottom() + 1 - top)), veil);
+    fillInBands(p, event->rect(), QColor(10, 14, 40, 150), devicePixelRatioF());
 }
 
 ContinueButton::ContinueButton(const Rx<bool>& busy, std::function<void()> onTap, QWidget* parent)

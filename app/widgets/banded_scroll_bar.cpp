@@ -100,4 +100,10 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     }
 }
 
+void fillInBands(QPainter& painter, const QRect& area, const QColor& colour, qreal devicePixelRatio) {
+    const int bandRows = std::max(1, int(BandedScrollBar::kBandRows / devicePixelRatio));
+    for (int top = area.top(); top <= area.bottom(); top += bandRows)
+        painter.fillRect(QRect(area.left(), top, area.width(), std::min(bandRows, area.bottom() + 1 - top)), colour);
+}
+
 }  // namespace kemora

@@ -6,7 +6,11 @@
 // image, which the style's own clips cannot leave, then put in place: the pixels are the plain bar's.
 #pragma once
 
+#include <QColor>
+#include <QRect>
 #include <QScrollBar>
+
+class QPainter;
 #include <QStyle>
 
 namespace kemora {
@@ -41,5 +45,9 @@ private:
     // shows hovered: a pointer resting on the bar leaves it in bands.
     QStyle::SubControl m_hovered = QStyle::SC_None;
 };
+
+// Fills `area` with `colour` in bands of at most BandedScrollBar::kBandRows device rows, so that a tall
+// fill never waits on the raster engine's threads (a veil put up while records are read on every core).
+void fillInBands(QPainter& painter, const QRect& area, const QColor& colour, qreal devicePixelRatio);
 
 }  // namespace kemora

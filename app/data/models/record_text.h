@@ -43,7 +43,7 @@ public:
     // Whitespace as JSON has it. Most tokens follow the one before with none; an indented answer
     // puts a run of blanks before each of its lines, stepped over a word at a time.
     void skipBlanks() {
-        if (m_p<m_end&& static_cast<unsigned char>(*m_p)> ' ') return;
+        if (m_p < m_end && !isBlankOrControl(*m_p)) return;
         skipBlankRun();
     }
     bool atEnd() const { return m_p >= m_end; }
@@ -100,6 +100,7 @@ public:
     bool nextElement() { return next(']'); }
 
 private:
+    static bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
     void skipBlankRun();
     bool enter(char open, char close);
     bool next(char close);

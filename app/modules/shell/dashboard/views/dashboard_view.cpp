@@ -252,11 +252,7 @@ protected:
         QPainter p(this);
         // The veil in bands of fewer rows than the raster engine hands to its threads: a tall fill
         // waits for them, and while a page's records are read they are all busy.
-        const QColor veil = withOpacity(ThemeHelper::primaryColor(), 0.1);
-        const QRect dirty = event->rect();
-        const int bandRows = std::max(1, int(BandedScrollBar::kBandRows / devicePixelRatioF()));
-        for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows)
-            p.fillRect(QRect(dirty.left(), top, dirty.width(), std::min(bandRows, dirty.bottom() + 1 - top)), veil);
+        fillInBands(p, event->rect(), withOpacity(ThemeHelper::primaryColor(), 0.1), devicePixelRatioF());
         p.setRenderHint(QPainter::Antialiasing);
         const QPointF c = QRectF(rect()).center();
         p.drawPixmap(QPointF(c.x() - 25, c.y() - 25), iconPicture());
