@@ -12,9 +12,11 @@
 
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -250,13 +252,7 @@ public:
         connect(reply, &QIODevice::readyRead, this, [this] {
             if (!m_more.isActive()) drainSlice();
         });
-        // The answer's announced length is held at once (its pages are touched as the bytes come).
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
-            bool known = false;
-            const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
-            if (known && announced > m_body.capacity() && announced <= g_maxAnswerBytes)
-                m_body.reserve(qsizetype(announced));
-        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { holdAnnounced(); });
     }
     ~BodyDrain() override {
         // An answer left unread (its caller went away) is freed off the window, as a read one is.
@@ -266,14 +262,18 @@ public:
         return static_cast<BodyDrain*>(reply->property(kProperty).value<QObject*>());
     }
 
+    // The buffer of a long answer being made on a worker; null once it is ready.
+    QFutureWatcherBase* preparation() const { return m_preparing; }
+
     // Takes a slice of what has come; true when more is waiting.
     bool drainSlice() {
+        if (m_preparing) return true;
         const qint64 n = qMin(kSlice, m_reply->bytesAvailable());
         if (n > 0) {
-            const qsizetype at = m_body.size();
-            m_body.resize(at + qsizetype(n));
-            const qint64 got = m_reply->read(m_body.data() + at, n);
-            m_body.resize(at + qsizetype(qMax<qint64>(got, 0)));
+            // Longer than announced, or nothing announced: the buffer grows as the bytes come.
+            if (m_filled + n > m_body.size()) m_body.resize(m_filled + qsizetype(n));
+            const qint64 got = m_reply->read(m_body.data() + m_filled, n);
+            m_filled += qsizetype(qMax<qint64>(got, 0));
         }
         const bool more = m_reply->bytesAvailable() > 0;
         if (more) m_more.start();
@@ -281,12 +281,44 @@ public:
     }
     QByteArray take() {
         m_more.stop();
+        m_body.truncate(m_filled);
+        m_filled = 0;
         return std::exchange(m_body, {});
     }
 
 private:
+    // The answer's announced length is held at once. A long one's buffer is made and its pages
+    // touched on a worker: each fresh page would otherwise cost the window a fault in the turn that
+    // copies a slice into it (a megabyte is 256 of them). What comes meanwhile waits in the reply.
+    void holdAnnounced() {
+        bool known = false;
+        const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
+        if (m_preparing || !known || announced <= m_body.size() || announced > g_maxAnswerBytes) return;
+        if (announced < kLargeAnswerBytes || m_filled > 0) {
+            m_body.resize(qsizetype(announced));
+            return;
+        }
+        auto made = std::make_shared<QByteArray>();
+        auto* watcher = new QFutureWatcher<void>(this);
+        m_preparing = watcher;
+        // The watcher lives as long as the drain: a reader awaiting its signal is resumed after this.
+        connect(watcher, &QFutureWatcherBase::finished, this, [this, made] {
+            m_body = std::move(*made);
+            m_preparing = nullptr;
+            drainSlice();
+        });
+        watcher->setFuture(QtConcurrent::run([made, size = qsizetype(announced)] {
+            QByteArray bytes(size, Qt::Uninitialized);
+            char* const at = bytes.data();
+            for (qsizetype i = 0; i < size; i += 4096) at[i] = 0;
+            *made = std::move(bytes);
+        }));
+    }
+
     QNetworkReply* m_reply;
-    QByteArray m_body;
+    QByteArray m_body;  // its first m_filled bytes are the answer's so far
+    qsizetype m_filled = 0;
+    QFutureWatcherBase* m_preparing = nullptr;
     QTimer m_more;
 };
 
@@ -589,6 +621,8 @@ QCoro::Task<Decoded> decodeOffTheWindow(QByteArray body, QByteArray contentType,
 QCoro::Task<QByteArray> readBodyInSteps(QNetworkReply* reply) {
     BodyDrain* drain = BodyDrain::of(reply);
     if (!drain) co_return reply->readAll();
+    // A long answer's buffer still being made waits for it (its own handler runs first and drains).
+    if (QFutureWatcherBase* preparing = drain->preparation()) co_await qCoro(preparing, &QFutureWatcherBase::finished);
     while (drain->drainSlice()) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     co_return drain->take();
 }

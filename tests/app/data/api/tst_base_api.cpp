@@ -735,21 +735,25 @@ private Q_SLOTS:
     void longAnswersComeWhole_data() {
         QTest::addColumn<bool>("chunked");
         QTest::addColumn<int>("pieceBytes");  // the server's writes; 0: all at once
-        QTest::newRow("announced, at once") << false << 0;
-        QTest::newRow("announced, in pieces") << false << 70000;
-        QTest::newRow("chunked, in pieces") << true << 70000;
+        QTest::addColumn<int>("records");
+        // About 1.2 MB: several of the reader's slices, and some pieces split a record. An announced
+        // long answer's buffer is made on a worker while its first pieces wait; a short one's is not.
+        QTest::newRow("announced, at once") << false << 0 << 12000;
+        QTest::newRow("announced, in pieces") << false << 70000 << 12000;
+        QTest::newRow("chunked, in pieces") << true << 70000 << 12000;
+        QTest::newRow("announced, short, in pieces") << false << 700 << 200;
     }
     void longAnswersComeWhole() {
         QFETCH(bool, chunked);
         QFETCH(int, pieceBytes);
-        // About 1.2 MB: several of the reader's slices, and some pieces split a record.
+        QFETCH(int, records);
         QJsonArray docs;
-        for (int i = 0; i < 12000; ++i)
+        for (int i = 0; i < records; ++i)
             docs.append(QJsonObject{{"_id", QStringLiteral("p%1").arg(i)},
                                     {"name", QStringLiteral("ക്ലയന്റ് %1").arg(i)},
                                     {"total", i * 1.25}});
         const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson();
-        QVERIFY(body.size() > 1'000'000);
+        QVERIFY(records < 1000 ? body.size() < 64 * 1024 : body.size() > 1'000'000);
         QByteArray wire;
         if (!chunked) {
             wire = body;
