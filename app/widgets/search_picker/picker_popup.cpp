@@ -783,9 +783,12 @@ protected:
             const int h = rowHeight(row);
             option.rect = QRect(0, y, viewport()->width(), h);
             if (option.rect.intersects(event->rect())) {
-                if (const QImage* drawn = drawnAhead(row, option.rect))
+                if (const QImage* drawn = drawnAhead(row, option.rect)) {
+                    // Opaque, drawn over this very ground: copied, not blended.
+                    painter.setCompositionMode(QPainter::CompositionMode_Source);
                     painter.drawImage(option.rect.topLeft(), *drawn);
-                else
+                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                } else
                     itemDelegate()->paint(&painter, option, index);
             }
             y += h;

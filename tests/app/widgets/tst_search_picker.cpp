@@ -981,9 +981,10 @@ private Q_SLOTS:
             QVERIFY(warm.has_value());
         }
         // The pause is a fraction of a millisecond, near what the machine's load alone adds to a turn:
-        // the row is the median of several rounds, each a fresh picker typed into, its spread beside it.
+        // the row is the median of several rounds, each a fresh picker typed into, its spread beside it
+        // (five left it to one round the host's steal fell into).
         QList<double> shares;
-        for (int round = 0; round < test::benchRounds(5); ++round) {
+        for (int round = 0; round < test::benchRounds(9); ++round) {
             const double share = typedIntoTenThousand(bodyServer, 1 + round);
             if (QTest::currentTestFailed()) return;
             shares << share;

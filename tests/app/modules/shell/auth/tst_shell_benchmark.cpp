@@ -33,10 +33,12 @@ using namespace kemora::test;
 
 namespace {
 
-constexpr int kRounds = 11;
+// Each start is 60-80 ms and the bound's margin 7 ms: eleven rounds left the median a loaded start
+// from over it.
+constexpr int kRounds = 21;
 constexpr double kStartBound = 1.1;  // the program against the one-label window
 
-// Wall time from starting `program` to its line saying the window was painted; -1 without one.
+// Wall time (ns) from starting `program` to its line saying the window was painted; -1 without one.
 qint64 timeToFirstPaint(const QString& program, const QString& platform, const QString& configDir) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,7 +55,7 @@ qint64 timeToFirstPaint(const QString& program, const QString& platform, const Q
     while (at < 0 && t.elapsed() < 10000 && p.state() != QProcess::NotRunning) {
         if (!p.waitForReadyRead(100)) continue;
         seen += p.readAllStandardError();
-        if (seen.contains("first window painted")) at = t.elapsed();
+        if (seen.contains("first window painted")) at = t.nsecsElapsed();
     }
     p.kill();
     p.waitForFinished();
@@ -97,11 +99,11 @@ private Q_SLOTS:
                 QVERIFY(times[which].last() >= 0);
             }
         }
-        const qint64 ours = median(times[0]), withLabel = median(times[1]), bare = median(times[2]);
-        const double againstLabel = double(ours) / double(qMax<qint64>(1, withLabel));
-        const double againstEmpty = double(ours) / double(qMax<qint64>(1, bare));
+        const double ours = median(times[0]) / 1e6, withLabel = median(times[1]) / 1e6, bare = median(times[2]) / 1e6;
+        const double againstLabel = ours / qMax(0.001, withLabel);
+        const double againstEmpty = ours / qMax(0.001, bare);
         qInfo(
-            "start to first painted window (%s): Kemora %lld ms, one-label window %lld ms, empty window %lld ms "
+            "start to first painted window (%s): Kemora %.1f ms, one-label window %.1f ms, empty window %.1f ms "
             "(median of %d): %.2fx, %.2fx",
             qPrintable(platform), ours, withLabel, bare, rounds, againstLabel, againstEmpty);
         const QByteArray measure = "start to first painted window, " + platform.toUtf8();

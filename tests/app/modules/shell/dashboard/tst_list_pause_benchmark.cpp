@@ -301,9 +301,9 @@ struct MemoryReading {
 constexpr int kStepLimitMs = 100000;
 
 // The rounds of each step, the program's and the anchor's: a small window's steps pause 3-9 ms,
-// within what the machine's load alone moves a turn by, and three rounds left the median to one
-// loaded round.
-constexpr int kStepRounds = 5;
+// within what the machine's load alone moves a turn by; three rounds left the median to one loaded
+// round, and five still moved the ratio of the two medians by half.
+constexpr int kStepRounds = 7;
 
 }  // namespace
 
@@ -591,6 +591,27 @@ private Q_SLOTS:
         const bool weighed = screen == 1 && size.width() >= 768;
         QList<double> heldRounds;
         double perAnswered = -1, residentGrowth = 0;
+        // The anchor, in a window of the same size, over the same records, the same steps: a round of
+        // it after each of the program's, so a stretch of load on the shared machine falls on both.
+        QList<double> anchorOpening, anchorAll, anchorBack;
+        const auto anchorRound = [&] {
+            AnchorWindow anchor(window->size());
+            QVERIFY(anchor.exposed());
+            QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
+            AnchorModel::Lines allLines = anchorLines(allRecords), backLines = anchorLines(firstPage);
+            // The same widgets as the screen, or a table alone where the screen is not opened by a click.
+            anchor.openOnClick(anchorLines(firstPage), screenWidgets);
+            anchorOpening << anchorStep(
+                anchor, [&] { click(anchor.entry()); }, int(firstPage.size()));
+            if (fromMenu && anchor.pageWidgets() != screenWidgets)
+                QFAIL(qPrintable(QStringLiteral("the anchor built %1 widgets, the screen %2")
+                                     .arg(anchor.pageWidgets())
+                                     .arg(screenWidgets)));
+            anchorAll << anchorStep(
+                anchor, [&] { anchor.show(std::move(allLines)); }, all);
+            anchorBack << anchorStep(
+                anchor, [&] { anchor.show(std::move(backLines)); }, int(firstPage.size()));
+        };
         for (int round = 0; round < test::benchRounds(kStepRounds); ++round) {
             MemoryReading before;
             QUrl allRequest;
@@ -620,33 +641,16 @@ private Q_SLOTS:
             }
             backRounds << measure(window, list, choose(QStringLiteral("25"), 25), 25, backLabel, false);
             if (QTest::currentTestFailed()) return;
+            anchorRound();
+            if (QTest::currentTestFailed()) return;
+            // The anchor's window gone, the program's is painted again before its next round.
+            QVERIFY(test::queuedEventsHandled());
+            QVERIFY2(test::SettledPaint(window).wait(kStepLimitMs), "the window's paint after the anchor");
         }
         if (weighed) weighAll(perAnswered, heldRounds, residentGrowth);
         if (QTest::currentTestFailed()) return;
         const double toAll = frameRow(allLabel, toAllRounds);
         const double back = frameRow(backLabel, backRounds);
-
-        // The anchor, in a window of the same size, over the same records, the same steps.
-        QList<double> anchorOpening, anchorAll, anchorBack;
-        for (int round = 0; round < test::benchRounds(kStepRounds); ++round) {
-            AnchorWindow anchor(window->size());
-            QVERIFY(anchor.exposed());
-            QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
-            AnchorModel::Lines allLines = anchorLines(allRecords), backLines = anchorLines(firstPage);
-            // The same widgets as the screen, or a table alone where the screen is not opened by a click.
-            anchor.openOnClick(anchorLines(firstPage), screenWidgets);
-            anchorOpening << anchorStep(
-                anchor, [&] { click(anchor.entry()); }, int(firstPage.size()));
-            if (fromMenu && anchor.pageWidgets() != screenWidgets)
-                QFAIL(qPrintable(QStringLiteral("the anchor built %1 widgets, the screen %2")
-                                     .arg(anchor.pageWidgets())
-                                     .arg(screenWidgets)));
-            anchorAll << anchorStep(
-                anchor, [&] { anchor.show(std::move(allLines)); }, all);
-            anchorBack << anchorStep(
-                anchor, [&] { anchor.show(std::move(backLines)); }, int(firstPage.size()));
-            if (QTest::currentTestFailed()) return;
-        }
         qInfo("anchor (median of %d): opening %.1f ms, All %.1f ms, back to 25 %.1f ms", int(anchorAll.size()),
               median(anchorOpening), median(anchorAll), median(anchorBack));
         if (fromMenu) {
