@@ -643,6 +643,9 @@ class PickerRowsView : public QAbstractItemView {
 public:
     explicit PickerRowsView(QWidget* parent) : QAbstractItemView(parent) {
         setObjectName(QStringLiteral("pickerRows"));
+        // The list fills its own ground (paintEvent): under a row drawn ahead, which holds it already,
+        // Qt's fill before each paint was a sixth of the panel's first paint.
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
         setVerticalScrollBar(new PanelScrollBar);
         verticalScrollBar()->setSingleStep(1);
         connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { viewport()->update(); });
@@ -773,25 +776,41 @@ protected:
     }
 
     void paintEvent(QPaintEvent* event) override {
-        if (!model()) return;
         QPainter painter(viewport());
+        struct Placed {
+            QModelIndex index;
+            QRect rect;
+            const QImage* drawn;
+        };
+        std::vector<Placed> placed;
+        QRegion ground = event->region();
+        if (model()) {
+            int y = firstY();
+            for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
+                const int h = rowHeight(row);
+                const QRect rect(0, y, viewport()->width(), h);
+                if (rect.intersects(event->rect())) {
+                    const QImage* drawn = drawnAhead(row, rect);
+                    if (drawn) ground -= rect;
+                    placed.push_back({model()->index(row, 0), rect, drawn});
+                }
+                y += h;
+            }
+        }
+        const QBrush brush = viewport()->palette().brush(viewport()->backgroundRole());
+        for (const QRect& part : ground) painter.fillRect(part, brush);
         QStyleOptionViewItem option;
         initViewItemOption(&option);
-        int y = firstY();
-        for (int row = firstRow(), n = rowCount(); row < n && y < viewport()->height(); ++row) {
-            const QModelIndex index = model()->index(row, 0);
-            const int h = rowHeight(row);
-            option.rect = QRect(0, y, viewport()->width(), h);
-            if (option.rect.intersects(event->rect())) {
-                if (const QImage* drawn = drawnAhead(row, option.rect)) {
-                    // Opaque, drawn over this very ground: copied, not blended.
-                    painter.setCompositionMode(QPainter::CompositionMode_Source);
-                    painter.drawImage(option.rect.topLeft(), *drawn);
-                    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                } else
-                    itemDelegate()->paint(&painter, option, index);
+        for (const Placed& row : placed) {
+            if (row.drawn) {
+                // Opaque, drawn over this very ground: copied, not blended.
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(row.rect.topLeft(), *row.drawn);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            } else {
+                option.rect = row.rect;
+                itemDelegate()->paint(&painter, option, row.index);
             }
-            y += h;
         }
         // What was drawn ahead served this paint; later paints shape their rows as they draw them.
         forgetAhead();
