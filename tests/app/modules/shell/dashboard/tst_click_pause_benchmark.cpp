@@ -186,7 +186,9 @@ private Q_SLOTS:
         const QString productsOpening = QStringLiteral("product list opened from the side menu");
         const QString dashboardReturn = QStringLiteral("back to the dashboard from a list");
         const QString leaving = QStringLiteral("the dashboard chosen while the purchases load All");
-        for (int round = 0; round < test::benchRounds(3); ++round) {
+        // Five rounds: each step's pause is 6-14 ms and moves by a third with the machine's load, and
+        // three left the median to one loaded round.
+        for (int round = 0; round < test::benchRounds(5); ++round) {
             QVERIFY(openGroup(QStringLiteral("Purchases"), QStringLiteral("All Purchases")));
             QVERIFY(click(
                         QStringLiteral("All Purchases"),
