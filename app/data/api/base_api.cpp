@@ -289,12 +289,15 @@ public:
 private:
     // The answer's announced length is held at once. A long one's buffer is made and its pages
     // touched on a worker: each fresh page would otherwise cost the window a fault in the turn that
-    // copies a slice into it (a megabyte is 256 of them). What comes meanwhile waits in the reply.
+    // copies a slice into it (a megabyte is 256 of them). What comes meanwhile waits in the reply,
+    // so a list of many megabytes is taken as it comes instead: waiting, its first megabytes piled
+    // up in the network's buffers, whose freeing all at once the drain is there to avoid.
+    static constexpr qint64 kMadeAheadBytes = 4 * 1024 * 1024;
     void holdAnnounced() {
         bool known = false;
         const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(&known);
         if (m_preparing || !known || announced <= m_body.size() || announced > g_maxAnswerBytes) return;
-        if (announced < kLargeAnswerBytes || m_filled > 0) {
+        if (announced < kLargeAnswerBytes || announced > kMadeAheadBytes || m_filled > 0) {
             m_body.resize(qsizetype(announced));
             return;
         }

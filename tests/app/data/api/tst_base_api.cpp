@@ -736,12 +736,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chunked");
         QTest::addColumn<int>("pieceBytes");  // the server's writes; 0: all at once
         QTest::addColumn<int>("records");
-        // About 1.2 MB: several of the reader's slices, and some pieces split a record. An announced
-        // long answer's buffer is made on a worker while its first pieces wait; a short one's is not.
+        // About 1.5 MB: several of the reader's slices, and some pieces split a record. An announced
+        // long answer's buffer is made on a worker while its first pieces wait; a short one's is not,
+        // nor one of many megabytes (taken as it comes).
         QTest::newRow("announced, at once") << false << 0 << 12000;
         QTest::newRow("announced, in pieces") << false << 70000 << 12000;
         QTest::newRow("chunked, in pieces") << true << 70000 << 12000;
         QTest::newRow("announced, short, in pieces") << false << 700 << 200;
+        QTest::newRow("announced, many megabytes, in pieces") << false << 70000 << 40000;
     }
     void longAnswersComeWhole() {
         QFETCH(bool, chunked);
@@ -753,7 +755,9 @@ private Q_SLOTS:
                                     {"name", QStringLiteral("ക്ലയന്റ് %1").arg(i)},
                                     {"total", i * 1.25}});
         const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson();
-        QVERIFY(records < 1000 ? body.size() < 64 * 1024 : body.size() > 1'000'000);
+        QVERIFY(records < 1000    ? body.size() < 64 * 1024
+                : records < 20000 ? body.size() > 1'000'000
+                                  : body.size() > 4 * 1024 * 1024);
         QByteArray wire;
         if (!chunked) {
             wire = body;
